@@ -1,0 +1,16 @@
+# Writes a C++ file that registers every help book in BOOKS_DIR under the name the
+# program opens it by: molvap.html -> "molvap.HLP", winhelp.html -> "WINHELP.HLP".
+file(GLOB books ${BOOKS_DIR}/*.html)
+set(body "")
+foreach(book IN LISTS books)
+  get_filename_component(stem ${book} NAME_WE)
+  if(stem STREQUAL "winhelp")
+    set(name "WINHELP.HLP")
+  else()
+    set(name "${stem}.HLP")
+  endif()
+  file(READ ${book} html)
+  string(APPEND body "  platform::RegisterHelpBook(\"${name}\", R\"molvaphelp(${html})molvaphelp\");\n")
+endforeach()
+file(WRITE ${OUTPUT}.tmp "// Generated from resources/help; do not edit.\n#include \"platform/Resources.h\"\n\nvoid RegisterHelpBooks() {\n${body}}\n")
+file(COPY_FILE ${OUTPUT}.tmp ${OUTPUT} ONLY_IF_DIFFERENT)

@@ -1,0 +1,24 @@
+#pragma once
+// The rate window: one speed bar, its number, and Return, which saves the rate.
+#include <cstdint>
+#include <memory>
+
+#include "platform/Controls.h"
+#include "platform/Window.h"
+
+class RateWindow : public platform::Window {
+ public:
+  RateWindow(platform::Window* parent, std::int16_t rate);
+  ~RateWindow() override;
+
+  void Paint(platform::DeviceContext& dc) override;
+  void OnCommand(int commandId) override;
+  void OnChildNotify(int controlId) override;
+
+  void RateBarChanged();
+  void Return();
+
+  std::unique_ptr<platform::ScrollBar> RateBar;
+  std::unique_ptr<platform::StaticText> RateText;
+  std::int16_t Rate;
+};

@@ -1,0 +1,129 @@
+#pragma once
+// The main window and the whole simulation state. Its methods live with the subsystem
+// that owns them: shell/ (construction, set-up, commands, run control, help), gas/ (the
+// scroll-bar handlers and the variables dialog), scene/ (painting), animation/ (frames
+// and the molecule step), tour/ (the guided tour) and settings/ (Change Rate).
+#include <cstdint>
+#include <memory>
+
+#include "platform/Controls.h"
+#include "platform/DeviceContext.h"
+#include "platform/Window.h"
+#include "settings/RateWindow.h"
+#include "shell/Molecule.h"
+
+class LabWindow : public platform::Window {
+ public:
+  // `running` is the program's one animation flag, shared with the idle hook.
+  explicit LabWindow(bool& running);
+  ~LabWindow() override;
+
+  // --- framework hooks (shell/, scene/, animation/) ------------------------------------
+  void SetupWindow() override;
+  void Paint(platform::DeviceContext& dc) override;
+  void OnDestroy() override;
+  void OnCommand(int commandId) override;
+  void OnChildNotify(int controlId) override;
+  void OnMessage(unsigned message) override;
+
+  // --- run control and help (shell/) ---------------------------------------------------
+  void Start();
+  void Pause();
+  void HelpIndex();
+  void UsingHelp();
+  // Gives all 50 molecules a starting place near the floor of a vessel whose left side is
+  // at `half`, and velocities with the start-up bound Round(T / 50).
+  void PlaceMolecules(int half, int clientBottom);
+
+  // --- manual controls (gas/) ----------------------------------------------------------
+  void VolumeBarChanged();
+  void MolesBarChanged();
+  void TemperatureBarChanged();
+  void PressureBarChanged();
+  void ChangeVariables();
+  // Writers: set a quantity's bar to the position of its value and its value text
+  // (pressure in the three-decimal form).
+  void WriteVolume();
+  void WriteMoles();
+  void WriteTemperature();
+  void WritePressure();
+  // PistonHeight and VesselTop from Volume.
+  void MovePiston(int clientBottom);
+  // Every molecule above VesselTop goes down onto it.
+  void PushMoleculesDown();
+  // DrawThermalVelocity at the current Temperature for all 50 molecules.
+  void NewVelocities();
+
+  // --- scene (scene/) ------------------------------------------------------------------
+  void MeasureGlyph(platform::DeviceContext& dc);
+  void DrawVessel(platform::DeviceContext& dc, const platform::Rect& client);
+  void DrawMolecules(platform::DeviceContext& dc);
+  void DrawWalls(platform::DeviceContext& dc, const platform::Rect& client);
+  void DrawLabels(platform::DeviceContext& dc);
+  void DrawMarkers(platform::DeviceContext& dc);
+
+  // --- animation (animation/) ----------------------------------------------------------
+  struct FrameContext {
+    platform::DeviceContext* dc = nullptr;
+    platform::Rect client;
+    int i = 0;  // the molecule being stepped
+    int j = 0;  // its collision partner, when it has one
+  };
+  void AnimateFrame();
+  void StepMolecule(FrameContext& frame);
+  bool MoleculesNear(int i, int j) const;
+
+  // --- guided tour (tour/) -------------------------------------------------------------
+  void Automatic();  // CM_AUTOMATIC
+  void Next();       // CM_NEXT
+  void EnterManualMode();
+  void ClearGraphArea();
+  void RunStepOne();
+  void RunStepTwo();
+  void RunStepThree();
+  void RunStepFour();
+  void RunStepFive();
+  void RunStepSix();
+  void DrawFillingFrame(platform::DeviceContext& dc);
+  void DrawTourFrame(platform::DeviceContext& dc);
+  void DrawStateGraph(platform::DeviceContext& dc, int clientBottom);
+
+  // --- speed setting (settings/) -------------------------------------------------------
+  void ChangeRate();
+
+  // --- state, in the order the program has always kept it ------------------------------
+  bool MolesVariable = true;
+  bool PressureVariable = true;
+  bool VolumeVariable = false;
+  bool TemperatureVariable = false;
+  std::int16_t PistonHeight = 50;
+  std::int16_t GlyphWidth = 0;
+  std::int16_t GlyphHeight = 0;
+  double Moles = 0;
+  double Volume = 0.5;
+  std::int16_t IdleCount = 0;
+  std::int16_t Rate = 0;
+  std::int16_t VesselRight = 0;
+  std::int16_t VesselLeft = 0;
+  std::int16_t VesselBottom = 0;
+  std::int16_t VesselTop = 0;
+  std::int16_t Temperature = 298;
+  double Pressure = 0;
+  bool ManualMode = true;
+  std::uint8_t TourStep = 0;
+  std::int16_t MoleculeCount = 0;
+  MoleculeArray Molecules{};
+
+  // The controls; constructed by the constructor in the order their windows are made.
+  std::unique_ptr<RateWindow> RateWin;
+  std::unique_ptr<platform::StaticText> VolumeText;
+  std::unique_ptr<platform::ScrollBar> VolumeBar;
+  std::unique_ptr<platform::StaticText> MolesText;
+  std::unique_ptr<platform::ScrollBar> MolesBar;
+  std::unique_ptr<platform::StaticText> TemperatureText;
+  std::unique_ptr<platform::ScrollBar> TemperatureBar;
+  std::unique_ptr<platform::StaticText> PressureText;
+  std::unique_ptr<platform::ScrollBar> PressureBar;
+
+  bool& Running;
+};
