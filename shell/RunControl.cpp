@@ -1,0 +1,33 @@
+// Start, Pause, the help commands and the end of the main window.
+#include "platform/Application.h"
+#include "platform/Dialogs.h"
+#include "shell/Commands.h"
+#include "shell/LabWindow.h"
+
+using namespace platform;
+
+void LabWindow::Start() {
+  if (!ManualMode) return;
+  Running = true;
+  EnableMenuItem(CM_PAUSE, MF_ENABLED);
+  EnableMenuItem(CM_START, MF_GRAYED);
+  DrawMenuBar();
+}
+
+void LabWindow::Pause() {
+  if (!ManualMode) return;
+  Running = false;
+  EnableMenuItem(CM_PAUSE, MF_GRAYED);
+  EnableMenuItem(CM_START, MF_ENABLED);
+  DrawMenuBar();
+}
+
+void LabWindow::HelpIndex() { WinHelp(this, kProgramHelpFile, HELP_INDEX, 400); }
+
+void LabWindow::UsingHelp() { WinHelp(this, kEngineHelpFile, HELP_INDEX, 0); }
+
+void LabWindow::OnDestroy() {
+  WinHelp(this, kEngineHelpFile, HELP_QUIT, 0);
+  WinHelp(this, kProgramHelpFile, HELP_QUIT, 0);
+  if (Application* application = Application::Current()) application->PostQuitMessage(0);
+}
