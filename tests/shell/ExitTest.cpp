@@ -1,0 +1,114 @@
+// Ending the program: Exit on the menu, x typed with Alt, and closing the window all end
+// the pump with exit code 0 after quitting both help books, opened or not.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QTest>
+#include <QTimer>
+#include <QWidget>
+#include <functional>
+
+#include "platform/Menu.h"
+#include "shell/Commands.h"
+#include "shell/LabApplication.h"
+#include "tests/common/LabFixture.h"
+
+using namespace platform;
+
+namespace {
+
+class ProgramEnd : public LabFixture {
+ protected:
+  ProgramEnd() { createInSetUp = false; }
+
+  // Runs the real application object and, once its window is up, does `action`.
+  int RunAndThen(std::function<void(LabApplication&)> action) {
+    static int argc = 1;
+    static char name[] = "molvap";
+    static char* argv[] = {name, nullptr};
+    LabApplication application(argc, argv);
+    QTimer::singleShot(20, [&] {
+      ASSERT_NE(application.MainWindow(), nullptr);
+      action(application);
+    });
+    // A safety net: a pump that never ends would hang the suite.
+    QTimer::singleShot(10000, [&] { application.PostQuitMessage(99); });
+    return application.Run();
+  }
+
+  void ExpectBothBooksQuit() const {
+    ASSERT_EQ(helpCalls.size(), 2u);
+    EXPECT_EQ(helpCalls[0].file, "WINHELP.HLP");
+    EXPECT_EQ(helpCalls[0].command, HELP_QUIT);
+    EXPECT_EQ(helpCalls[0].data, 0u);
+    EXPECT_EQ(helpCalls[1].file, "molvap.HLP");
+    EXPECT_EQ(helpCalls[1].command, HELP_QUIT);
+  }
+};
+
+TEST_F(ProgramEnd, ExitOnTheMenu) {
+  const int code = RunAndThen([](LabApplication& app) {
+    app.MainWindow()->GetMenu()->Choose(CM_EXIT);
+  });
+  EXPECT_EQ(code, 0);
+  ExpectBothBooksQuit();
+}
+
+TEST_F(ProgramEnd, AltXTypedInTheWindow) {
+  const int code = RunAndThen([](LabApplication&) {
+    QWidget* top = QApplication::topLevelWidgets().isEmpty() ? nullptr : QApplication::activeWindow();
+    if (!top) {
+      for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (widget->isVisible() && widget->windowTitle() == "Molvap") top = widget;
+      }
+    }
+    ASSERT_NE(top, nullptr);
+    QTest::keyClick(top, Qt::Key_X, Qt::AltModifier);
+  });
+  EXPECT_EQ(code, 0);
+  ExpectBothBooksQuit();
+}
+
+TEST_F(ProgramEnd, ClosingTheWindow) {
+  const int code = RunAndThen([](LabApplication& app) { app.MainWindow()->CloseWindow(); });
+  EXPECT_EQ(code, 0);
+  ExpectBothBooksQuit();
+}
+
+TEST_F(ProgramEnd, HelpOpenedBeforeExitIsQuitToo) {
+  const int code = RunAndThen([](LabApplication& app) {
+    app.MainWindow()->OnCommand(CM_HELP_INDEX);
+    app.MainWindow()->OnCommand(CM_USING_HELP);
+    app.MainWindow()->OnCommand(CM_EXIT);
+  });
+  EXPECT_EQ(code, 0);
+  ASSERT_EQ(helpCalls.size(), 4u);
+  EXPECT_EQ(helpCalls[0].file, "molvap.HLP");
+  EXPECT_EQ(helpCalls[0].command, HELP_INDEX);
+  EXPECT_EQ(helpCalls[0].data, 400u);
+  EXPECT_EQ(helpCalls[1].file, "WINHELP.HLP");
+  EXPECT_EQ(helpCalls[1].command, HELP_INDEX);
+  EXPECT_EQ(helpCalls[1].data, 0u);
+  EXPECT_EQ(helpCalls[2].command, HELP_QUIT);
+  EXPECT_EQ(helpCalls[3].command, HELP_QUIT);
+}
+
+// The idle hook posts one frame message per empty-queue pass while the animation runs,
+// and nothing while it is stopped; it always asks to be called again.
+TEST_F(ProgramEnd, IdleHookPostsOnlyWhileRunning) {
+  static int argc = 1;
+  static char name[] = "molvap";
+  static char* argv[] = {name, nullptr};
+  LabApplication application(argc, argv);
+  application.InitInstance();
+  ASSERT_NE(application.MainWindow(), nullptr);
+  Running = false;
+  EXPECT_EQ(application.RunPasses(100), 0);
+  Running = true;
+  EXPECT_EQ(application.RunPasses(100), 100);
+  Running = false;
+  EXPECT_TRUE(application.IdleAction());
+  application.MainWindow()->Destroy();
+}
+
+}  // namespace
