@@ -1,0 +1,66 @@
+#include "settings/RateWindow.h"
+
+#include <string>
+
+#include "platform/Dialogs.h"
+#include "settings/SettingsFile.h"
+#include "shell/Commands.h"
+
+namespace {
+
+// The bar runs from "slowest" on the left to "fastest" on the right, so its position is
+// the rate turned round. Worked out wide: a rate from the settings file may be any 16-bit
+// number, and its speed number must not wrap.
+int SpeedNumber(int rate) {
+  return 101 - rate;
+}
+
+}  // namespace
+
+RateWindow::RateWindow(platform::Window* parent, std::int16_t rate)
+    : platform::Window(parent, "Change Rate"), Rate(rate) {
+  SetCaptionOnlyStyle();
+  SetMenu("Menu_3");
+  RateText = std::make_unique<platform::StaticText>(
+      this, ID_RATE_TEXT, std::to_string(SpeedNumber(Rate)), 100, 70, 180, 15);
+  RateBar = std::make_unique<platform::ScrollBar>(this, ID_RATE_BAR, 10, 50, 198);
+  RateBar->SetPageMagnitude(1);
+  RateBar->SetAccessibleName("Animation speed");
+  RateText->SetAccessibleName("Speed number");
+}
+
+RateWindow::~RateWindow() = default;
+
+void RateWindow::Paint(platform::DeviceContext& dc) {
+  dc.TextOut(5, 35, "slowest");
+  dc.TextOut(185, 35, "fastest");
+  dc.TextOut(10, 70, "Rate: ");
+}
+
+void RateWindow::OnCommand(int commandId) {
+  if (commandId == CM_RETURN) {
+    Return();
+    return;
+  }
+  platform::Window::OnCommand(commandId);
+}
+
+void RateWindow::OnChildNotify(int controlId) {
+  if (controlId == ID_RATE_BAR) {
+    RateBarChanged();
+    return;
+  }
+  platform::Window::OnChildNotify(controlId);
+}
+
+void RateWindow::RateBarChanged() {
+  const int position = RateBar->GetPosition();
+  Rate = static_cast<std::int16_t>(SpeedNumber(position));
+  RateText->SetText(std::to_string(position));
+}
+
+void RateWindow::Return() {
+  if (const int error = WriteSettings(Rate); error != 0) platform::FatalError(error);
+  ShowWindow(platform::SW_HIDE);
+  if (Parent() != nullptr) Parent()->SetFocus();
+}
