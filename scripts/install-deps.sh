@@ -8,7 +8,7 @@ packages=(
   qt6-base-dev libgl-dev
   fonts-dejavu-core
   libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth x11-utils
+  xvfb xauth x11-utils xdotool imagemagick
   desktop-file-utils appstream
   clang
 )
