@@ -1,0 +1,102 @@
+// One molecule's step in an animation frame: move, turn back at the bounds, perhaps
+// collide with a near molecule, redraw, and repair the vessel outline.
+#include "animation/MoleculeGeometry.h"
+#include "platform/Random.h"
+#include "scene/SceneStyle.h"
+#include "shell/LabWindow.h"
+
+using namespace platform;
+
+namespace {
+
+// Fresh speed magnitudes in 1..n-1, no signs. A pair with a zero is drawn again whole, so
+// the number of draws, and with it every later random number, depends on the pairs seen.
+void DrawMagnitudes(Molecule& m, int n) {
+  do {
+    m.DX = static_cast<std::int16_t>(Random(n));
+    m.DY = static_cast<std::int16_t>(Random(n));
+  } while (m.DX == 0 || m.DY == 0);
+}
+
+void Redraw(DeviceContext& dc, int oldX, int oldY, const Molecule& m) {
+  dc.SetTextColor(scene::kWhite);
+  dc.TextOut(oldX, oldY, scene::kMoleculeGlyph);
+  dc.SetTextColor(scene::kMoleculeBlue);
+  dc.TextOut(m.X, m.Y, scene::kMoleculeGlyph);
+}
+
+// White glyphs rub out the vessel's lines where a molecule passes close to them; the walls
+// and a three-pixel floor go back after every step. Taken from the frame's client
+// rectangle, which after a resize need not match the gas space any more.
+void DrawVesselOutline(DeviceContext& dc, const Rect& client) {
+  const int left = (client.right - client.left) / 2;
+  const int top = client.bottom - scene::kVesselPictureRise;
+  const int right = left + scene::kVesselWidth - 1;
+  dc.MoveTo(left, top + 40);
+  dc.LineTo(left, top + 250);
+  dc.MoveTo(right, top + 40);
+  dc.LineTo(right, top + 250);
+  dc.LineTo(left, top + 250);
+  dc.MoveTo(left, top + 249);
+  dc.LineTo(right, top + 249);
+  dc.MoveTo(left, top + 248);
+  dc.LineTo(right, top + 248);
+}
+
+}  // namespace
+
+bool LabWindow::MoleculesNear(int i, int j) const {
+  if (i == j) return false;
+  return animation::AreNear(Molecules[i], Molecules[j]);
+}
+
+void LabWindow::StepMolecule(FrameContext& frame) {
+  const int i = frame.i;
+  Molecule& mover = Molecules[i];
+  const int x0 = mover.X;
+  const int y0 = mover.Y;
+  const animation::GasSpace space{VesselLeft,   VesselRight, VesselTop,
+                                  VesselBottom, GlyphWidth,  GlyphHeight};
+  const bool bounced = animation::MoveAndBounce(mover, space);
+  const bool active = i <= MoleculeCount;
+
+  frame.j = 0;
+  if (active && !bounced) {
+    for (int k = 1; k <= MoleculeCount && k <= kMoleculeCapacity; ++k) {
+      if (MoleculesNear(i, k)) {
+        frame.j = k;
+        break;
+      }
+    }
+  }
+
+  if (frame.j != 0) {
+    Molecule& partner = Molecules[frame.j];
+    const animation::ReboundAngles angles = animation::ComputeReboundAngles(mover, partner);
+    const int n = animation::CollisionSpeedBound(Temperature);
+
+    const std::int16_t partnerDX = partner.DX;
+    const std::int16_t partnerDY = partner.DY;
+    DrawMagnitudes(partner, n);
+    if (animation::IsTie(angles)) {
+      partner.DY = animation::WrapVelocity(-partner.DY);
+      mover.DY = animation::WrapVelocity(-mover.DY);
+    } else {
+      animation::SetReboundSigns(partner, partnerDX, partnerDY, angles.partner);
+      const std::int16_t moverDX = mover.DX;
+      const std::int16_t moverDY = mover.DY;
+      DrawMagnitudes(mover, n);
+      animation::SetReboundSigns(mover, moverDX, moverDY, angles.mover);
+    }
+
+    // The partner's own next step turns it back if this push took it past a bound.
+    const int partnerX0 = partner.X;
+    const int partnerY0 = partner.Y;
+    partner.X = animation::WrapPosition(partner.X + partner.DX);
+    partner.Y = animation::WrapPosition(partner.Y + partner.DY);
+    Redraw(*frame.dc, partnerX0, partnerY0, partner);
+  }
+
+  if (active) Redraw(*frame.dc, x0, y0, mover);
+  DrawVesselOutline(*frame.dc, frame.client);
+}

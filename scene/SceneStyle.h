@@ -1,0 +1,31 @@
+#pragma once
+// The colours and the molecule glyph that the scene and the animation share.
+#include <string_view>
+
+#include "platform/Types.h"
+
+namespace scene {
+
+// A molecule is the letter O; the animation erases it by drawing the same letter in white
+// on the white inside of the vessel.
+inline constexpr std::string_view kMoleculeGlyph = "O";
+
+inline constexpr platform::ColorRef kBlack = platform::RGB(0, 0, 0);
+inline constexpr platform::ColorRef kWhite = platform::RGB(255, 255, 255);
+inline constexpr platform::ColorRef kMoleculeBlue = platform::RGB(0, 0, 255);
+inline constexpr platform::ColorRef kVariableGreen = platform::RGB(0, 255, 0);
+inline constexpr platform::ColorRef kConstantRed = platform::RGB(255, 0, 0);
+
+// Both markers are eleven characters wide in text, so that drawn opaque each covers the
+// other.
+inline constexpr std::string_view kVariableMarker = "Variable   ";
+inline constexpr std::string_view kConstantMarker = "Constant   ";
+
+// The vessel picture is 200 x 250 and stands on the bottom edge of the client area, its
+// left side at the middle of the window; the piston picture is 200 x 50.
+inline constexpr int kVesselWidth = 200;
+inline constexpr int kVesselPictureHeight = 250;
+inline constexpr int kVesselPictureRise = 260;  // its top edge is this far above the bottom
+inline constexpr int kPistonPictureHeight = 50;
+
+}  // namespace scene
