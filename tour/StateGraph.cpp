@@ -1,0 +1,94 @@
+// The state graph in the lower left corner: the markers of the four quantities, the axes of
+// the two that vary and one dot for the present state. Nothing here erases, so the dots of
+// a step's ticks stay on screen and trace its curve.
+#include "platform/DeviceContext.h"
+#include "scene/SceneStyle.h"
+#include "shell/LabWindow.h"
+#include "tour/GraphScale.h"
+
+using namespace platform;
+
+namespace {
+
+// The axis names are blue, like the molecules.
+constexpr ColorRef kAxisNameBlue = RGB(0, 0, 255);
+
+// Both axes start at (70, B - 45); their names take the current text colour.
+void XAxis(DeviceContext& dc, int bottom, const char* name) {
+  dc.MoveTo(70, bottom - 45);
+  dc.LineTo(170, bottom - 45);
+  dc.TextOut(80, bottom - 30, name);
+}
+
+void YAxis(DeviceContext& dc, int bottom, const char* name) {
+  dc.MoveTo(70, bottom - 45);
+  dc.LineTo(70, bottom - 145);
+  dc.TextOut(5, bottom - 100, name);
+}
+
+// A 4-pixel circle centred py pixels above the axis line; `lowered` puts it 2 pixels lower,
+// as the moles-volume plot has always drawn it.
+void Dot(DeviceContext& dc, int bottom, int px, int py, bool lowered = false) {
+  const int top = bottom - (lowered ? 45 : 47) - py;
+  dc.Ellipse(px - 2, top, px + 2, top + 4);
+}
+
+// Writes the row's marker, as the paint hook does, and says whether the quantity varies.
+bool Marker(DeviceContext& dc, int y, bool variable) {
+  dc.SetTextColor(variable ? scene::kVariableGreen : scene::kConstantRed);
+  dc.TextOut(220, y, variable ? scene::kVariableMarker : scene::kConstantMarker);
+  return variable;
+}
+
+}  // namespace
+
+void LabWindow::DrawStateGraph(DeviceContext& dc, int clientBottom) {
+  const int b = clientBottom;
+  dc.SetBkMode(OPAQUE);
+
+  if (Marker(dc, 50, VolumeVariable)) {
+    dc.SetTextColor(kAxisNameBlue);
+    if (PressureVariable) XAxis(dc, b, "volume");
+    if (TemperatureVariable || MolesVariable) YAxis(dc, b, "volume");
+  }
+
+  if (Marker(dc, 100, MolesVariable)) {
+    dc.SetTextColor(kAxisNameBlue);
+    XAxis(dc, b, "moles");
+    if (VolumeVariable) Dot(dc, b, MolesX(Moles), VolumeY(Volume), true);
+  }
+
+  if (Marker(dc, 150, TemperatureVariable)) {
+    dc.SetTextColor(kAxisNameBlue);
+    if (MolesVariable) {
+      YAxis(dc, b, "Temp");
+      Dot(dc, b, MolesX(Moles), TemperatureY(Temperature));
+    } else {
+      XAxis(dc, b, "temperature");
+      if (VolumeVariable) Dot(dc, b, TemperatureX(Temperature), VolumeY(Volume));
+    }
+  }
+
+  if (Marker(dc, 200, PressureVariable)) {
+    // The x quantity is the first other variable one, in the order moles, volume,
+    // temperature.
+    int px = 0;
+    bool paired = true;
+    if (MolesVariable) {
+      px = MolesX(Moles);
+    } else if (VolumeVariable) {
+      px = VolumeX(Volume);
+    } else if (TemperatureVariable) {
+      px = TemperatureX(Temperature);
+    } else {
+      paired = false;
+    }
+    if (paired) {
+      dc.SetTextColor(kAxisNameBlue);
+      YAxis(dc, b, "pressure");
+      Dot(dc, b, px, PressureY(Pressure));
+    }
+  }
+
+  dc.SetTextColor(scene::kBlack);
+}

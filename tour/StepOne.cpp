@@ -1,0 +1,62 @@
+// Step one of the tour: the vessel fills with gas at constant volume and temperature, one
+// bar position of the amount per tick, and the molecules are set moving at the end.
+#include "gas/EquationOfState.h"
+#include "gas/Rounding.h"
+#include "platform/Dialogs.h"
+#include "shell/Commands.h"
+#include "shell/LabWindow.h"
+
+using namespace platform;
+
+void LabWindow::RunStepOne() {
+  // Grayed for the whole tour: nothing may stop the motion that starts at the end.
+  EnableMenuItem(CM_START, MF_GRAYED);
+  EnableMenuItem(CM_PAUSE, MF_GRAYED);
+  DeviceContext dc = GetDC();
+
+  MessageBox(this,
+             "This program will illustrate the relationship between moles, volume, pressure, "
+             "and temperature for an ideal gas. When you are finished viewing a particular "
+             "step click on Next on the menu bar.",
+             "Automatic", MB_OK);
+  MessageBox(this,
+             "In this first step some gas will be added to the vessel and then the molecules "
+             "will be set in motion.  Notice what happens to the pressure as the moles of gas "
+             "increases.",
+             "Step One", MB_OK);
+  // The boxes normally repaint the reset scene while they are up; a box that returns
+  // without painting must not leave that erasing paint to land on the first frame.
+  UpdateWindow();
+
+  MeasureGlyph(dc);
+  DrawVessel(dc, GetClientRect());
+
+  // Only the captions of the energy panel: its curve stays the one for 298 K.
+  const Rect client = GetClientRect();
+  const int xk = (client.Width() + 120) / 2;
+  const int yk = client.top + 150;
+  dc.SetBkMode(OPAQUE);
+  dc.SetTextColor(RGB(0, 0, 0));
+  dc.TextOut(xk, yk + 15, "Molecular Kinetic Energy");
+  dc.TextOut(xk - 90, yk - 50, "# molecules");
+
+  MolesBar->Repaint();
+  TemperatureBar->Repaint();
+  PressureBar->Repaint();
+
+  do {
+    MolesBar->DeltaPos(1);
+    Moles = MolesBar->GetPosition() / 500.0;
+    Pressure = Moles * kGasConstant * Temperature / Volume;
+    WritePressure();
+    MolesText->SetText(Fixed(Moles, 5, 3));
+    MoleculeCount = static_cast<std::int16_t>(MoleculeCountFor(Moles));
+    DrawFillingFrame(dc);
+  } while (Moles < 0.2);
+
+  Running = true;
+  DrawMenuBar();
+  ReleaseDC(dc);
+  // Without erasing, so the filled graph stays under the repainted scene.
+  InvalidateRect(false);
+}

@@ -1,0 +1,165 @@
+// Tour steps two to six. Each tick moves its driver's bar by one increment, lets the
+// equation of state move the dependent quantity, and redraws; the operations of a tick run
+// in the order written, which decides what each frame shows (in step three the frame comes
+// before the molecules are pushed under the falling piston, in step five after).
+#include <cstdint>
+#include <string>
+
+#include "gas/EquationOfState.h"
+#include "gas/Rounding.h"
+#include "shell/LabWindow.h"
+#include "tour/TourStep.h"
+
+using platform::DeviceContext;
+
+namespace {
+
+// The driver's own bar has already moved, so only its text is written.
+void ShowVolumeText(LabWindow& w) {
+  w.VolumeText->SetText(Fixed(w.Volume, 5, 2));
+}
+void ShowTemperature(LabWindow& w) {
+  w.TemperatureText->SetText(std::to_string(w.Temperature) + " K");
+}
+void ShowMoles(LabWindow& w) {
+  w.MolesText->SetText(Fixed(w.Moles, 5, 3));
+  w.MoleculeCount = static_cast<std::int16_t>(MoleculeCountFor(w.Moles));
+}
+
+// Moves the bar by `delta` (clamped to its range) and gives its new position.
+int MoveBar(platform::ScrollBar& bar, int delta) {
+  bar.DeltaPos(delta);
+  return bar.GetPosition();
+}
+
+double PressureFromState(const LabWindow& w) {
+  return w.Moles * kGasConstant * w.Temperature / w.Volume;
+}
+double VolumeFromState(const LabWindow& w) {
+  return w.Moles * kGasConstant * w.Temperature / w.Pressure;
+}
+
+void ExpandTick(LabWindow& w, DeviceContext& dc, int bottom) {
+  w.Volume = MoveBar(*w.VolumeBar, 5) / 100.0 + 0.5;
+  w.Pressure = PressureFromState(w);
+  w.WritePressure();
+  ShowVolumeText(w);
+  w.MovePiston(bottom);
+  w.PushMoleculesDown();
+  w.DrawTourFrame(dc);
+}
+
+void CoolTick(LabWindow& w, DeviceContext& dc, int bottom) {
+  w.Temperature = static_cast<std::int16_t>(MoveBar(*w.TemperatureBar, -5) + 200);
+  w.Volume = VolumeFromState(w);
+  w.WriteVolume();
+  w.MovePiston(bottom);
+  w.DrawTourFrame(dc);
+  w.PushMoleculesDown();
+  w.NewVelocities();
+  ShowTemperature(w);
+}
+
+void HeatTick(LabWindow& w, DeviceContext& dc, int) {
+  w.Temperature = static_cast<std::int16_t>(MoveBar(*w.TemperatureBar, 5) + 200);
+  w.Pressure = PressureFromState(w);
+  w.WritePressure();
+  w.NewVelocities();
+  ShowTemperature(w);
+  w.DrawTourFrame(dc);
+}
+
+void RemoveGasTick(LabWindow& w, DeviceContext& dc, int bottom) {
+  w.Moles = MoveBar(*w.MolesBar, -5) / 500.0;
+  w.Volume = VolumeFromState(w);
+  w.WriteVolume();
+  w.MovePiston(bottom);
+  w.PushMoleculesDown();
+  ShowMoles(w);
+  w.DrawTourFrame(dc);
+}
+
+void AddGasTick(LabWindow& w, DeviceContext& dc, int) {
+  w.Moles = MoveBar(*w.MolesBar, 5) / 500.0;
+  w.Temperature =
+      static_cast<std::int16_t>(Round((w.Pressure * w.Volume) / (kGasConstant * w.Moles)));
+  w.TemperatureBar->SetPosition(w.Temperature - 200);
+  ShowTemperature(w);
+  w.NewVelocities();
+  ShowMoles(w);
+  w.DrawTourFrame(dc);
+}
+
+// The ends are exact: 2.0, 0.1 and 0.2 are what the bars' last positions give.
+const TourStepScript kStepTwo{
+    true,
+    false,
+    false,
+    true,
+    "This step will increase the volume while keeping the temperature and moles constant.  "
+    "Notice what happens to the pressure of the gas as the volume is increased.",
+    "Step Two",
+    ExpandTick,
+    [](const LabWindow& w) { return w.Volume < 2.0; }};
+
+const TourStepScript kStepThree{
+    true,
+    false,
+    true,
+    false,
+    "This step will decrease the temperature while keeping the moles and pressure constant.  "
+    "Notice what happens to the volume of the gas.",
+    "Step Three",
+    CoolTick,
+    [](const LabWindow& w) { return w.Temperature > 200; }};
+
+const TourStepScript kStepFour{
+    false,
+    false,
+    true,
+    true,
+    "This step will increase the temperature while keeping the moles and volume constant.  "
+    "Notice what happens to the pressure of the gas.",
+    "Step Four",
+    HeatTick,
+    [](const LabWindow& w) { return w.Temperature < 400; }};
+
+const TourStepScript kStepFive{
+    true,
+    true,
+    false,
+    false,
+    "This step will decrease the moles of gas while keeping the pressure and temperature "
+    "constant.  Notice what happens to the volume of the gas.",
+    "Step Five",
+    RemoveGasTick,
+    [](const LabWindow& w) { return w.Moles > 0.1; }};
+
+const TourStepScript kStepSix{
+    false,
+    true,
+    true,
+    false,
+    "This step will increase the moles of gas while keeping the pressure and volume "
+    "constant.  Notice what happens to the temperature of the gas.",
+    "Step Six",
+    AddGasTick,
+    [](const LabWindow& w) { return w.Moles < 0.2; }};
+
+}  // namespace
+
+void LabWindow::RunStepTwo() {
+  RunTourStep(*this, kStepTwo);
+}
+void LabWindow::RunStepThree() {
+  RunTourStep(*this, kStepThree);
+}
+void LabWindow::RunStepFour() {
+  RunTourStep(*this, kStepFour);
+}
+void LabWindow::RunStepFive() {
+  RunTourStep(*this, kStepFive);
+}
+void LabWindow::RunStepSix() {
+  RunTourStep(*this, kStepSix);
+}

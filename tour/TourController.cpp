@@ -1,0 +1,100 @@
+// The switch between manual mode and the guided tour: starting the tour, stepping through
+// it, and the reset that puts the window back as it was at start-up.
+#include "gas/EquationOfState.h"
+#include "platform/Dialogs.h"
+#include "shell/Commands.h"
+#include "shell/LabWindow.h"
+
+using namespace platform;
+
+void LabWindow::Automatic() {
+  // Whatever the user had set, the tour starts from the start-up state.
+  EnterManualMode();
+  ManualMode = false;
+  EnableMenuItem(CM_MANUAL, MF_ENABLED);
+  EnableMenuItem(CM_AUTOMATIC, MF_DISABLED);
+  EnableMenuItem(CM_NEXT, MF_ENABLED);
+  CheckMenuItem(CM_MANUAL, MF_UNCHECKED);
+  CheckMenuItem(CM_AUTOMATIC, MF_CHECKED);
+  DrawMenuBar();
+  TourStep = 1;
+  RunStepOne();
+}
+
+void LabWindow::Next() {
+  ClearGraphArea();
+  switch (TourStep) {
+    case 1:
+      RunStepTwo();
+      break;
+    case 2:
+      RunStepThree();
+      break;
+    case 3:
+      RunStepFour();
+      break;
+    case 4:
+      RunStepFive();
+      break;
+    case 5:
+      RunStepSix();
+      break;
+    case 6:
+      MessageBox(this,
+                 "You have now completed the automatic portion of the program.  It is now in "
+                 "manual mode. Click on the scroll bars to change moles, pressure, "
+                 "temperature, and volume. Click on Help for more information.",
+                 "You are completed!", MB_OK);
+      EnterManualMode();
+      break;
+    default:
+      break;
+  }
+}
+
+void LabWindow::EnterManualMode() {
+  ManualMode = true;
+  // Pause is left alone: step one grays it for the whole of the tour.
+  EnableMenuItem(CM_MANUAL, MF_DISABLED);
+  EnableMenuItem(CM_AUTOMATIC, MF_ENABLED);
+  EnableMenuItem(CM_NEXT, MF_GRAYED);
+  EnableMenuItem(CM_START, MF_ENABLED);
+  CheckMenuItem(CM_MANUAL, MF_CHECKED);
+  CheckMenuItem(CM_AUTOMATIC, MF_UNCHECKED);
+  DrawMenuBar();
+
+  Volume = 0.5;
+  WriteVolume();
+  Moles = 0;
+  MoleculeCount = 0;
+  WriteMoles();
+  Temperature = 298;
+  WriteTemperature();
+  Pressure = 0;
+  WritePressure();
+
+  MolesVariable = true;
+  PressureVariable = true;
+  VolumeVariable = false;
+  TemperatureVariable = false;
+  Running = false;
+
+  const Rect client = GetClientRect();
+  const int half = (client.right - client.left) / 2;
+  PistonHeight = static_cast<std::int16_t>(PistonHeightFor(Volume));
+  PlaceMolecules(half, client.bottom);
+  VesselLeft = static_cast<std::int16_t>(half);
+  VesselRight = static_cast<std::int16_t>(half + 200);
+  VesselTop = static_cast<std::int16_t>(client.bottom - 13 - PistonHeight);
+  VesselBottom = static_cast<std::int16_t>(client.bottom - 10);
+
+  // The erase takes the state graph with it.
+  InvalidateRect(true);
+}
+
+void LabWindow::ClearGraphArea() {
+  DeviceContext dc = GetDC();
+  const Rect client = GetClientRect();
+  dc.FillRect({client.left, client.bottom - 200, client.left + 200, client.bottom}, WHITE_BRUSH);
+  ReleaseDC(dc);
+}

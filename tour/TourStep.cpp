@@ -1,0 +1,33 @@
+#include "tour/TourStep.h"
+
+#include "platform/Dialogs.h"
+#include "shell/LabWindow.h"
+
+using namespace platform;
+
+void RunTourStep(LabWindow& window, const TourStepScript& script) {
+  DeviceContext dc = window.GetDC();
+  window.VolumeVariable = script.volumeVariable;
+  window.MolesVariable = script.molesVariable;
+  window.TemperatureVariable = script.temperatureVariable;
+  window.PressureVariable = script.pressureVariable;
+  // The box's repaint shows the new pair's markers over the graph square that Next cleared.
+  window.InvalidateRect(false);
+  ++window.TourStep;
+  MessageBox(&window, script.text, script.caption, MB_OK);
+  // Should the box have returned without painting, the scene is brought up to date now,
+  // before the first frame rather than after it.
+  window.UpdateWindow();
+
+  window.MolesBar->Repaint();
+  window.TemperatureBar->Repaint();
+  window.PressureBar->Repaint();
+
+  const int bottom = window.GetClientRect().bottom;
+  do {
+    script.tick(window, dc, bottom);
+  } while (script.goesOn(window));
+
+  window.ReleaseDC(dc);
+  window.InvalidateRect(false);
+}
