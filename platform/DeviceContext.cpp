@@ -1,0 +1,122 @@
+// Every primitive writes the backing store's pixels directly: a context owns no painter,
+// so any number of contexts can draw into one window at once.
+#include "platform/DeviceContext.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "platform/BackingStore.h"
+#include "platform/Bitmap.h"
+#include "platform/BitmapImage.h"
+#include "platform/EllipseStamps.h"
+#include "platform/Raster.h"
+#include "platform/TextStamps.h"
+
+namespace platform {
+namespace {
+
+QRgb ToQRgb(ColorRef color) {
+  return qRgb(GetRValue(color), GetGValue(color), GetBValue(color));
+}
+
+}  // namespace
+
+DeviceContext::DeviceContext(std::shared_ptr<BackingStore> store) : store_(std::move(store)) {}
+DeviceContext::DeviceContext(DeviceContext&&) noexcept = default;
+DeviceContext& DeviceContext::operator=(DeviceContext&&) noexcept = default;
+DeviceContext::~DeviceContext() = default;
+
+BkMode DeviceContext::SetBkMode(BkMode mode) {
+  return std::exchange(bkMode_, mode);
+}
+
+ColorRef DeviceContext::SetTextColor(ColorRef color) {
+  return std::exchange(textColor_, color);
+}
+
+void DeviceContext::TextOut(int x, int y, std::string_view text) {
+  if (!store_) return;
+  const int scale = store_->Scale();
+  const TextStamp& stamp = TextStampFor(text, scale);
+  if (bkMode_ == BkMode::Opaque) {
+    raster::FillRect(*store_, x, y, std::int64_t{x} + stamp.extent.cx,
+                     std::int64_t{y} + stamp.extent.cy, raster::kWhite);
+  }
+  const QRgb inks[2] = {ToQRgb(textColor_), raster::kWhite};
+  stamp.strokes.Paint(store_->Image(), std::int64_t{x} * scale, std::int64_t{y} * scale, inks);
+  store_->NotifyDrawn();
+}
+
+Size DeviceContext::GetTextExtent(std::string_view text) const {
+  return MeasureText(text);
+}
+
+void DeviceContext::MoveTo(int x, int y) {
+  penX_ = x;
+  penY_ = y;
+}
+
+void DeviceContext::LineTo(int x, int y) {
+  if (store_) {
+    raster::Line(*store_, penX_, penY_, x, y, raster::kBlack);
+    store_->NotifyDrawn();
+  }
+  penX_ = x;
+  penY_ = y;
+}
+
+void DeviceContext::Ellipse(int left, int top, int right, int bottom) {
+  if (!store_) return;
+  DrawEllipse(*store_, left, top, right, bottom);
+  store_->NotifyDrawn();
+}
+
+void DeviceContext::FillRect(const Rect& rect, StockBrush brush) {
+  if (!store_) return;
+  switch (brush) {
+    case StockBrush::White:
+      raster::FillRect(*store_, rect.left, rect.top, rect.right, rect.bottom, raster::kWhite);
+      break;
+  }
+  store_->NotifyDrawn();
+}
+
+void DeviceContext::BitBlt(int x, int y, int width, int height, const Bitmap& bitmap, int srcX,
+                           int srcY) {
+  if (!store_ || bitmap.IsNull()) return;
+  // Clip in logical pixels against the bitmap, then against the store, moving the
+  // other rectangle along with each cut.
+  std::int64_t dstLeft = x, dstTop = y, srcLeft = srcX, srcTop = srcY;
+  std::int64_t w = width, h = height;
+  const auto cut = [&](std::int64_t& a, std::int64_t& b, std::int64_t& extent,
+                       std::int64_t limitA) {
+    // Moves a (and b with it) up to 0, and shortens extent to end at limitA.
+    if (a < 0) {
+      b -= a;
+      extent += a;
+      a = 0;
+    }
+    extent = std::min(extent, limitA - a);
+  };
+  cut(srcLeft, dstLeft, w, bitmap.Width());
+  cut(srcTop, dstTop, h, bitmap.Height());
+  cut(dstLeft, srcLeft, w, store_->Width());
+  cut(dstTop, srcTop, h, store_->Height());
+  if (w > 0 && h > 0) {
+    const int scale = store_->Scale();
+    const QImage& source = bitmap.image()->AtScale(scale);
+    QImage& target = store_->Image();
+    const std::size_t rowBytes = static_cast<std::size_t>(w * scale) * sizeof(QRgb);
+    for (std::int64_t row = 0; row < h * scale; ++row) {
+      const auto* from = reinterpret_cast<const QRgb*>(
+                             source.constScanLine(static_cast<int>(srcTop * scale + row))) +
+                         srcLeft * scale;
+      auto* to = reinterpret_cast<QRgb*>(target.scanLine(static_cast<int>(dstTop * scale + row))) +
+                 dstLeft * scale;
+      std::memcpy(to, from, rowBytes);
+    }
+  }
+  store_->NotifyDrawn();
+}
+
+}  // namespace platform

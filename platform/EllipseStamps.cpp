@@ -1,0 +1,98 @@
+#include "platform/EllipseStamps.h"
+
+#include <QImage>
+#include <QPainter>
+#include <algorithm>
+#include <map>
+#include <tuple>
+#include <utility>
+
+#include "platform/BackingStore.h"
+#include "platform/Raster.h"
+
+namespace platform {
+namespace {
+
+// Boxes up to this many device pixels a side are stamped; bigger ones (never drawn by
+// the program, but possible) are painted directly.
+constexpr int kMaxStampSide = 256;
+constexpr std::size_t kMaxCachedStamps = 64;
+constexpr QRgb kUntouched = 0xFF808080u;
+
+// The pen runs along the middle of the box's outer ring of pixels, so the outline stays
+// inside the box; painted at `scale`, the pen is one logical pixel wide.
+void PaintEllipse(QPainter& painter, double left, double top, double width, double height) {
+  painter.setRenderHint(QPainter::Antialiasing, false);
+  QPen pen(Qt::black);
+  pen.setWidthF(1.0);
+  painter.setPen(pen);
+  painter.setBrush(Qt::white);
+  painter.drawEllipse(QRectF(left + 0.5, top + 0.5, width - 1.0, height - 1.0));
+}
+
+const Stamp& CachedStamp(int width, int height, int scale) {
+  using Key = std::tuple<int, int, int>;
+  static auto* cache = new std::map<Key, Stamp>;
+  static Key lastKey{-1, -1, -1};
+  static const Stamp* last = nullptr;
+  const Key key{width, height, scale};
+  if (last && key == lastKey) return *last;
+  auto it = cache->find(key);
+  if (it == cache->end()) {
+    if (cache->size() >= kMaxCachedStamps) cache->clear();
+    it = cache->emplace(key, MakeEllipseStamp(width, height, scale)).first;
+  }
+  lastKey = key;
+  last = &it->second;
+  return it->second;
+}
+
+}  // namespace
+
+Stamp MakeEllipseStamp(int width, int height, int scale) {
+  QImage canvas(width * scale, height * scale, QImage::Format_RGB32);
+  canvas.setDevicePixelRatio(scale);
+  canvas.fill(kUntouched);
+  {
+    QPainter painter(&canvas);
+    PaintEllipse(painter, 0, 0, width, height);
+  }
+  // Mirror the top-left quarter (with the middle row and column of odd sizes) onto the
+  // other three: the rasteriser is not symmetric and a dot should be.
+  QImage round(canvas.size(), QImage::Format_RGB32);
+  const int w = canvas.width();
+  const int h = canvas.height();
+  for (int y = 0; y < h; ++y) {
+    auto* row = reinterpret_cast<QRgb*>(round.scanLine(y));
+    const auto* source =
+        reinterpret_cast<const QRgb*>(canvas.constScanLine(std::min(y, h - 1 - y)));
+    for (int x = 0; x < w; ++x) row[x] = source[std::min(x, w - 1 - x)];
+  }
+  return Stamp::FromImage(round, 0, 0, [](QRgb pixel) {
+    if (pixel == raster::kBlack) return Stamp::kForeground;
+    if (pixel == raster::kWhite) return Stamp::kBackground;
+    return -1;
+  });
+}
+
+void DrawEllipse(BackingStore& store, int left, int top, int right, int bottom) {
+  if (right < left) std::swap(left, right);
+  if (bottom < top) std::swap(top, bottom);
+  const std::int64_t width = std::int64_t{right} - left;
+  const std::int64_t height = std::int64_t{bottom} - top;
+  if (width == 0 || height == 0) return;
+  if (right <= 0 || bottom <= 0 || left >= store.Width() || top >= store.Height()) return;
+  const int scale = store.Scale();
+  if (width * scale <= kMaxStampSide && height * scale <= kMaxStampSide) {
+    static constexpr QRgb kInks[2] = {raster::kBlack, raster::kWhite};
+    CachedStamp(static_cast<int>(width), static_cast<int>(height), scale)
+        .Paint(store.Image(), std::int64_t{left} * scale, std::int64_t{top} * scale, kInks);
+    return;
+  }
+  // The image carries the scale as its device pixel ratio, so the painter takes
+  // logical coordinates like the stamp's canvas does.
+  QPainter painter(&store.Image());
+  PaintEllipse(painter, left, top, static_cast<double>(width), static_cast<double>(height));
+}
+
+}  // namespace platform

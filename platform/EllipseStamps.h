@@ -1,0 +1,21 @@
+#pragma once
+// Ellipses as stamps: each box size is rasterised once with a painter (no anti-aliasing)
+// and then stamped. Inside the platform layer only.
+#include <cstdint>
+
+#include "platform/Stamp.h"
+
+namespace platform {
+
+class BackingStore;
+
+// Draws the ellipse in the logical box [left, right) x [top, bottom): filled white,
+// outlined with a black one-pixel pen, clipped to the store.
+void DrawEllipse(BackingStore& store, int left, int top, int right, int bottom);
+
+// The stamp for a width x height logical box at `scale`: outline in ink 0, inside in
+// ink 1, origin at the box's top-left corner in device pixels. The shape is mirrored
+// from its top-left quarter so that it is symmetric like a drawn dot.
+Stamp MakeEllipseStamp(int width, int height, int scale);
+
+}  // namespace platform

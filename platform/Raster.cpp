@@ -1,0 +1,87 @@
+#include "platform/Raster.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "platform/BackingStore.h"
+
+namespace platform::raster {
+namespace {
+
+// 2 * step * minorLength reaches 2^65 for lines across the whole int range.
+__extension__ using Wide = __int128;
+
+// Walks `steps` points along the major axis, clipped to [0, majorLimit) on that axis
+// first so that only points near the store are visited.
+template <typename Plot>
+void WalkLine(std::int64_t majorStart, int majorSign, std::int64_t steps, std::int64_t majorLimit,
+              std::int64_t minorStart, int minorSign, std::int64_t minorLength, Plot plot) {
+  std::int64_t first = 0;
+  std::int64_t last = steps;  // one past
+  if (majorSign > 0) {
+    first = std::max<std::int64_t>(first, -majorStart);
+    last = std::min<std::int64_t>(last, majorLimit - majorStart);
+  } else {
+    first = std::max<std::int64_t>(first, majorStart - (majorLimit - 1));
+    last = std::min<std::int64_t>(last, majorStart + 1);
+  }
+  for (std::int64_t i = first; i < last; ++i) {
+    // Round(i * minorLength / steps), halves moving on.
+    const Wide offset = (Wide{2} * i * minorLength + steps) / (Wide{2} * steps);
+    plot(majorStart + majorSign * i, minorStart + minorSign * static_cast<std::int64_t>(offset));
+  }
+}
+
+}  // namespace
+
+void FillRect(BackingStore& store, std::int64_t left, std::int64_t top, std::int64_t right,
+              std::int64_t bottom, QRgb color) {
+  left = std::max<std::int64_t>(left, 0);
+  top = std::max<std::int64_t>(top, 0);
+  right = std::min<std::int64_t>(right, store.Width());
+  bottom = std::min<std::int64_t>(bottom, store.Height());
+  if (left >= right || top >= bottom) return;
+  const std::int64_t scale = store.Scale();
+  QImage& image = store.Image();
+  QRgb* bits = reinterpret_cast<QRgb*>(image.bits());
+  const std::int64_t stride = image.bytesPerLine() / static_cast<int>(sizeof(QRgb));
+  for (std::int64_t y = top * scale; y < bottom * scale; ++y) {
+    QRgb* row = bits + y * stride;
+    std::fill(row + left * scale, row + right * scale, color);
+  }
+}
+
+void Line(BackingStore& store, int x0, int y0, int x1, int y1, QRgb color) {
+  const std::int64_t dx = std::int64_t{x1} - x0;
+  const std::int64_t dy = std::int64_t{y1} - y0;
+  if (dy == 0) {
+    // Horizontal: the end point is on the far side of the start.
+    if (dx > 0) FillRect(store, x0, y0, x1, y0 + std::int64_t{1}, color);
+    if (dx < 0)
+      FillRect(store, std::int64_t{x1} + 1, y0, std::int64_t{x0} + 1, y0 + std::int64_t{1}, color);
+    return;
+  }
+  if (dx == 0) {
+    if (dy > 0) FillRect(store, x0, y0, x0 + std::int64_t{1}, y1, color);
+    if (dy < 0)
+      FillRect(store, x0, std::int64_t{y1} + 1, x0 + std::int64_t{1}, std::int64_t{y0} + 1, color);
+    return;
+  }
+  const auto plot = [&store, color](std::int64_t x, std::int64_t y) {
+    if (x >= 0 && y >= 0 && x < store.Width() && y < store.Height()) {
+      FillRect(store, x, y, x + 1, y + 1, color);
+    }
+  };
+  const int sx = dx > 0 ? 1 : -1;
+  const int sy = dy > 0 ? 1 : -1;
+  const std::int64_t adx = std::abs(dx);
+  const std::int64_t ady = std::abs(dy);
+  if (adx >= ady) {
+    WalkLine(x0, sx, adx, store.Width(), y0, sy, ady, plot);
+  } else {
+    WalkLine(y0, sy, ady, store.Height(), x0, sx, adx,
+             [&plot](std::int64_t y, std::int64_t x) { plot(x, y); });
+  }
+}
+
+}  // namespace platform::raster

@@ -1,0 +1,39 @@
+#include "platform/Stamp.h"
+
+#include <algorithm>
+
+namespace platform {
+
+void Stamp::Add(const StampRun& run) {
+  if (run.x1 <= run.x0) return;
+  if (runs_.empty()) {
+    left_ = run.x0, right_ = run.x1, top_ = run.y, bottom_ = run.y + 1;
+  } else {
+    left_ = std::min(left_, run.x0), right_ = std::max(right_, run.x1);
+    top_ = std::min(top_, run.y), bottom_ = std::max(bottom_, run.y + 1);
+  }
+  runs_.push_back(run);
+}
+
+void Stamp::Paint(QImage& image, std::int64_t originX, std::int64_t originY,
+                  const QRgb inks[2]) const {
+  const std::int64_t width = image.width();
+  const std::int64_t height = image.height();
+  if (runs_.empty() || originX + right_ <= 0 || originX + left_ >= width ||
+      originY + bottom_ <= 0 || originY + top_ >= height) {
+    return;
+  }
+  QRgb* bits = reinterpret_cast<QRgb*>(image.bits());
+  const std::int64_t stride = image.bytesPerLine() / static_cast<int>(sizeof(QRgb));
+  for (const StampRun& run : runs_) {
+    const std::int64_t y = originY + run.y;
+    if (y < 0 || y >= height) continue;
+    const std::int64_t x0 = std::max<std::int64_t>(originX + run.x0, 0);
+    const std::int64_t x1 = std::min<std::int64_t>(originX + run.x1, width);
+    if (x0 >= x1) continue;
+    QRgb* row = bits + y * stride;
+    std::fill(row + x0, row + x1, inks[run.ink]);
+  }
+}
+
+}  // namespace platform

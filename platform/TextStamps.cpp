@@ -1,0 +1,72 @@
+#include "platform/TextStamps.h"
+
+#include <QImage>
+#include <QPainter>
+#include <QString>
+#include <functional>
+#include <map>
+#include <string>
+#include <unordered_map>
+
+#include "platform/DefaultFont.h"
+
+namespace platform {
+namespace {
+
+// Distinct strings are few (labels, values, the molecule glyph); the bound only guards
+// against a program that writes ever new texts.
+constexpr std::size_t kMaxCachedTexts = 256;
+
+struct TextHash {
+  using is_transparent = void;
+  std::size_t operator()(std::string_view text) const {
+    return std::hash<std::string_view>{}(text);
+  }
+};
+
+using TextCache = std::unordered_map<std::string, TextStamp, TextHash, std::equal_to<>>;
+
+QString ToQString(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+TextStamp Render(std::string_view text, int scale) {
+  const QString string = ToQString(text);
+  const QFont& font = DefaultFont(scale);
+  const QFontMetrics metrics(font);
+  // Room around the advance box for glyphs that reach past it (overhangs, descenders).
+  const int margin = metrics.height();
+  QImage canvas(metrics.horizontalAdvance(string) + 2 * margin, metrics.height() + 2 * margin,
+                QImage::Format_RGB32);
+  canvas.fill(Qt::white);
+  {
+    QPainter painter(&canvas);
+    painter.setRenderHint(QPainter::TextAntialiasing, false);
+    painter.setFont(font);
+    painter.setPen(Qt::black);
+    painter.drawText(margin, margin + metrics.ascent(), string);
+  }
+  TextStamp result;
+  result.strokes = Stamp::FromImage(canvas, margin, margin, [](QRgb pixel) {
+    return qGray(pixel) < 128 ? Stamp::kForeground : -1;
+  });
+  result.extent = MeasureText(text);
+  return result;
+}
+
+}  // namespace
+
+const TextStamp& TextStampFor(std::string_view text, int scale) {
+  static auto* caches = new std::map<int, TextCache>;
+  TextCache& cache = (*caches)[scale];
+  if (auto it = cache.find(text); it != cache.end()) return it->second;
+  if (cache.size() >= kMaxCachedTexts) cache.clear();
+  return cache.emplace(std::string(text), Render(text, scale)).first->second;
+}
+
+Size MeasureText(std::string_view text) {
+  const QFontMetrics& metrics = DefaultFontMetrics();
+  return {metrics.horizontalAdvance(ToQString(text)), metrics.height()};
+}
+
+}  // namespace platform
