@@ -1,0 +1,117 @@
+// Change Variables/Constants: the dialog opens with the stored pair, insists on exactly
+// two boxes, and changes only which quantities may vary.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "shell/Commands.h"
+#include "tests/gas/GasTestSupport.h"
+
+namespace {
+
+using Words = std::vector<std::uint16_t>;
+
+// An answer that checks exactly the given boxes (volume, moles, temperature, pressure) and
+// presses OK.
+DialogAnswer Check(Words boxes) {
+  return [boxes](std::span<std::uint16_t> words) {
+    std::copy(boxes.begin(), boxes.end(), words.begin());
+    return platform::IDOK;
+  };
+}
+
+DialogAnswer Cancel() {
+  return [](std::span<std::uint16_t>) { return platform::IDCANCEL; };
+}
+
+const Words kStartingPair{0, 1, 0, 1};  // moles and pressure
+
+TEST_F(GasFixture, OpensWithTheStoredPairAndCancelChangesNothing) {
+  Fill(50);
+  const GasSnapshot before = Snapshot(*window);
+  dialogAnswers = {Cancel()};
+  window->OnCommand(CM_CHANGE_VARIABLES);
+  ASSERT_EQ(dialogOpenedWith, std::vector<Words>{kStartingPair});
+  EXPECT_TRUE(messageBoxes.empty());
+  EXPECT_TRUE(window->MolesVariable && window->PressureVariable);
+  EXPECT_FALSE(window->VolumeVariable || window->TemperatureVariable);
+  EXPECT_EQ(Snapshot(*window), before);
+}
+
+TEST_F(GasFixture, AValidPairIsStoredAndNothingElseChanges) {
+  Fill(50);
+  const GasSnapshot before = Snapshot(*window);
+  dialogAnswers = {Check({1, 0, 1, 0})};
+  window->ChangeVariables();
+  EXPECT_TRUE(window->VolumeVariable);
+  EXPECT_FALSE(window->MolesVariable);
+  EXPECT_TRUE(window->TemperatureVariable);
+  EXPECT_FALSE(window->PressureVariable);
+  EXPECT_TRUE(messageBoxes.empty());
+  EXPECT_EQ(Snapshot(*window), before);
+
+  // The next showing offers the pair just stored.
+  dialogAnswers.push_back(Cancel());
+  window->ChangeVariables();
+  ASSERT_EQ(dialogOpenedWith.size(), 2u);
+  EXPECT_EQ(dialogOpenedWith[1], (Words{1, 0, 1, 0}));
+}
+
+// Anything but two boxes is refused with a warning, and the dialog comes back with the
+// stored pair rather than the refused choice.
+class WrongCount : public GasFixture, public ::testing::WithParamInterface<Words> {};
+
+TEST_P(WrongCount, WarnsThenOffersTheStoredPairAgain) {
+  dialogAnswers = {Check(GetParam()), Cancel()};
+  window->ChangeVariables();
+
+  ASSERT_EQ(messageBoxes.size(), 1u);
+  EXPECT_EQ(messageBoxes[0].text, "You may check two and only two variables.");
+  EXPECT_EQ(messageBoxes[0].caption, "Warning");
+  EXPECT_EQ(messageBoxes[0].type, 0x30u);
+  EXPECT_EQ(dialogOpenedWith, (std::vector<Words>{kStartingPair, kStartingPair}));
+  // Cancelled after the warning: the stored pair stays.
+  EXPECT_TRUE(window->MolesVariable && window->PressureVariable);
+  EXPECT_FALSE(window->VolumeVariable || window->TemperatureVariable);
+}
+
+INSTANTIATE_TEST_SUITE_P(Boxes, WrongCount,
+                         ::testing::Values(Words{0, 0, 0, 0}, Words{0, 0, 1, 0}, Words{1, 1, 1, 0},
+                                           Words{1, 1, 1, 1}));
+
+TEST_F(GasFixture, WarnsAsOftenAsNeededUntilTwoAreChecked) {
+  dialogAnswers = {Check({1, 1, 1, 0}), Check({1, 0, 0, 0}), Check({0, 1, 1, 0})};
+  window->ChangeVariables();
+  EXPECT_EQ(messageBoxes.size(), 2u);
+  EXPECT_EQ(dialogOpenedWith, (std::vector<Words>{kStartingPair, kStartingPair, kStartingPair}));
+  EXPECT_TRUE(window->MolesVariable && window->TemperatureVariable);
+  EXPECT_FALSE(window->VolumeVariable || window->PressureVariable);
+}
+
+TEST_F(GasFixture, VolumeAndTemperatureAreAcceptedInAnEmptyVesselButTheirBarsSpringBack) {
+  dialogAnswers = {Check({1, 0, 1, 0})};
+  window->ChangeVariables();
+  ASSERT_TRUE(window->VolumeVariable && window->TemperatureVariable);
+  EXPECT_TRUE(messageBoxes.empty());
+
+  DragTo(*window->VolumeBar, 60);
+  DragTo(*window->TemperatureBar, 150);
+  EXPECT_EQ(window->VolumeBar->GetPosition(), 0);
+  EXPECT_EQ(window->TemperatureBar->GetPosition(), 98);
+  EXPECT_EQ(window->Volume, 0.5);
+  EXPECT_EQ(window->Temperature, 298);
+}
+
+TEST_F(GasFixture, NothingOpensInAutomaticMode) {
+  window->ManualMode = false;
+  dialogAnswers = {Check({1, 0, 1, 0})};
+  window->OnCommand(CM_CHANGE_VARIABLES);
+  EXPECT_TRUE(dialogOpenedWith.empty());
+  EXPECT_TRUE(messageBoxes.empty());
+  EXPECT_TRUE(window->MolesVariable && window->PressureVariable);
+}
+
+}  // namespace

@@ -1,0 +1,390 @@
+// Moving one variable quantity's bar makes the other follow by PV = nRT, within its
+// bounds; past a bound the moved bar springs back. Every pair of variable quantities is
+// covered, with and without a bound coming into play. The expected digits were worked out
+// by hand from the equation with R = 0.0821.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "tests/gas/GasTestSupport.h"
+
+namespace {
+
+struct Example {
+  const char* name;
+  int fill;               // moles bar position reached from the start, before the moves
+  const char* variables;  // the pair chosen after filling
+  std::vector<Move> moves;
+  // After the moves:
+  double volume, moles;
+  int temperature;
+  double pressure;
+  std::array<int, 4> bars;  // volume, moles, temperature, pressure
+  std::array<const char*, 4> texts;
+  int moleculeCount, pistonHeight;
+  bool newVelocities;
+};
+
+void PrintTo(const Example& e, std::ostream* os) {
+  *os << e.name;
+}
+
+using B = Bar;
+const Example kExamples[] = {
+    {"MolesFillTheVesselFromTheStart",
+     0,
+     "nP",
+     {{B::Moles, 50}},
+     0.5,
+     0.1,
+     298,
+     4.89316,
+     {0, 50, 98, 49},
+     {" 0.50", "0.100", "298 K", " 4.893 atm"},
+     25,
+     50,
+     false},
+    {"PressureBringsGasIn",
+     0,
+     "nP",
+     {{B::Pressure, 10}},
+     0.5,
+     0.0204367,
+     298,
+     1.0,
+     {0, 10, 98, 10},
+     {" 0.50", "0.020", "298 K", "  1.0 atm"},
+     5,
+     50,
+     false},
+    {"MolesToNothingTakeThePressureWithThem",
+     50,
+     "nP",
+     {{B::Moles, 0}},
+     0.5,
+     0.0,
+     298,
+     0.0,
+     {0, 0, 98, 0},
+     {" 0.50", "0.000", "298 K", " 0.000 atm"},
+     0,
+     50,
+     false},
+    {"PressurePastTheMolesBoundSpringsBack",
+     50,
+     "nP",
+     {{B::Pressure, 100}},
+     0.5,
+     0.2,
+     298,
+     9.78632,
+     {0, 100, 98, 98},
+     {" 0.50", "0.200", "298 K", "  9.8 atm"},
+     50,
+     50,
+     false},
+    {"PressureMovesTheVolume",
+     50,
+     "PV",
+     {{B::Pressure, 30}},
+     0.8155267,
+     0.1,
+     298,
+     3.0,
+     {32, 50, 98, 30},
+     {" 0.82", "0.100", "298 K", "  3.0 atm"},
+     25,
+     82,
+     false},
+    {"PressurePastTheVolumeBoundSpringsBack",
+     50,
+     "PV",
+     {{B::Pressure, 30}, {B::Pressure, 150}},
+     0.5,
+     0.1,
+     298,
+     4.89316,
+     {0, 50, 98, 49},
+     {" 0.50", "0.100", "298 K", "  4.9 atm"},
+     25,
+     50,
+     false},
+    {"PressureMovesTheTemperature",
+     40,
+     "PT",
+     {{B::Pressure, 50}},
+     0.5,
+     0.08,
+     381,
+     5.0,
+     {0, 40, 181, 50},
+     {" 0.50", "0.080", "381 K", "  5.0 atm"},
+     20,
+     50,
+     false},
+    {"PressurePastTheTemperatureTopSpringsBack",
+     40,
+     "PT",
+     {{B::Pressure, 100}},
+     0.5,
+     0.08,
+     400,
+     5.2544,
+     {0, 40, 200, 53},
+     {" 0.50", "0.080", "400 K", "  5.3 atm"},
+     20,
+     50,
+     false},
+    {"PressureBelowTheTemperatureFloorSpringsBack",
+     40,
+     "PT",
+     {{B::Pressure, 10}},
+     0.5,
+     0.08,
+     200,
+     2.6272,
+     {0, 40, 0, 26},
+     {" 0.50", "0.080", "200 K", "  2.6 atm"},
+     20,
+     50,
+     false},
+    {"VolumeMovesThePressure",
+     50,
+     "VP",
+     {{B::Volume, 50}},
+     1.0,
+     0.1,
+     298,
+     2.44658,
+     {50, 50, 98, 24},
+     {" 1.00", "0.100", "298 K", " 2.447 atm"},
+     25,
+     100,
+     false},
+    {"VolumeMovesTheTemperature",
+     40,
+     "VT",
+     {{B::Volume, 10}},
+     0.6,
+     0.08,
+     358,
+     3.914528,
+     {10, 40, 158, 39},
+     {" 0.60", "0.080", "358 K", " 3.915 atm"},
+     20,
+     60,
+     false},
+    {"VolumePastTheTemperatureBoundSpringsBack",
+     50,
+     "VT",
+     {{B::Volume, 150}},
+     0.6711409,
+     0.1,
+     400,
+     4.89316,
+     {17, 50, 200, 49},
+     {" 0.67", "0.100", "400 K", " 4.893 atm"},
+     25,
+     67,
+     false},
+    // The release runs the handler once more, now from the position it sprang back to.
+    {"VolumeReleasedAfterSpringingBack",
+     50,
+     "VT",
+     {{B::Volume, 150}, {B::Volume, kRelease}},
+     0.67,
+     0.1,
+     399,
+     4.89316,
+     {17, 50, 199, 49},
+     {" 0.67", "0.100", "399 K", " 4.893 atm"},
+     25,
+     67,
+     false},
+    {"VolumePastTheMolesBoundSpringsBack",
+     50,
+     "Vn",
+     {{B::Volume, 100}},
+     1.0,
+     0.2,
+     298,
+     4.89316,
+     {50, 100, 98, 49},
+     {" 1.00", "0.200", "298 K", " 4.893 atm"},
+     50,
+     100,
+     false},
+    {"MolesMoveTheTemperature",
+     40,
+     "nT",
+     {{B::Moles, 50}},
+     0.5,
+     0.1,
+     238,
+     3.914528,
+     {0, 50, 38, 39},
+     {" 0.50", "0.100", "238 K", " 3.915 atm"},
+     25,
+     50,
+     false},
+    {"MolesPastTheTemperatureBoundSpringBack",
+     40,
+     "nT",
+     {{B::Moles, 20}},
+     0.5,
+     0.0596,
+     400,
+     3.914528,
+     {0, 30, 200, 39},
+     {" 0.50", "0.060", "400 K", " 3.915 atm"},
+     15,
+     50,
+     false},
+    {"MolesMoveTheVolume",
+     40,
+     "nV",
+     {{B::Moles, 60}},
+     0.75,
+     0.12,
+     298,
+     3.914528,
+     {25, 60, 98, 39},
+     {" 0.75", "0.120", "298 K", " 3.915 atm"},
+     30,
+     75,
+     false},
+    {"MolesPastTheVolumeBoundSpringBack",
+     40,
+     "nV",
+     {{B::Moles, 20}},
+     0.5,
+     0.08,
+     298,
+     3.914528,
+     {0, 40, 98, 39},
+     {" 0.50", "0.080", "298 K", " 3.915 atm"},
+     20,
+     50,
+     false},
+    {"TemperatureMovesThePressure",
+     40,
+     "TP",
+     {{B::Temperature, 150}},
+     0.5,
+     0.08,
+     350,
+     4.5976,
+     {0, 40, 150, 46},
+     {" 0.50", "0.080", "350 K", " 4.598 atm"},
+     20,
+     50,
+     true},
+    {"TemperatureMovesTheVolume",
+     40,
+     "TV",
+     {{B::Temperature, 200}},
+     0.6711409,
+     0.08,
+     400,
+     3.914528,
+     {17, 40, 200, 39},
+     {" 0.67", "0.080", "400 K", " 3.915 atm"},
+     20,
+     67,
+     true},
+    {"TemperaturePastTheVolumeBoundSpringsBack",
+     40,
+     "TV",
+     {{B::Temperature, 0}},
+     0.5,
+     0.08,
+     298,
+     3.914528,
+     {0, 40, 98, 39},
+     {" 0.50", "0.080", "298 K", " 3.915 atm"},
+     20,
+     50,
+     true},
+    {"TemperatureMovesTheMoles",
+     40,
+     "Tn",
+     {{B::Temperature, 0}},
+     0.5,
+     0.1192,
+     200,
+     3.914528,
+     {0, 60, 0, 39},
+     {" 0.50", "0.119", "200 K", " 3.915 atm"},
+     30,
+     50,
+     true},
+    {"TemperaturePastTheMolesBoundSpringsBack",
+     80,
+     "Tn",
+     {{B::Temperature, 0}},
+     0.5,
+     0.2,
+     238,
+     7.829056,
+     {0, 100, 38, 78},
+     {" 0.50", "0.200", "238 K", " 7.829 atm"},
+     50,
+     50,
+     true},
+};
+
+class WorkedExamples : public GasFixture, public ::testing::WithParamInterface<Example> {};
+
+TEST_P(WorkedExamples, BarsTextsAndSceneFollowTheEquation) {
+  const Example& e = GetParam();
+  Fill(e.fill);
+  SetVariables(*window, e.variables);
+  const GasSnapshot before = Snapshot(*window);
+
+  for (const Move& move : e.moves) Apply(*window, move);
+
+  LabWindow& w = *window;
+  EXPECT_NEAR(w.Volume, e.volume, 1e-6);
+  EXPECT_NEAR(w.Moles, e.moles, 1e-6);
+  EXPECT_EQ(w.Temperature, e.temperature);
+  EXPECT_NEAR(w.Pressure, e.pressure, 1e-6);
+  EXPECT_EQ(w.VolumeBar->GetPosition(), e.bars[0]);
+  EXPECT_EQ(w.MolesBar->GetPosition(), e.bars[1]);
+  EXPECT_EQ(w.TemperatureBar->GetPosition(), e.bars[2]);
+  EXPECT_EQ(w.PressureBar->GetPosition(), e.bars[3]);
+  EXPECT_EQ(w.VolumeText->GetText(), e.texts[0]);
+  EXPECT_EQ(w.MolesText->GetText(), e.texts[1]);
+  EXPECT_EQ(w.TemperatureText->GetText(), e.texts[2]);
+  EXPECT_EQ(w.PressureText->GetText(), e.texts[3]);
+  EXPECT_EQ(w.MoleculeCount, e.moleculeCount);
+  EXPECT_EQ(w.PistonHeight, e.pistonHeight);
+  EXPECT_EQ(w.VesselTop, w.GetClientRect().bottom - 13 - e.pistonHeight);
+
+  // Speeds follow the temperature bar only, never a temperature that follows another bar.
+  const GasSnapshot after = Snapshot(w);
+  bool velocitiesChanged = false;
+  for (int i = 1; i <= kMoleculeCapacity; ++i) {
+    if (after.molecules[i][2] != before.molecules[i][2] ||
+        after.molecules[i][3] != before.molecules[i][3]) {
+      velocitiesChanged = true;
+    }
+  }
+  EXPECT_EQ(velocitiesChanged, e.newVelocities);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryPair, WorkedExamples, ::testing::ValuesIn(kExamples),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// After the pressure bar wrote its one-decimal text, any other writer of the pressure
+// uses three decimals again.
+TEST_F(GasFixture, PressureTextGoesBackToThreeDecimalsWhenAnotherBarWritesIt) {
+  Fill(50);
+  DragTo(*window->PressureBar, 100);
+  ASSERT_EQ(window->PressureText->GetText(), "  9.8 atm");
+  DragTo(*window->MolesBar, 90);
+  EXPECT_EQ(window->PressureText->GetText(), " 8.808 atm");
+  EXPECT_EQ(window->PressureBar->GetPosition(), 88);
+}
+
+}  // namespace
