@@ -1,0 +1,147 @@
+// How well the tour keeps its pace on the real clock: the length of every tick of a whole
+// step (goal 100.0 to 101.0 ms) and the processor time the step costs. Message boxes
+// return at once; everything else is the real window on the offscreen platform.
+#include <benchmark/benchmark.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/Clock.h"
+#include "platform/Dialogs.h"
+#include "shell/Commands.h"
+#include "shell/LabWindow.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Passes everything to the real clock and notes when each frame began: a frame waits for
+// its start plus 0.10 s, so each new deadline marks a new tick.
+class PacingProbe final : public platform::Clock {
+ public:
+  explicit PacingProbe(platform::Clock& real) : real_(real) {}
+  double Now() override { return real_.Now(); }
+  platform::TimeOfDay GetTimeOfDay() override { return real_.GetTimeOfDay(); }
+  std::uint64_t SeedValue() override { return real_.SeedValue(); }
+  void WaitUntil(double deadline) override {
+    if (deadlines_.empty() || deadlines_.back() != deadline) deadlines_.push_back(deadline);
+    real_.WaitUntil(deadline);
+    lastReturn_ = real_.Now();
+  }
+
+  // Tick lengths in milliseconds: start to next start, and the last one to its end.
+  std::vector<double> TickLengths() const {
+    std::vector<double> lengths;
+    for (std::size_t i = 0; i + 1 < deadlines_.size(); ++i) {
+      lengths.push_back((deadlines_[i + 1] - deadlines_[i]) * 1000.0);
+    }
+    if (!deadlines_.empty()) lengths.push_back((lastReturn_ - (deadlines_.back() - 0.1)) * 1000);
+    return lengths;
+  }
+
+ private:
+  platform::Clock& real_;
+  std::vector<double> deadlines_;
+  double lastReturn_ = 0;
+};
+
+double ProcessorSeconds() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return usage.ru_utime.tv_sec + usage.ru_stime.tv_sec +
+         (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+}
+
+// A window in a working folder of its own, with a settings file and silent message boxes.
+class TourBench {
+ public:
+  TourBench() : previous_(fs::current_path()) {
+    folder_ = fs::temp_directory_path() / ("molvap-tour-bench-" + std::to_string(::getpid()));
+    fs::create_directories(folder_);
+    fs::current_path(folder_);
+    std::ofstream(folder_ / "molvap.dat") << "50\r\n";
+    platform::BindMessageBox([](platform::Window*, const std::string&, const std::string&,
+                                unsigned) { return platform::IDOK; });
+    platform::SetClock(&fake_);
+    window_ = std::make_unique<LabWindow>(running_);
+    window_->Create();
+  }
+  ~TourBench() {
+    window_.reset();
+    platform::SetClock(nullptr);
+    platform::BindMessageBox(nullptr);
+    std::error_code ignored;
+    fs::current_path(previous_, ignored);
+    fs::remove_all(folder_, ignored);
+  }
+
+  // Runs the steps before `step` at once, then `step` itself on the real clock.
+  void Measure(benchmark::State& state, int step) {
+    window_->OnCommand(CM_AUTOMATIC);
+    for (int k = 2; k < step; ++k) window_->OnCommand(CM_NEXT);
+
+    platform::SetClock(nullptr);
+    PacingProbe probe(platform::CurrentClock());
+    platform::SetClock(&probe);
+    const double cpuBefore = ProcessorSeconds();
+    const double wallBefore = probe.Now();
+    window_->OnCommand(step == 1 ? CM_AUTOMATIC : CM_NEXT);
+    const double wall = probe.Now() - wallBefore;
+    const double cpu = ProcessorSeconds() - cpuBefore;
+    platform::SetClock(&fake_);
+
+    std::vector<double> ticks = probe.TickLengths();
+    if (ticks.empty()) {
+      state.SkipWithError("the step drew no frame");
+      return;
+    }
+    std::sort(ticks.begin(), ticks.end());
+    const double median = ticks[ticks.size() / 2];
+    const double worst = ticks.back();
+    state.counters["ticks"] = static_cast<double>(ticks.size());
+    state.counters["median_tick_ms"] = median;
+    state.counters["worst_tick_ms"] = worst;
+    state.counters["shortest_tick_ms"] = ticks.front();
+    state.counters["step_s"] = wall;
+    state.counters["cpu_ms"] = cpu * 1000.0;
+    state.counters["cpu_percent"] = 100.0 * cpu / wall;
+    std::printf(
+        "tour step %d: %zu ticks, median %.2f ms, shortest %.2f ms, worst %.2f ms (goal "
+        "100.0-101.0), %.2f s, processor %.1f ms (%.2f%%)\n",
+        step, ticks.size(), median, ticks.front(), worst, wall, cpu * 1000.0, 100.0 * cpu / wall);
+  }
+
+ private:
+  fs::path previous_;
+  fs::path folder_;
+  platform::FakeClock fake_{99};
+  bool running_ = false;
+  std::unique_ptr<LabWindow> window_;
+};
+
+// Step one: 100 filling frames, about 10 s.
+void BM_TourStepOnePacing(benchmark::State& state) {
+  for (auto _ : state) {
+    TourBench bench;
+    bench.Measure(state, 1);
+  }
+}
+BENCHMARK(BM_TourStepOnePacing)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// Step four: 40 full frames with the energy panel redrawn for each temperature, about 4 s.
+void BM_TourStepFourPacing(benchmark::State& state) {
+  for (auto _ : state) {
+    TourBench bench;
+    bench.Measure(state, 4);
+  }
+}
+BENCHMARK(BM_TourStepFourPacing)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace
