@@ -1,0 +1,30 @@
+# What an install holds: a launcher on the PATH, the program in a folder of its own, and what
+# a desktop needs to list it in its menu and software centre. Every destination is relative
+# to the install prefix, so an install can be moved as a whole.
+
+set(MOLVAP_PROGRAM_DIR ${CMAKE_INSTALL_LIBEXECDIR}/molvap)
+install(TARGETS molvap RUNTIME DESTINATION ${MOLVAP_PROGRAM_DIR})
+
+# The launcher finds the program from its own place: it holds the way from one folder to the
+# other, not an absolute path.
+file(RELATIVE_PATH MOLVAP_LIBEXEC_FROM_BINDIR ${CMAKE_INSTALL_FULL_BINDIR}
+     ${CMAKE_INSTALL_FULL_LIBEXECDIR})
+configure_file(${CMAKE_CURRENT_LIST_DIR}/molvap.in ${CMAKE_CURRENT_BINARY_DIR}/packaging/molvap
+               @ONLY)
+install(PROGRAMS ${CMAKE_CURRENT_BINARY_DIR}/packaging/molvap DESTINATION ${CMAKE_INSTALL_BINDIR})
+
+# Made from the window icon by make_icons.py.
+foreach(size 16 24 32 48 64 128 256)
+  install(FILES ${CMAKE_CURRENT_LIST_DIR}/icons/${size}x${size}/molvap.png
+          DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps)
+endforeach()
+
+install(FILES ${CMAKE_CURRENT_LIST_DIR}/org.molvap.Molvap.desktop
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(FILES ${CMAKE_CURRENT_LIST_DIR}/org.molvap.Molvap.metainfo.xml
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+
+# The help books are built into the program; these copies are for reading in a browser.
+file(GLOB MOLVAP_HELP_BOOKS CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/resources/help/*.html)
+install(FILES ${MOLVAP_HELP_BOOKS} ${PROJECT_SOURCE_DIR}/LICENSE
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/molvap)
