@@ -10,6 +10,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth x11-utils xdotool imagemagick
   desktop-file-utils appstream
+  dpkg-dev file
   clang
 )
 if [ "${1:-}" = "--run-only" ]; then
