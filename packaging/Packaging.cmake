@@ -20,9 +20,9 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://molvap.example.org/")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core")
-set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
-    "${CPACK_PACKAGE_DESCRIPTION_SUMMARY}
-Molvap shows the behaviour of an ideal gas: up to fifty molecules move in a
+# The summary above is the first line of the package's description; this is the rest.
+set(CPACK_PACKAGE_DESCRIPTION
+    "Molvap shows the behaviour of an ideal gas: up to fifty molecules move in a
 vessel under a piston, and four scroll bars set the volume, the amount of gas,
 the temperature and the pressure, tied together by PV = nRT. Two quantities
 vary while two are held constant, and a panel shows the kinetic-energy
@@ -30,7 +30,8 @@ distribution of the molecules at the current temperature.
 
 A six-step guided tour shows each gas law happen and traces it on a small
 state graph. Molvap starts from the desktop menu or as molvap; each user's
-animation rate is kept in ~/.local/share/molvap/molvap.dat.")
+animation rate is kept in ~/.local/share/molvap/molvap.dat (under
+XDG_DATA_HOME when that is set).")
 
 # A source package would otherwise sweep up every developer's build folders.
 set(CPACK_SOURCE_GENERATOR TGZ)

@@ -1,0 +1,73 @@
+// The desktop entry and the AppStream metadata pass their validators, alone and as installed
+// beside the launcher and icons they name.
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+#include <filesystem>
+#include <regex>
+#include <string>
+
+#include "tests/install/InstallTree.h"
+
+namespace {
+
+const std::filesystem::path kPackaging = std::filesystem::path(MOLVAP_SOURCE_DIR) / "packaging";
+const std::string kDesktopEntry = (kPackaging / "org.molvap.Molvap.desktop").string();
+const std::string kMetainfo = (kPackaging / "org.molvap.Molvap.metainfo.xml").string();
+
+// The value of `key` in the desktop entry's main group.
+std::string DesktopValue(const std::string& entry, const std::string& key) {
+  std::smatch match;
+  const std::regex line("(?:^|\n)" + key + "=([^\n]*)");
+  return std::regex_search(entry, match, line) ? match[1].str() : std::string();
+}
+
+TEST(DesktopMetadata, DesktopEntryValidatesWithoutErrorsOrWarnings) {
+  if (!HaveTool("desktop-file-validate")) GTEST_SKIP() << "desktop-file-validate is missing";
+  const CommandResult result =
+      RunCommand("desktop-file-validate", {QString::fromStdString(kDesktopEntry)});
+  EXPECT_EQ(result.exitCode, 0) << result.output;
+  // Hints (such as a second main category) are advice; errors and warnings are not.
+  EXPECT_EQ(result.output.find(": error:"), std::string::npos) << result.output;
+  EXPECT_EQ(result.output.find(": warning:"), std::string::npos) << result.output;
+}
+
+TEST(DesktopMetadata, MetainfoValidatesStrictly) {
+  if (!HaveTool("appstreamcli")) GTEST_SKIP() << "appstreamcli is missing";
+  const CommandResult result = RunCommand(
+      "appstreamcli", {"validate", "--no-net", "--strict", QString::fromStdString(kMetainfo)});
+  EXPECT_EQ(result.exitCode, 0) << result.output;
+}
+
+TEST(DesktopMetadata, EntryStartsTheInstalledLauncherWithTheInstalledIcon) {
+  QTemporaryDir temp;
+  ASSERT_TRUE(temp.isValid());
+  const std::filesystem::path prefix = temp.path().toStdString();
+  const CommandResult install = InstallInto(prefix);
+  ASSERT_EQ(install.exitCode, 0) << install.output;
+
+  const std::filesystem::path data = InstalledData(prefix);
+  const std::optional<std::string> entry =
+      ReadWholeFile(data / "applications" / "org.molvap.Molvap.desktop");
+  ASSERT_TRUE(entry.has_value());
+  ASSERT_TRUE(std::filesystem::exists(data / "metainfo" / "org.molvap.Molvap.metainfo.xml"));
+
+  // The menu runs Exec from the PATH: it must be the launcher, not the program, which would
+  // look for its settings in whatever folder the desktop happens to start it from.
+  EXPECT_EQ(InstalledLauncher(prefix).filename().string(), DesktopValue(*entry, "Exec"));
+  const std::string icon = DesktopValue(*entry, "Icon");
+  for (const int size : {16, 24, 32, 48, 64, 128, 256}) {
+    const std::string folder = std::to_string(size) + "x" + std::to_string(size);
+    EXPECT_TRUE(
+        std::filesystem::exists(data / "icons" / "hicolor" / folder / "apps" / (icon + ".png")))
+        << folder;
+  }
+
+  // The software centre's view of the install: the component, its launchable entry, icons.
+  if (!HaveTool("appstreamcli")) GTEST_SKIP() << "appstreamcli is missing";
+  const CommandResult tree =
+      RunCommand("appstreamcli", {"validate-tree", "--no-net", "--strict", temp.path()});
+  EXPECT_EQ(tree.exitCode, 0) << tree.output;
+}
+
+}  // namespace

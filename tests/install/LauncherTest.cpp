@@ -1,0 +1,171 @@
+// The installed launcher starts the program in the user's own working folder, makes the
+// settings file there once and never overwrites it, and finds the program wherever the
+// install has been moved. A stand-in program reports where it was started.
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "tests/install/InstallTree.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int kStandInExitCode = 3;
+
+class Launcher : public ::testing::Test {
+ protected:
+  // One install for the whole suite, its program replaced by the stand-in.
+  static void SetUpTestSuite() {
+    suite_ = std::make_unique<QTemporaryDir>();
+    ASSERT_TRUE(suite_->isValid());
+    prefix_ = fs::path(suite_->path().toStdString()) / "install prefix";
+    report_ = fs::path(suite_->path().toStdString()) / "report";
+    const CommandResult install = InstallInto(prefix_);
+    ASSERT_EQ(install.exitCode, 0) << install.output;
+    const fs::path program = InstalledProgram(prefix_);
+    ASSERT_TRUE(fs::exists(program));
+    // The stand-in writes the folder it runs in and its number of arguments.
+    WriteWholeFile(program, "#!/bin/sh\n{ pwd -P; echo \"$#\"; } >'" + report_.string() +
+                                "'\nexit " + std::to_string(kStandInExitCode) + "\n");
+    fs::permissions(program, fs::perms::owner_all | fs::perms::group_exec | fs::perms::others_exec);
+  }
+  static void TearDownTestSuite() { suite_.reset(); }
+
+  void SetUp() override {
+    ASSERT_TRUE(temp_.isValid());
+    fs::remove(report_);
+    // Quotes and blanks in the user's folders must not confuse the launcher.
+    home_ = fs::path(temp_.path().toStdString()) / "a teacher's home";
+    elsewhere_ = fs::path(temp_.path().toStdString()) / "started from here";
+    fs::create_directories(home_);
+    fs::create_directories(elsewhere_);
+  }
+
+  // Only what a desktop session would pass on, nothing from the test's own environment.
+  QProcessEnvironment Environment(const std::optional<std::string>& dataHome) const {
+    QProcessEnvironment environment;
+    environment.insert("PATH", "/usr/bin:/bin");
+    environment.insert("HOME", QString::fromStdString(home_.string()));
+    if (dataHome) environment.insert("XDG_DATA_HOME", QString::fromStdString(*dataHome));
+    return environment;
+  }
+
+  CommandResult Start(const QProcessEnvironment& environment, const fs::path& launcher) const {
+    return RunCommand(launcher.string(), {}, environment, elsewhere_);
+  }
+  CommandResult Start(const std::optional<std::string>& dataHome = std::nullopt) const {
+    return Start(Environment(dataHome), InstalledLauncher(prefix_));
+  }
+
+  // The folder the stand-in ran in, or nothing when it did not run.
+  static std::optional<fs::path> StartedIn() {
+    const std::optional<std::string> report = ReadWholeFile(report_);
+    if (!report) return std::nullopt;
+    return fs::path(report->substr(0, report->find('\n')));
+  }
+  static std::optional<std::string> Arguments() {
+    const std::optional<std::string> report = ReadWholeFile(report_);
+    if (!report) return std::nullopt;
+    return report->substr(report->find('\n') + 1);
+  }
+
+  fs::path DefaultFolder() const { return home_ / ".local" / "share" / "molvap"; }
+
+  static inline std::unique_ptr<QTemporaryDir> suite_;
+  static inline fs::path prefix_;
+  static inline fs::path report_;
+  QTemporaryDir temp_;
+  fs::path home_;
+  fs::path elsewhere_;
+};
+
+TEST_F(Launcher, ChoosesTheWorkingFolderFromTheDataHome) {
+  struct Case {
+    const char* name;
+    std::optional<std::string> dataHome;  // "~" stands for the home folder
+    std::string folderUnderHome;
+  };
+  const Case cases[] = {
+      {"absolute XDG_DATA_HOME", "~/my data", "my data/molvap"},
+      {"no XDG_DATA_HOME", std::nullopt, ".local/share/molvap"},
+      {"empty XDG_DATA_HOME", "", ".local/share/molvap"},
+      {"relative XDG_DATA_HOME is ignored", "relative/data", ".local/share/molvap"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::remove_all(home_);
+    fs::create_directories(home_);
+    fs::remove(report_);
+    std::optional<std::string> dataHome = c.dataHome;
+    if (dataHome && dataHome->starts_with("~")) dataHome = home_.string() + dataHome->substr(1);
+
+    const CommandResult result = Start(dataHome);
+    EXPECT_EQ(result.exitCode, kStandInExitCode) << result.output;
+    const fs::path folder = home_ / c.folderUnderHome;
+    ASSERT_TRUE(StartedIn().has_value()) << result.output;
+    EXPECT_EQ(*StartedIn(), fs::canonical(folder));
+    EXPECT_EQ(ReadWholeFile(folder / "molvap.dat"), "50\r\n");
+    EXPECT_EQ(Arguments(), "0\n");
+    EXPECT_FALSE(fs::exists(elsewhere_ / "relative"));
+    EXPECT_FALSE(fs::exists(elsewhere_ / "molvap.dat"));
+  }
+}
+
+TEST_F(Launcher, MakesTheSettingsFileOnceAndKeepsAChangedRate) {
+  fs::create_directories(DefaultFolder());  // a folder left without its file
+  ASSERT_EQ(Start().exitCode, kStandInExitCode);
+  EXPECT_EQ(ReadWholeFile(DefaultFolder() / "molvap.dat"), "50\r\n");
+
+  WriteWholeFile(DefaultFolder() / "molvap.dat", "7\r\n");
+  ASSERT_EQ(Start().exitCode, kStandInExitCode);
+  EXPECT_EQ(ReadWholeFile(DefaultFolder() / "molvap.dat"), "7\r\n");
+
+  // Whatever the user's file holds, it is the program's to judge, not the launcher's.
+  WriteWholeFile(DefaultFolder() / "molvap.dat", "");
+  ASSERT_EQ(Start().exitCode, kStandInExitCode);
+  EXPECT_EQ(ReadWholeFile(DefaultFolder() / "molvap.dat"), "");
+}
+
+TEST_F(Launcher, FindsTheProgramInAMovedInstallThroughALinkOnThePath) {
+  const fs::path copied = fs::path(temp_.path().toStdString()) / "copied";
+  const fs::path moved = fs::path(temp_.path().toStdString()) / "moved install";
+  fs::copy(prefix_, copied, fs::copy_options::recursive | fs::copy_options::copy_symlinks);
+  fs::rename(copied, moved);  // nothing is left where the copy was made
+  const fs::path bin = home_ / "bin";
+  fs::create_directories(bin);
+  fs::create_symlink(InstalledLauncher(moved), bin / "molvap");
+
+  // As a desktop runs Exec=molvap: looked up on the PATH, where only the link is.
+  QProcessEnvironment environment = Environment(std::nullopt);
+  environment.insert("PATH", QString::fromStdString(bin.string()) + ":/usr/bin:/bin");
+  const CommandResult result = RunCommand("/bin/sh", {"-c", "molvap"}, environment, elsewhere_);
+  EXPECT_EQ(result.exitCode, kStandInExitCode) << result.output;
+  ASSERT_TRUE(StartedIn().has_value());
+  EXPECT_EQ(*StartedIn(), fs::canonical(DefaultFolder()));
+}
+
+TEST_F(Launcher, StopsWithAReasonWhenThereIsNoWorkingFolder) {
+  // Nowhere to put the folder at all.
+  QProcessEnvironment noHome = Environment(std::nullopt);
+  noHome.remove("HOME");
+  CommandResult result = Start(noHome, InstalledLauncher(prefix_));
+  EXPECT_NE(result.exitCode, 0);
+  EXPECT_NE(result.exitCode, kStandInExitCode);
+  EXPECT_NE(result.output.find("HOME"), std::string::npos) << result.output;
+  EXPECT_FALSE(StartedIn().has_value()) << "the program ran without a working folder";
+
+  // A file stands where the folder should be made.
+  WriteWholeFile(home_ / "blocked", "");
+  result = Start(home_.string() + "/blocked");
+  EXPECT_NE(result.exitCode, 0);
+  EXPECT_NE(result.exitCode, kStandInExitCode);
+  EXPECT_NE(result.output.find("working folder"), std::string::npos) << result.output;
+  EXPECT_FALSE(StartedIn().has_value()) << "the program ran without a working folder";
+}
+
+}  // namespace
