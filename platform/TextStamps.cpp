@@ -58,10 +58,21 @@ TextStamp Render(std::string_view text, int scale) {
 
 const TextStamp& TextStampFor(std::string_view text, int scale) {
   static auto* caches = new std::map<int, TextCache>;
+  // The animation draws the same glyph over and over: remember the last one found.
+  static const std::string* lastText = nullptr;
+  static const TextStamp* lastStamp = nullptr;
+  static int lastScale = 0;
+  if (lastStamp && scale == lastScale && text == *lastText) return *lastStamp;
   TextCache& cache = (*caches)[scale];
-  if (auto it = cache.find(text); it != cache.end()) return it->second;
-  if (cache.size() >= kMaxCachedTexts) cache.clear();
-  return cache.emplace(std::string(text), Render(text, scale)).first->second;
+  auto it = cache.find(text);
+  if (it == cache.end()) {
+    if (cache.size() >= kMaxCachedTexts) cache.clear();
+    it = cache.emplace(std::string(text), Render(text, scale)).first;
+  }
+  lastText = &it->first;
+  lastStamp = &it->second;
+  lastScale = scale;
+  return it->second;
 }
 
 Size MeasureText(std::string_view text) {
