@@ -1,0 +1,111 @@
+#include "platform/Application.h"
+
+#include <QStyle>
+#include <cctype>
+
+#include "platform/ApplicationPump.h"
+#include "platform/Menu.h"
+#include "platform/MessageQueue.h"
+#include "platform/NativeWindow.h"
+#include "platform/Window.h"
+
+namespace platform {
+namespace {
+
+Application* current = nullptr;
+
+// The window and the windows it owns, at any depth: an accelerator works in all of them.
+void CollectFrames(Window& window, std::vector<QWidget*>& frames) {
+  NativeWindow* native = window.native();
+  if (!native || !native->Widget()) return;
+  frames.push_back(native->Widget());
+  for (Window* owned : native->OwnedWindows()) CollectFrames(*owned, frames);
+}
+
+}  // namespace
+
+Application::Application(std::string name, int& argc, char** argv)
+    : name_(std::move(name)), pump_(std::make_unique<Pump>()) {
+  if (!QCoreApplication::instance()) {
+    pump_->ownApplication = std::make_unique<QApplication>(argc, argv);
+    QCoreApplication::setApplicationName(QString::fromStdString(name_));
+  }
+  if (qobject_cast<QApplication*>(QCoreApplication::instance())) {
+    // One look on every desktop.
+    if (QApplication::style()->name().compare(QLatin1String("fusion"), Qt::CaseInsensitive) != 0) {
+      QApplication::setStyle(QStringLiteral("Fusion"));
+    }
+    // The program ends when it posts its quit message, not when Qt sees no window.
+    QGuiApplication::setQuitOnLastWindowClosed(false);
+  }
+  current = this;
+}
+
+Application::~Application() {
+  for (const QPointer<QShortcut>& shortcut : pump_->shortcuts) delete shortcut.data();
+  pump_->shortcuts.clear();
+  mainWindow_.reset();
+  Pump::DispatchEvents();
+  if (current == this) current = nullptr;
+  pump_.reset();
+}
+
+Application* Application::Current() {
+  return current;
+}
+
+void Application::InitInstance() {
+  InitMainWindow();
+  Window* window = MainWindow();
+  if (!window) return;
+  window->Create();
+  // The set-up may have shown the window its own way already (maximised).
+  if (window->IsCreated() && !window->IsVisible()) window->ShowWindow(SW_SHOWNORMAL);
+  SetAccelerators(accelerators_);
+}
+
+void Application::SetMainWindow(std::unique_ptr<Window> window) {
+  mainWindow_ = std::move(window);
+}
+
+void Application::SetAccelerators(const AcceleratorTable* table) {
+  accelerators_ = table;
+  for (const QPointer<QShortcut>& shortcut : pump_->shortcuts) delete shortcut.data();
+  pump_->shortcuts.clear();
+  if (!accelerators_ || !mainWindow_) return;
+  std::vector<QWidget*> frames;
+  CollectFrames(*mainWindow_, frames);
+  for (QWidget* frame : frames) {
+    for (const Accelerator& accelerator : *accelerators_) {
+      const int key = std::toupper(static_cast<unsigned char>(accelerator.key));
+      const Qt::KeyboardModifiers alt = accelerator.alt ? Qt::AltModifier : Qt::NoModifier;
+      // A typed character: the letter counts in either case.
+      std::vector<QKeySequence> keys = {QKeySequence(alt | static_cast<Qt::Key>(key))};
+      if (std::isalpha(key)) keys.emplace_back(alt | Qt::ShiftModifier | static_cast<Qt::Key>(key));
+      for (const QKeySequence& sequence : keys) {
+        auto* shortcut = new QShortcut(sequence, frame);
+        shortcut->setContext(Qt::WindowShortcut);
+        const int command = accelerator.command;
+        QObject::connect(shortcut, &QShortcut::activated, shortcut, [this, command] {
+          Window* window = MainWindow();
+          if (!window) return;
+          // As for a menu choice, a command whose item is grayed or disabled is not sent.
+          if (Menu* menu = window->GetMenu(); menu && menu->EnableState(command) > 0) return;
+          window->OnCommand(command);
+        });
+        pump_->shortcuts.emplace_back(shortcut);
+      }
+    }
+  }
+}
+
+void Application::PostMessage(Window& window, unsigned message) {
+  messages::Post(window, message);
+}
+
+void Application::PostQuitMessage(int exitCode) {
+  quitPosted_ = true;
+  exitCode_ = exitCode;
+}
+
+}  // namespace platform

@@ -1,0 +1,91 @@
+#include "platform/Controls.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QStyle>
+
+#include "platform/NativeControl.h"
+#include "platform/NativeWindow.h"
+#include "platform/Window.h"
+
+namespace platform {
+namespace {
+
+class NativeStaticText final : public QLabel, public NativeControl {
+ public:
+  NativeStaticText(const std::string& text, QWidget* parent) : QLabel(parent) {
+    // Shown as given: no markup, no mnemonics.
+    setTextFormat(Qt::PlainText);
+    setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    // Opaque on the window's white, as a static control paints its own background.
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, Qt::white);
+    palette.setColor(QPalette::WindowText, Qt::black);
+    setPalette(palette);
+    setAutoFillBackground(true);
+    setText(QString::fromStdString(text));
+  }
+  QWidget* Widget() override { return this; }
+  void Detach() override {}
+};
+
+}  // namespace
+
+// --- Control ---------------------------------------------------------------------------------
+
+Control::Control(Window* parent, int id, int x, int y, int width, int height)
+    : parent_(parent), id_(id), x_(x), y_(y), width_(width), height_(height) {
+  if (parent_) parent_->AddChild(this);
+}
+
+Control::~Control() {
+  if (parent_) parent_->native_->RemoveChild(this);
+  DestroyNative();
+}
+
+void Control::SetAccessibleName(std::string_view name) {
+  accessibleName_ = name;
+  if (native_) native_->Widget()->setAccessibleName(QString::fromStdString(accessibleName_));
+}
+
+void Control::Repaint() {
+  if (native_) native_->Widget()->repaint();
+}
+
+void Control::DestroyNative() {
+  if (!native_) return;
+  native_->Dispose();
+  native_ = nullptr;
+}
+
+// --- StaticText ------------------------------------------------------------------------------
+
+StaticText::StaticText(Window* parent, int id, std::string_view text, int x, int y, int width,
+                       int height)
+    : Control(parent, id, x, y, width, height), text_(text) {}
+
+void StaticText::SetText(std::string_view text) {
+  text_ = text;
+  if (NativeControl* widget = native()) {
+    static_cast<NativeStaticText*>(widget)->setText(QString::fromStdString(text_));
+  }
+}
+
+NativeControl* StaticText::CreateNative() {
+  QWidget* canvas = Parent() ? Parent()->native()->Canvas() : nullptr;
+  if (!canvas) return nullptr;
+  auto* widget = new NativeStaticText(text_, canvas);
+  PlaceControlWidget(*widget, Geometry(), accessibleName_);
+  return widget;
+}
+
+// --- system metrics ------------------------------------------------------------------------
+
+int GetSystemMetrics(int index) {
+  if (index != SM_CYHSCROLL) return 0;
+  // Without a GUI application there is no style to ask; a usual bar height serves.
+  if (!qobject_cast<QApplication*>(QCoreApplication::instance())) return 16;
+  return QApplication::style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+}
+
+}  // namespace platform

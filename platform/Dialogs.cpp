@@ -1,0 +1,154 @@
+// The bound message box, dialog, help and fatal-error functions, and the standard message
+// box and fatal-error box.
+#include "platform/Dialogs.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <cstdio>
+#include <cstdlib>
+
+#include "platform/Application.h"
+#include "platform/MessageQueue.h"
+#include "platform/NativeWindow.h"
+#include "platform/Types.h"
+#include "platform/Window.h"
+
+namespace platform {
+namespace {
+
+MessageBoxFunction& BoundMessageBox() {
+  static MessageBoxFunction function;
+  return function;
+}
+
+DialogFunction& BoundDialog() {
+  static DialogFunction function;
+  return function;
+}
+
+HelpFunction& BoundHelp() {
+  static HelpFunction function;
+  return function;
+}
+
+FatalErrorFunction& BoundFatalError() {
+  static FatalErrorFunction function;
+  return function;
+}
+
+bool HaveWidgets() {
+  return qobject_cast<QApplication*>(QCoreApplication::instance()) != nullptr;
+}
+
+QMessageBox::Icon IconFor(unsigned type) {
+  switch (type & 0xF0) {
+    case 0x10:
+      return QMessageBox::Critical;
+    case 0x20:
+      return QMessageBox::Question;
+    case 0x30:
+      return QMessageBox::Warning;
+    case 0x40:
+      return QMessageBox::Information;
+    default:
+      return QMessageBox::NoIcon;
+  }
+}
+
+std::string ProgramName() {
+  const Application* application = Application::Current();
+  return application && !application->Name().empty() ? application->Name() : "Molvap";
+}
+
+}  // namespace
+
+// --- message box ------------------------------------------------------------------------------
+
+void BindMessageBox(MessageBoxFunction function) {
+  BoundMessageBox() = std::move(function);
+}
+
+MessageBoxFunction StandardMessageBox() {
+  return
+      [](Window* owner, const std::string& text, const std::string& caption, unsigned type) -> int {
+        if (!HaveWidgets()) return IDOK;
+        QWidget* parent = owner ? owner->native()->Widget() : nullptr;
+        QMessageBox box(IconFor(type), QString::fromStdString(caption),
+                        QString::fromStdString(text), QMessageBox::Ok, parent);
+        box.setTextFormat(Qt::PlainText);
+        box.setWindowModality(Qt::ApplicationModal);
+        // The box's own loop paints the windows beneath and dispatches the program's messages.
+        messages::ModalScope modal;
+        box.exec();
+        return IDOK;
+      };
+}
+
+int MessageBox(Window* owner, const std::string& text, const std::string& caption, unsigned type) {
+  // A copy: the function may bind another while it runs.
+  MessageBoxFunction function = BoundMessageBox();
+  if (!function) function = StandardMessageBox();
+  return function(owner, text, caption, type);
+}
+
+// --- modal dialog -----------------------------------------------------------------------------
+
+void BindDialog(DialogFunction function) {
+  BoundDialog() = std::move(function);
+}
+
+int DialogBox(Window& parent, const DialogTemplate& dialog, std::span<const int> checkIds,
+              std::span<std::uint16_t> words) {
+  DialogFunction function = BoundDialog();
+  if (!function) function = StandardDialog();
+  return function(parent, dialog, checkIds, words);
+}
+
+// --- help -------------------------------------------------------------------------------------
+
+void BindHelp(HelpFunction function) {
+  BoundHelp() = std::move(function);
+}
+
+bool WinHelp(Window* window, const std::string& file, unsigned command, unsigned long data) {
+  HelpFunction function = BoundHelp();
+  if (!function) function = StandardHelp();
+  return function(window, file, command, data);
+}
+
+// --- fatal error ------------------------------------------------------------------------------
+
+void BindFatalError(FatalErrorFunction function) {
+  BoundFatalError() = std::move(function);
+}
+
+void FatalError(int errorNumber) {
+  FatalErrorFunction function = BoundFatalError();
+  if (function) {
+    function(errorNumber);
+  } else {
+    StandardFatalError(errorNumber);
+  }
+  // The caller cannot go on.
+  std::abort();
+}
+
+void StandardFatalError(int errorNumber) {
+  const std::string name = ProgramName();
+  const std::string text = name + " cannot go on: error " + std::to_string(errorNumber) + ".";
+  std::fprintf(stderr, "%s\n", text.c_str());
+  std::fflush(stderr);
+  if (HaveWidgets()) {
+    QMessageBox box(QMessageBox::Critical, QString::fromStdString(name),
+                    QString::fromStdString(text), QMessageBox::Ok);
+    box.setTextFormat(Qt::PlainText);
+    box.setWindowModality(Qt::ApplicationModal);
+    box.setWindowFlag(Qt::WindowStaysOnTopHint, true);
+    box.exec();
+  }
+  // The process's exit status keeps only the low 8 bits; an error must never read as
+  // success, so a number that would come out as 0 ends the program with 1 instead.
+  std::exit((errorNumber & 0xFF) != 0 ? errorNumber : 1);
+}
+
+}  // namespace platform

@@ -1,0 +1,260 @@
+#include "platform/NativeWindow.h"
+
+#include <QCloseEvent>
+#include <QIcon>
+#include <QLayout>
+#include <QMenuBar>
+#include <QPainter>
+#include <QPixmap>
+
+#include "platform/Controls.h"
+#include "platform/NativeControl.h"
+#include "platform/ResourceRegistry.h"
+#include "platform/WindowMenu.h"
+
+namespace platform {
+
+QEvent::Type PostedMessageEvent::Kind() {
+  static const auto kind = static_cast<QEvent::Type>(QEvent::registerEventType());
+  return kind;
+}
+
+// --- the frame -------------------------------------------------------------------------------
+
+FrameWidget::FrameWidget(NativeWindow* owner, QWidget* parent, Qt::WindowFlags flags)
+    : QMainWindow(parent, flags), owner_(owner) {}
+
+bool FrameWidget::event(QEvent* event) {
+  if (event->type() == PostedMessageEvent::Kind()) {
+    if (owner_) owner_->OnPostedMessage(static_cast<PostedMessageEvent*>(event)->Message());
+    return true;
+  }
+  return QMainWindow::event(event);
+}
+
+void FrameWidget::closeEvent(QCloseEvent* event) {
+  // The window object decides; if it agrees, it destroys this widget itself.
+  event->ignore();
+  if (owner_) owner_->OnCloseRequest();
+}
+
+// --- the canvas ------------------------------------------------------------------------------
+
+CanvasWidget::CanvasWidget(NativeWindow* owner, QWidget* parent) : QWidget(parent), owner_(owner) {
+  // Every pixel comes from the backing store, so Qt need not clear anything first.
+  setAttribute(Qt::WA_OpaquePaintEvent);
+  setAttribute(Qt::WA_NoSystemBackground);
+  setFocusPolicy(Qt::ClickFocus);
+}
+
+void CanvasWidget::paintEvent(QPaintEvent*) {
+  if (owner_) owner_->PaintCanvas(*this);
+}
+
+void CanvasWidget::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  if (owner_) owner_->SyncStore();
+}
+
+// --- the native window -----------------------------------------------------------------------
+
+NativeWindow::NativeWindow(Window& window)
+    : window_(window), store_(std::make_shared<BackingStore>()) {
+  store_->SetOnDrawn([this] { ScheduleShow(); });
+}
+
+NativeWindow::~NativeWindow() {
+  // The child objects may outlive this window; they must not call into it afterwards.
+  for (const Child& child : children_) {
+    if (child.control) {
+      child.control->DestroyNative();
+      child.control->parent_ = nullptr;
+    } else if (child.window) {
+      child.window->native_->DestroyFrame(false);
+      child.window->parent_ = nullptr;
+    }
+  }
+  children_.clear();
+  DestroyFrame(false);
+  store_->SetOnDrawn(nullptr);
+}
+
+void NativeWindow::AddChild(Control* control) {
+  children_.push_back({control, nullptr});
+}
+
+void NativeWindow::AddOwnedWindow(Window* window) {
+  children_.push_back({nullptr, window});
+}
+
+void NativeWindow::RemoveChild(const Control* control) {
+  std::erase_if(children_, [&](const Child& child) { return child.control == control; });
+}
+
+void NativeWindow::RemoveOwnedWindow(const Window* window) {
+  std::erase_if(children_, [&](const Child& child) { return child.window == window; });
+}
+
+std::vector<Window*> NativeWindow::OwnedWindows() const {
+  std::vector<Window*> owned;
+  for (const Child& child : children_) {
+    if (child.window) owned.push_back(child.window);
+  }
+  return owned;
+}
+
+void NativeWindow::CreateChildren() {
+  // A copy: creating a child runs its set-up, which may construct further children.
+  const std::vector<Child> children = children_;
+  for (const Child& child : children) {
+    if (child.control && !child.control->native_) {
+      child.control->native_ = child.control->CreateNative();
+    } else if (child.window) {
+      child.window->Create();
+    }
+  }
+}
+
+void NativeWindow::CreateFrame() {
+  if (frame_) return;
+  QWidget* parent = nullptr;
+  if (Window* owner = window_.Parent(); owner && owner->native()) {
+    parent = owner->native()->Widget();
+  }
+  frame_ = new FrameWidget(this, parent, Qt::Window);
+  const QString title = QString::fromStdString(window_.Title());
+  frame_->setWindowTitle(title);
+  frame_->setAccessibleName(title);
+  canvas_ = new CanvasWidget(this, frame_);
+  canvas_->setAccessibleName(title);
+  canvas_->setAccessibleDescription(QStringLiteral("The picture of the window"));
+  frame_->setCentralWidget(canvas_);
+  destroyed_ = false;
+  showScheduled_ = false;
+  ApplyFrameAttributes();
+  if (menu_) menu_->Build(*frame_->menuBar());
+}
+
+void NativeWindow::ApplyFrameAttributes() {
+  if (!frame_) return;
+  if (captionOnly_) {
+    const bool visible = frame_->isVisible();
+    frame_->setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    if (visible) frame_->show();
+  }
+  if (!iconName_.empty()) {
+    if (const char* const* xpm = FindIconXpm(iconName_)) {
+      frame_->setWindowIcon(QIcon(QPixmap(xpm)));
+    }
+  }
+}
+
+void NativeWindow::DestroyFrame(bool deferred) {
+  for (const Child& child : children_) {
+    if (child.control) child.control->DestroyNative();
+    // Owned windows' widgets are Qt children of this frame and would go with it, behind
+    // the backs of their window objects.
+    if (child.window) child.window->native_->DestroyFrame(deferred);
+  }
+  if (!frame_) return;
+  FrameWidget* frame = frame_;
+  frame->Detach();
+  if (canvas_) canvas_->Detach();
+  frame_ = nullptr;
+  canvas_ = nullptr;
+  frame->hide();
+  if (deferred) {
+    frame->deleteLater();
+  } else {
+    delete frame;
+  }
+}
+
+void NativeWindow::SetMenu(std::unique_ptr<WindowMenu> menu) {
+  menu_ = std::move(menu);
+  if (frame_) menu_->Build(*frame_->menuBar());
+}
+
+void NativeWindow::SetIcon(std::string iconName) {
+  iconName_ = std::move(iconName);
+  ApplyFrameAttributes();
+}
+
+void NativeWindow::SetCaptionOnly() {
+  captionOnly_ = true;
+  ApplyFrameAttributes();
+}
+
+void NativeWindow::SettleLayout() {
+  if (!frame_) return;
+  if (QLayout* layout = frame_->layout()) layout->activate();
+  SyncStore();
+}
+
+// --- painting --------------------------------------------------------------------------------
+
+void NativeWindow::SyncStore() {
+  if (!canvas_) return;
+  const QSize size = canvas_->size();
+  const double ratio = canvas_->devicePixelRatioF();
+  if (size.width() == store_->Width() && size.height() == store_->Height() &&
+      ratio == storeRatio_) {
+    return;
+  }
+  store_->Resize(size.width(), size.height(), ratio);
+  storeRatio_ = ratio;
+  // As a window class that redraws on every resize: all of it, background first.
+  Invalidate(true);
+}
+
+void NativeWindow::Invalidate(bool erase) {
+  paintPending_ = true;
+  erasePending_ = erasePending_ || erase;
+  if (canvas_) canvas_->update();
+}
+
+void NativeWindow::RunPendingPaint() {
+  SyncStore();
+  if (!paintPending_) return;
+  const bool erase = erasePending_;
+  // Cleared first: the paint may invalidate again, which asks for another paint.
+  paintPending_ = false;
+  erasePending_ = false;
+  if (erase) store_->Erase();
+  DeviceContext dc(store_);
+  window_.Paint(dc);
+}
+
+void NativeWindow::Present() {
+  if (canvas_ && canvas_->isVisible()) canvas_->repaint();
+}
+
+void NativeWindow::ScheduleShow() {
+  if (showScheduled_ || !canvas_) return;
+  showScheduled_ = true;
+  canvas_->update();
+}
+
+void NativeWindow::PaintCanvas(QWidget& canvas) {
+  showScheduled_ = false;
+  RunPendingPaint();
+  QImage& image = store_->Image();
+  if (image.isNull()) return;
+  QPainter painter(&canvas);
+  // The image carries its pixel ratio, so each of its pixels lands on one device pixel.
+  painter.drawImage(QPointF(0, 0), image);
+}
+
+// --- from the frame --------------------------------------------------------------------------
+
+void NativeWindow::OnCloseRequest() {
+  // A window with only a title bar offers no way to close it; its owner puts it away.
+  if (captionOnly_) return;
+  window_.CloseWindow();
+}
+
+void NativeWindow::OnPostedMessage(unsigned message) {
+  window_.OnMessage(message);
+}
+
+}  // namespace platform

@@ -1,0 +1,145 @@
+#include "platform/ScrollBarWidget.h"
+
+#include <QContextMenuEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QStyleOptionFocusRect>
+#include <QWheelEvent>
+#include <algorithm>
+
+namespace platform {
+
+using Action = ScrollBar::Action;
+
+NativeScrollBar::NativeScrollBar(ScrollBar* bar, QWidget* parent)
+    : QScrollBar(Qt::Horizontal, parent), bar_(bar) {
+  setFocusPolicy(Qt::StrongFocus);
+  setSingleStep(1);
+  connect(this, &QAbstractSlider::actionTriggered, this, [this](int action) { OnAction(action); });
+  ShowState();
+}
+
+void NativeScrollBar::ShowState() {
+  if (!bar_) return;
+  const int low = std::min(bar_->min_, bar_->max_);
+  const int high = std::max(bar_->min_, bar_->max_);
+  setRange(low, high);
+  // Only the thumb's length: a page step of 1 or 2 would make it a sliver.
+  const long long span = static_cast<long long>(high) - low;
+  setPageStep(static_cast<int>(std::clamp<long long>(span / 10, 1, 1 << 30)));
+  setValue(bar_->position_);
+}
+
+void NativeScrollBar::OnAction(int action) {
+  if (!bar_) return;
+  ++actions_;
+  // Qt has already moved the slider position (not the value) by its own rules; the object
+  // moves by its own and sets the value, which Qt then keeps.
+  switch (action) {
+    case SliderSingleStepAdd:
+      bar_->UserAction(Action::LineRight);
+      break;
+    case SliderSingleStepSub:
+      bar_->UserAction(Action::LineLeft);
+      break;
+    case SliderPageStepAdd:
+      bar_->UserAction(Action::PageRight);
+      break;
+    case SliderPageStepSub:
+      bar_->UserAction(Action::PageLeft);
+      break;
+    case SliderToMinimum:
+      bar_->UserAction(Action::Left);
+      break;
+    case SliderToMaximum:
+      bar_->UserAction(Action::Right);
+      break;
+    case SliderMove:
+      bar_->UserAction(Action::Thumb, sliderPosition());
+      break;
+    default:
+      --actions_;
+      break;
+  }
+}
+
+void NativeScrollBar::EndScroll() {
+  if (bar_) bar_->UserAction(Action::EndScroll);
+}
+
+void NativeScrollBar::mousePressEvent(QMouseEvent* event) {
+  if (event->button() == Qt::LeftButton) pressed_ = true;
+  QScrollBar::mousePressEvent(event);
+}
+
+void NativeScrollBar::mouseReleaseEvent(QMouseEvent* event) {
+  QScrollBar::mouseReleaseEvent(event);
+  if (event->button() == Qt::LeftButton && pressed_) {
+    pressed_ = false;
+    EndScroll();
+  }
+}
+
+void NativeScrollBar::keyPressEvent(QKeyEvent* event) {
+  // Horizontal bars: PageUp goes left (smaller), PageDown right (larger), whatever the
+  // style's inverted controls say.
+  Action action;
+  switch (event->key()) {
+    case Qt::Key_Left:
+      action = Action::LineLeft;
+      break;
+    case Qt::Key_Right:
+      action = Action::LineRight;
+      break;
+    case Qt::Key_PageUp:
+      action = Action::PageLeft;
+      break;
+    case Qt::Key_PageDown:
+      action = Action::PageRight;
+      break;
+    case Qt::Key_Home:
+      action = Action::Left;
+      break;
+    case Qt::Key_End:
+      action = Action::Right;
+      break;
+    default:
+      event->ignore();
+      return;
+  }
+  if (event->modifiers() & (Qt::AltModifier | Qt::ControlModifier | Qt::MetaModifier)) {
+    event->ignore();
+    return;
+  }
+  event->accept();
+  if (bar_) bar_->UserAction(action);
+  EndScroll();
+}
+
+void NativeScrollBar::wheelEvent(QWheelEvent* event) {
+  const int before = actions_;
+  QScrollBar::wheelEvent(event);
+  if (actions_ != before) EndScroll();
+}
+
+void NativeScrollBar::contextMenuEvent(QContextMenuEvent* event) {
+  const int before = actions_;
+  QScrollBar::contextMenuEvent(event);
+  if (actions_ != before) EndScroll();
+}
+
+void NativeScrollBar::paintEvent(QPaintEvent* event) {
+  QScrollBar::paintEvent(event);
+  if (!hasFocus()) return;
+  // The style draws no focus indication on a scroll bar; a keyboard user needs one.
+  QPainter painter(this);
+  QStyleOptionFocusRect option;
+  option.initFrom(this);
+  option.rect = rect().adjusted(1, 1, -1, -1);
+  // Shown however the focus came (click, Tab or the program), not only after a key.
+  option.state |= QStyle::State_KeyboardFocusChange;
+  style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, this);
+}
+
+}  // namespace platform

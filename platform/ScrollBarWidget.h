@@ -1,0 +1,41 @@
+#pragma once
+// Inside the platform layer: the widget of a ScrollBar.
+//
+// Every user action goes through ScrollBar::UserAction, so the mouse, the keyboard and the
+// tests all move the bar by the same rules: the object moves itself (by its own page step,
+// not Qt's, which only sizes the thumb), updates this widget and notifies its parent, and
+// once more when the scroll ends. Programmatic changes are never reported back.
+#include <QScrollBar>
+
+#include "platform/Controls.h"
+#include "platform/NativeControl.h"
+
+namespace platform {
+
+class NativeScrollBar final : public QScrollBar, public NativeControl {
+ public:
+  NativeScrollBar(ScrollBar* bar, QWidget* parent);
+
+  QWidget* Widget() override { return this; }
+  void Detach() override { bar_ = nullptr; }
+  // Shows the object's range and position.
+  void ShowState();
+
+ protected:
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void wheelEvent(QWheelEvent* event) override;
+  void contextMenuEvent(QContextMenuEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  void OnAction(int action);
+  void EndScroll();
+
+  ScrollBar* bar_;
+  bool pressed_ = false;  // the left button went down on the bar
+  int actions_ = 0;       // user actions reported so far
+};
+
+}  // namespace platform

@@ -1,0 +1,232 @@
+#include "platform/Window.h"
+
+#include <QApplication>
+#include <QScreen>
+#include <algorithm>
+
+#include "platform/MessageQueue.h"
+#include "platform/NativeWindow.h"
+#include "platform/Resources.h"
+#include "platform/WindowMenu.h"
+
+namespace platform {
+namespace {
+
+// The window that was last given the focus (SetFocus, or activated by being shown). Qt
+// activates windows asynchronously on some platforms; until the window system reports
+// the next real focus change, this is where the focus is going.
+const Window* focusRequested = nullptr;
+
+void WatchFocusChanges() {
+  static bool watching = false;
+  if (watching || !qApp) return;
+  watching = true;
+  QObject::connect(qApp, &QApplication::focusChanged, qApp, [](QWidget*, QWidget* now) {
+    if (now) focusRequested = nullptr;
+  });
+}
+
+void RequestFocus(const Window* window, QWidget* canvas) {
+  WatchFocusChanges();
+  focusRequested = window;
+  canvas->setFocus(Qt::ActiveWindowFocusReason);
+}
+
+}  // namespace
+
+Window::Window(Window* parent, std::string title)
+    : parent_(parent), title_(std::move(title)), native_(std::make_unique<NativeWindow>(*this)) {
+  if (parent_) parent_->AddOwnedWindow(this);
+}
+
+Window::~Window() {
+  if (parent_) parent_->native_->RemoveOwnedWindow(this);
+  if (focusRequested == this) focusRequested = nullptr;
+  messages::DiscardFor(*this);
+  native_.reset();
+}
+
+// The standard set-up has nothing left to do: the child windows exist by now.
+void Window::SetupWindow() {}
+void Window::Paint(DeviceContext&) {}
+void Window::OnDestroy() {}
+void Window::OnCommand(int) {}
+void Window::OnChildNotify(int) {}
+void Window::OnMessage(unsigned) {}
+
+void Window::Create() {
+  if (native_->IsCreated()) return;
+  native_->CreateFrame();
+  native_->CreateChildren();
+  SetupWindow();
+}
+
+bool Window::IsCreated() const {
+  return native_->IsCreated();
+}
+
+void Window::CloseWindow() {
+  if (CanClose()) Destroy();
+}
+
+void Window::Destroy() {
+  NativeWindow& native = *native_;
+  if (!native.IsCreated() || native.destroyed_) return;
+  native.destroyed_ = true;
+  // Owned windows go first, as the window system takes them down with their owner.
+  for (const NativeWindow::Child& child : std::vector(native.children_)) {
+    if (child.window) child.window->Destroy();
+  }
+  OnDestroy();
+  messages::DiscardFor(*this);
+  if (focusRequested == this) focusRequested = nullptr;
+  // Destroy may run inside a handler of the window's own widgets (a menu command).
+  native.DestroyFrame(true);
+}
+
+bool Window::SetMenu(std::string_view menuName) {
+  const MenuTemplate* menu = LoadMenu(menuName);
+  if (!menu) return false;
+  native_->SetMenu(std::make_unique<WindowMenu>(*this, *menu));
+  return true;
+}
+
+Menu* Window::GetMenu() {
+  return native_->GetMenu();
+}
+
+void Window::DrawMenuBar() {
+  if (WindowMenu* menu = native_->GetMenu()) menu->Redraw();
+}
+
+void Window::EnableMenuItem(int commandId, unsigned flags) {
+  if (WindowMenu* menu = native_->GetMenu()) menu->EnableMenuItem(commandId, flags);
+}
+
+void Window::CheckMenuItem(int commandId, unsigned flags) {
+  if (WindowMenu* menu = native_->GetMenu()) menu->CheckMenuItem(commandId, flags);
+}
+
+void Window::SetIcon(std::string_view iconName) {
+  native_->SetIcon(std::string(iconName));
+}
+
+void Window::SetCaptionOnlyStyle() {
+  native_->SetCaptionOnly();
+}
+
+void Window::ShowWindow(int command) {
+  QMainWindow* frame = native_->Widget();
+  if (!frame) return;
+  if (command == SW_HIDE) {
+    frame->hide();
+    if (focusRequested == this) focusRequested = nullptr;
+    return;
+  }
+  if (command == SW_SHOWMAXIMIZED) {
+    // Maximising is asynchronous on some platforms and needs a window manager on others:
+    // take the maximised size first, so that the client rectangle is right on return.
+    QScreen* screen = frame->screen() ? frame->screen() : QGuiApplication::primaryScreen();
+    if (screen) frame->setGeometry(screen->availableGeometry());
+    frame->showMaximized();
+  } else if (frame->windowState() & (Qt::WindowMaximized | Qt::WindowMinimized)) {
+    frame->showNormal();
+  } else {
+    frame->show();
+  }
+  // Showing activates the window, and with it the window itself takes the focus, not its
+  // first control.
+  frame->raise();
+  frame->activateWindow();
+  if (!frame->focusWidget())
+    RequestFocus(this, native_->Canvas());
+  else
+    focusRequested = this;
+  native_->SettleLayout();
+}
+
+bool Window::IsVisible() const {
+  const QMainWindow* frame = native_->Widget();
+  return frame && frame->isVisible();
+}
+
+void Window::MoveWindow(int x, int y, int width, int height, bool repaint) {
+  QMainWindow* frame = native_->Widget();
+  if (!frame) return;
+  const Qt::WindowStates sized = Qt::WindowMaximized | Qt::WindowFullScreen;
+  if (frame->windowState() & sized) frame->setWindowState(frame->windowState() & ~sized);
+  // The size given is the whole window's; Qt sizes the inside of the frame.
+  const QRect outer = frame->frameGeometry();
+  const QRect inner = frame->geometry();
+  const QSize size(std::max(0, width - (outer.width() - inner.width())),
+                   std::max(0, height - (outer.height() - inner.height())));
+  frame->move(x, y);
+  if (native_->captionOnly_) {
+    frame->setFixedSize(size);
+  } else {
+    frame->resize(size);
+  }
+  native_->SettleLayout();
+  if (repaint) native_->Invalidate(false);
+}
+
+void Window::SetFocus() {
+  QMainWindow* frame = native_->Widget();
+  if (!frame) return;
+  frame->raise();
+  frame->activateWindow();
+  RequestFocus(this, native_->Canvas());
+}
+
+bool Window::HasFocus() const {
+  QWidget* canvas = native_->Canvas();
+  if (!canvas || !IsVisible()) return false;
+  if (QApplication::focusWidget() == canvas) return true;
+  return focusRequested == this && native_->Widget()->focusWidget() == canvas;
+}
+
+Rect Window::GetClientRect() const {
+  const QWidget* canvas = native_->Canvas();
+  if (!canvas) return {};
+  return {0, 0, canvas->width(), canvas->height()};
+}
+
+void Window::InvalidateRect(bool erase) {
+  native_->Invalidate(erase);
+}
+
+void Window::UpdateWindow() {
+  native_->RunPendingPaint();
+  native_->Present();
+}
+
+DeviceContext Window::GetDC() {
+  native_->SyncStore();
+  return DeviceContext(native_->Store());
+}
+
+void Window::ReleaseDC(DeviceContext&) {
+  native_->ScheduleShow();
+}
+
+ColorRef Window::PixelAt(int x, int y) const {
+  const BackingStore& store = *native_->Store();
+  // Outside the client area there is no colour to give (CLR_INVALID).
+  if (x < 0 || y < 0 || x >= store.Width() || y >= store.Height()) return 0xFFFFFFFF;
+  const QRgb pixel = store.Image().pixel(x * store.Scale(), y * store.Scale());
+  return RGB(qRed(pixel), qGreen(pixel), qBlue(pixel));
+}
+
+double Window::DevicePixelRatio() const {
+  return native_->Store()->Dpr();
+}
+
+void Window::AddChild(Control* child) {
+  native_->AddChild(child);
+}
+
+void Window::AddOwnedWindow(Window* window) {
+  native_->AddOwnedWindow(window);
+}
+
+}  // namespace platform
