@@ -14,6 +14,9 @@ struct Guard {
   const char* variables;  // the pair chosen after filling
   bool manual;
   Move move;
+  // The release runs the handler again where the thumb was put back. When the refusal
+  // was about the position, that is an ordinary move from there, checked elsewhere.
+  bool releaseRefusedToo = true;
 };
 
 void PrintTo(const Guard& g, std::ostream* os) {
@@ -30,7 +33,7 @@ const Guard kGuards[] = {
     {"TemperatureWithoutGas", 0, "VT", true, {B::Temperature, 150}},
     {"TemperatureWithoutGasAtStart", 0, "nP", true, {B::Temperature, 150}},
     {"PressureWithoutGasWhenMolesAreConstant", 0, "PV", true, {B::Pressure, 30}},
-    {"PressureToZero", 50, "nP", true, {B::Pressure, 0}},
+    {"PressureToZero", 50, "nP", true, {B::Pressure, 0}, false},
     {"MolesIntoEmptyVesselBesideTemperature", 0, "nT", true, {B::Moles, 30}},
     {"MolesToZeroBesideTemperature", 50, "nT", true, {B::Moles, 0}},
     {"MolesIntoEmptyVesselBesideVolume", 0, "nV", true, {B::Moles, 30}},
@@ -52,8 +55,10 @@ TEST_P(Guards, TheBarSpringsBackAndNothingElseChanges) {
 
   Apply(*window, g.move);
   EXPECT_EQ(Snapshot(*window), before) << "after the thumb";
-  Apply(*window, {g.move.bar, kRelease});
-  EXPECT_EQ(Snapshot(*window), before) << "after the release";
+  if (g.releaseRefusedToo) {
+    Apply(*window, {g.move.bar, kRelease});
+    EXPECT_EQ(Snapshot(*window), before) << "after the release";
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(RefusedMoves, Guards, ::testing::ValuesIn(kGuards),
