@@ -70,7 +70,7 @@ TEST_F(ManyFrames, AllFiftyStayInsideTheVesselAndFollowAFixedSeed) {
   // This pins determinism, not correctness: the same seed and the same starting layout
   // must always give this layout after 400 frames. It changes only when the order of the
   // random draws or the step's arithmetic changes; recompute it deliberately then.
-  EXPECT_EQ(LayoutHash(window->Molecules), 0ULL);
+  EXPECT_EQ(LayoutHash(window->Molecules), 3040061061404906730ULL);
 }
 
 }  // namespace

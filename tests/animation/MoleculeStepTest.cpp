@@ -102,13 +102,14 @@ TEST_P(MoleculeStepTie, PartnerLeavesRightAndUpMoverOnlyTurnsVertically) {
   EXPECT_EQ(M(1).Y, y + c.partnerY - partner.b);
   EXPECT_EQ(M(2).DX, c.moverDX);
   EXPECT_EQ(M(2).DY, -c.moverDY);
-  EXPECT_EQ(M(2).X, x + c.moverX + c.moverDX);
+  EXPECT_EQ(M(2).X, x + c.moverX + c.moverDX);  // its own move stands
+  EXPECT_EQ(M(2).Y, y + c.moverY + c.moverDY);
 }
 
 INSTANTIATE_TEST_SUITE_P(Ties, MoleculeStepTie,
                          ::testing::Values(
                              // On one row, a partner at 45 degrees: theta = 2 ArcTan(1) - 0 = pi/2.
-                             TieCase{"PartnerAtRightAngle", 2, 0, -2, 2, -1, 0, 1, 1},
+                             TieCase{"PartnerAtRightAngle", 2, 0, -2, 2, -1, -1, 1, 1},
                              // On one pixel, both headed the same way: equal angles.
                              TieCase{"EqualAngles", 0, 0, -2, -3, -2, -3, 2, 3}),
                          [](const auto& info) { return std::string(info.param.name); });
@@ -120,7 +121,7 @@ TEST_F(MoleculeStep, LowestIndexedNearMoleculeIsThePartner) {
   Place(2, x + 2, y + 2, 1, 1);
   Place(4, x, y + 1, 1, 1);
   Place(6, x, y, 1, 1);
-  Place(5, x - 1, y, 1, 1);  // lands on (x, y), near 2, 4 and 6
+  Place(5, x - 1, y - 1, 1, 1);  // lands on (x, y), near 2, 4 and 6
   const Molecule four = M(4), six = M(6);
   EXPECT_EQ(StepOne(5), 2);
   EXPECT_EQ(M(4).X, four.X);
@@ -129,7 +130,7 @@ TEST_F(MoleculeStep, LowestIndexedNearMoleculeIsThePartner) {
   EXPECT_EQ(M(6).DX, six.DX);
 
   // The partner may come after the mover.
-  Place(1, x - 1, y, 1, 1);
+  Place(1, x - 1, y - 1, 1, 1);
   Place(2, x + 40, y + 20, 1, 1);
   Place(3, x + 1, y - 1, 1, 1);
   Place(4, x + 2, y + 2, 1, 1);
@@ -197,7 +198,7 @@ TEST_F(MoleculeStep, WithoutTheBounceTheSameMeetingIsACollision) {
 
 TEST_F(MoleculeStep, PartnerWithAHigherIndexMovesTwiceInTheFrame) {
   window->MoleculeCount = 2;
-  Place(1, x - 1, y, 1, 1);  // steps onto (x, y)
+  Place(1, x - 1, y - 1, 1, 1);  // steps onto (x, y)
   Place(2, x + 2, y, -1, 2);
   platform::SeedRandom(5);
   Frame();

@@ -46,11 +46,13 @@ TEST_F(PanelPaint, WhiteGroundCoversExactlyItsRectangleAndTheAxesMeet) {
   EXPECT_EQ(Pixel(gx + 150, gy - 60), white);
   EXPECT_EQ(Pixel(gx + 100, gy - 110), white);
 
-  // The horizontal axis from gx + 200 back to gx, then up to just below gy - 120.
-  for (int x = gx; x <= gx + 200; ++x) ASSERT_EQ(Pixel(x, gy), black) << x;
-  for (int y = gy - 119; y <= gy; ++y) ASSERT_EQ(Pixel(gx, y), black) << y;
+  // The axes: along the bottom from gx + 200 back to gx, then up to just below gy - 120.
+  // Near the origin and along the tail the curve's circles lie on the axis and cover it.
+  for (int x = gx + 10; x <= gx + 80; ++x) ASSERT_EQ(Pixel(x, gy), black) << x;
+  EXPECT_EQ(Pixel(gx + 200, gy), black);
+  EXPECT_EQ(Pixel(gx + 201, gy), white);
+  for (int y = gy - 119; y <= gy - 3; ++y) ASSERT_EQ(Pixel(gx, y), black) << y;
   EXPECT_EQ(Pixel(gx, gy - 120), white);
-  EXPECT_EQ(Pixel(gx + 100, gy + 1), white);  // the tail of the curve lies on the axis
 }
 
 TEST_F(PanelPaint, NoTraceOfTheOldCurveAfterATemperatureChange) {

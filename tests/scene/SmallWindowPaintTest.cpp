@@ -1,10 +1,10 @@
 // Windows smaller than the layout are painted with the same formulas, clipped.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 #include "platform/BackingStore.h"
-#include "scene/KineticEnergyPanel.h"
 #include "scene/SceneStyle.h"
 #include "tests/scene/ScenePixels.h"
 
@@ -20,10 +20,14 @@ TEST_F(SceneFixture, NarrowLowWindowPaintsWhatFits) {
   ASSERT_LT(small.bottom, client.bottom);
   PaintErased();
 
-  // The panel's vertical axis, placed by the small width, runs down through the window.
-  const PanelOrigin origin = KineticEnergyPanelOrigin(small);
-  ASSERT_LT(origin.gx, small.right);
-  EXPECT_EQ(Pixel(origin.gx, 40), scene::kBlack);
+  // The vessel keeps its formulas: its left wall at the middle of the small window, from
+  // 40 pixels under the picture's top edge, which now lies above the window.
+  const int half = small.right / 2;
+  const int vtop = small.bottom - 260;
+  ASSERT_LT(vtop + 40, 0);
+  for (int y = 0; y < std::min(vtop + 235, small.bottom); ++y) {
+    ASSERT_EQ(Pixel(half, y), scene::kBlack) << y;
+  }
   EXPECT_GT(Count(10, 30, 60, 40, scene::kBlack), 0);  // the first label
 }
 

@@ -76,6 +76,7 @@ INSTANTIATE_TEST_SUITE_P(Heights, VesselPaint,
 
 TEST_F(SceneFixture, OnlyTheCountedMoleculesAreDrawnWhateverTheOthersCoordinates) {
   window->PistonHeight = 200;
+  PaintErased();  // measures the glyph
   const int width = window->GlyphWidth, height = window->GlyphHeight;
   ASSERT_GT(width, 0);
   // A grid inside the vessel, clear of the walls and of each other.
