@@ -29,9 +29,9 @@ const QImage& Bitmap::Image::AtScale(int scale) const {
   if (scaledBy_ != scale) {
     // Whole pixels repeated, not interpolated: the pictures are pixel drawings whose
     // white gas space and black walls must stay exactly white and black on the logical
-    // pixels that the program draws over them.
-    scaled_ = image.scaled(image.width() * scale, image.height() * scale, Qt::IgnoreAspectRatio,
-                           Qt::FastTransformation);
+    // pixels that the program draws over them. scaled() repeats pixels unless asked to
+    // smooth.
+    scaled_ = image.scaled(image.width() * scale, image.height() * scale);
     scaledBy_ = scale;
   }
   return scaled_;

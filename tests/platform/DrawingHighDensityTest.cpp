@@ -29,8 +29,7 @@ bool OnlyWholeLogicalPixels(const platform::BackingStore& store) {
 
 // The dpr-1 store blown up to twice its size, pixel by pixel.
 QImage BlownUp(const platform::BackingStore& store) {
-  return store.Image().scaled(store.Image().size() * 2, Qt::IgnoreAspectRatio,
-                              Qt::FastTransformation);
+  return store.Image().scaled(store.Image().size() * 2);  // pixels repeated, not smoothed
 }
 
 TEST(DrawingHighDensity, LinesAndFillsAreTheRatioOnePictureBlownUp) {
