@@ -31,8 +31,10 @@ XSession::XSession(int width, int height) {
     const std::string name = ":" + std::to_string(display);
     pid_t pid = fork();
     if (pid == 0) {
+      // -noreset: by default the server resets whenever its last client leaves (every
+      // xdotool call, a program that ended), and a program connecting meanwhile is refused.
       execlp("Xvfb", "Xvfb", name.c_str(), "-screen", "0", screen.c_str(), "-nolisten", "tcp",
-             static_cast<char*>(nullptr));
+             "-noreset", static_cast<char*>(nullptr));
       _exit(127);
     }
     if (pid < 0) return;

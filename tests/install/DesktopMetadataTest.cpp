@@ -4,7 +4,6 @@
 
 #include <QTemporaryDir>
 #include <filesystem>
-#include <regex>
 #include <string>
 
 #include "tests/install/InstallTree.h"
@@ -14,13 +13,6 @@ namespace {
 const std::filesystem::path kPackaging = std::filesystem::path(MOLVAP_SOURCE_DIR) / "packaging";
 const std::string kDesktopEntry = (kPackaging / "org.molvap.Molvap.desktop").string();
 const std::string kMetainfo = (kPackaging / "org.molvap.Molvap.metainfo.xml").string();
-
-// The value of `key` in the desktop entry's main group.
-std::string DesktopValue(const std::string& entry, const std::string& key) {
-  std::smatch match;
-  const std::regex line("(?:^|\n)" + key + "=([^\n]*)");
-  return std::regex_search(entry, match, line) ? match[1].str() : std::string();
-}
 
 TEST(DesktopMetadata, DesktopEntryValidatesWithoutErrorsOrWarnings) {
   if (!HaveTool("desktop-file-validate")) GTEST_SKIP() << "desktop-file-validate is missing";
@@ -54,8 +46,8 @@ TEST(DesktopMetadata, EntryStartsTheInstalledLauncherWithTheInstalledIcon) {
 
   // The menu runs Exec from the PATH: it must be the launcher, not the program, which would
   // look for its settings in whatever folder the desktop happens to start it from.
-  EXPECT_EQ(InstalledLauncher(prefix).filename().string(), DesktopValue(*entry, "Exec"));
-  const std::string icon = DesktopValue(*entry, "Icon");
+  EXPECT_EQ(InstalledLauncher(prefix).filename().string(), DesktopEntryValue(*entry, "Exec"));
+  const std::string icon = DesktopEntryValue(*entry, "Icon");
   for (const int size : {16, 24, 32, 48, 64, 128, 256}) {
     const std::string folder = std::to_string(size) + "x" + std::to_string(size);
     EXPECT_TRUE(

@@ -3,6 +3,7 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <fstream>
+#include <regex>
 #include <sstream>
 
 CommandResult RunCommand(const std::string& program, const QStringList& arguments,
@@ -52,6 +53,12 @@ std::optional<std::string> ReadWholeFile(const std::filesystem::path& file) {
 
 void WriteWholeFile(const std::filesystem::path& file, const std::string& content) {
   std::ofstream(file, std::ios::binary) << content;
+}
+
+std::string DesktopEntryValue(const std::string& entry, const std::string& key) {
+  std::smatch match;
+  const std::regex line("(?:^|\n)" + key + "=([^\n]*)");
+  return std::regex_search(entry, match, line) ? match[1].str() : std::string();
 }
 
 bool HaveTool(const char* tool) {

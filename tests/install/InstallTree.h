@@ -29,5 +29,8 @@ std::filesystem::path InstalledData(const std::filesystem::path& prefix);
 std::optional<std::string> ReadWholeFile(const std::filesystem::path& file);
 void WriteWholeFile(const std::filesystem::path& file, const std::string& content);
 
+// The value of `key` in a desktop entry's text, or "" when it has none.
+std::string DesktopEntryValue(const std::string& entry, const std::string& key);
+
 // Whether `tool` is on the PATH.
 bool HaveTool(const char* tool);

@@ -36,9 +36,16 @@ class ScopedVariable {
   std::optional<std::string> old_;
 };
 
+// The id of the program's window, without the line end.
+std::string WindowId(const XSession& session) {
+  std::string id = session.Output("xdotool search --onlyvisible --name '^Molvap$' | head -1");
+  while (!id.empty() && (id.back() == '\n' || id.back() == ' ')) id.pop_back();
+  return id;
+}
+
 // Alt+X on the program's window; its exit code, or nothing when it did not end.
 std::optional<int> Exit(const XSession& session, RunningProgram& program) {
-  const std::string id = session.Output("xdotool search --onlyvisible --name '^Molvap$' | head -1");
+  const std::string id = WindowId(session);
   session.Shell("xdotool windowfocus --sync " + id + " >/dev/null 2>&1");
   session.Shell("xdotool key alt+x");
   return program.WaitForExit(10);
@@ -69,6 +76,16 @@ TEST(InstalledProgram, StartsInTheUsersFolderAndKeepsAChangedRate) {
     ASSERT_TRUE(program.WaitForWindow("Molvap", 15)) << "no window on the first start";
     EXPECT_EQ(ReadWholeFile(settings), "50\r\n");
     EXPECT_FALSE(fs::exists(elsewhere / "molvap.dat"));
+    // Docks and task bars tie the window to its menu entry by the window class.
+    if (HaveTool("xprop")) {
+      const std::optional<std::string> entry =
+          ReadWholeFile(InstalledData(prefix) / "applications" / "org.molvap.Molvap.desktop");
+      ASSERT_TRUE(entry.has_value());
+      const std::string classes = session.Output("xprop -id " + WindowId(session) + " WM_CLASS");
+      const std::string wanted = DesktopEntryValue(*entry, "StartupWMClass");
+      EXPECT_NE(classes.find(", \"" + wanted + "\"\n"), std::string::npos)
+          << classes << "the entry says StartupWMClass=" << wanted;
+    }
     EXPECT_EQ(Exit(session, program), 0);
   }
 
