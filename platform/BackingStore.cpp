@@ -14,6 +14,11 @@ void BackingStore::Resize(int width, int height, double dpr) {
   // pixel on the same square of device pixels.
   scale_ = dpr >= 1.5 ? static_cast<int>(std::lround(std::min(dpr, 8.0))) : 1;
   image_ = QImage(width_ * scale_, height_ * scale_, QImage::Format_RGB32);
+  if (image_.isNull()) {
+    // No memory for that size: an empty store, so that drawing is clipped away instead
+    // of writing into an image that is not there.
+    width_ = height_ = 0;
+  }
   image_.setDevicePixelRatio(scale_);
   Erase();
 }

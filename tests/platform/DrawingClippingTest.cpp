@@ -117,6 +117,15 @@ TEST(DrawingClipping, HugeEllipses) {
   fullDc.Ellipse(kMin, kMin, kMax, kMax);
   EXPECT_EQ(Count(*full, kMarker), 0);
   EXPECT_EQ(Logical(*full, 10, 10), kWhite);
+  // The same at ratio 2, painted directly rather than stamped.
+  auto dense = MakeStore(20, 20, 2.0, kMarker);
+  DeviceContext denseDc(dense);
+  denseDc.Ellipse(-100000, -100000, 100000, 100000);
+  EXPECT_EQ(Count(*dense, kWhite), 1600);
+  denseDc.Ellipse(-990, 0, 1010, 3000);
+  EXPECT_EQ(Device(*dense, 20, 0), kBlack);
+  EXPECT_EQ(Device(*dense, 20, 1), kBlack);  // a pen one logical pixel wide
+  EXPECT_EQ(Device(*dense, 20, 2), kWhite);
 }
 
 TEST(DrawingClipping, TextCutAtTheEdgesMatchesTheWholeText) {
