@@ -136,7 +136,6 @@ void Window::ShowWindow(int command) {
   }
   // Showing activates the window, and with it the window itself takes the focus, not its
   // first control.
-  frame->raise();
   frame->activateWindow();
   if (!frame->focusWidget())
     RequestFocus(this, native_->Canvas());
@@ -173,7 +172,6 @@ void Window::MoveWindow(int x, int y, int width, int height, bool repaint) {
 void Window::SetFocus() {
   QMainWindow* frame = native_->Widget();
   if (!frame) return;
-  frame->raise();
   frame->activateWindow();
   RequestFocus(this, native_->Canvas());
 }

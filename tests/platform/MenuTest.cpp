@@ -1,0 +1,178 @@
+// Menus built from templates, their item states, and the accelerator table.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTest>
+
+#include "platform/Application.h"
+#include "platform/Menu.h"
+#include "platform/Resources.h"
+#include "platform/WindowMenu.h"
+#include "tests/platform/WindowTestSupport.h"
+
+using namespace platform;
+using window_test::FrameOf;
+using window_test::RecordingWindow;
+
+namespace {
+
+constexpr int kExit = 24340, kStart = 401, kPause = 402, kManual = 501, kAutomatic = 502;
+
+void RegisterTestMenu() {
+  RegisterMenu("MENU_TEST",
+               {{"&File", 0, {{"E&xit", kExit, {}}}},
+                {"&Start", kStart, {}},
+                {"&Pause", kPause, {}},
+                {"&Mode", 0, {{"&Manual", kManual, {}}, {"&Automatic", kAutomatic, {}}}}});
+}
+
+class MenuTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    RegisterTestMenu();
+    ASSERT_TRUE(window.SetMenu("Menu_Test"));
+  }
+  QAction* Action(int id) { return static_cast<WindowMenu*>(window.GetMenu())->ActionFor(id); }
+
+  std::vector<std::string> log;
+  RecordingWindow window{nullptr, "main", log};
+};
+
+TEST_F(MenuTest, TemplateBecomesPopupsAndCommandsOnTheBar) {
+  EXPECT_FALSE(window.SetMenu("NO_SUCH_MENU"));
+  window.Create();
+  const QList<QAction*> onBar = FrameOf(window)->menuBar()->actions();
+  ASSERT_EQ(onBar.size(), 4);
+  EXPECT_EQ(onBar[0]->text(), "&File");
+  EXPECT_NE(onBar[0]->menu(), nullptr);
+  // Commands on the bar are actions of the bar itself, not pop-ups.
+  EXPECT_EQ(onBar[1], Action(kStart));
+  EXPECT_EQ(onBar[1]->menu(), nullptr);
+  EXPECT_EQ(onBar[3]->menu()->actions().at(1), Action(kAutomatic));
+  EXPECT_EQ(window.GetMenu()->ItemText(kExit), "E&xit");
+  EXPECT_EQ(window.GetMenu()->ItemText(999), "");
+
+  Action(kStart)->trigger();
+  onBar[0]->menu()->actions().at(0)->trigger();
+  EXPECT_EQ(window.commands, (std::vector<int>{kStart, kExit}));
+}
+
+TEST_F(MenuTest, EnableAndCheckReturnThePreviousStates) {
+  Menu& menu = *window.GetMenu();
+  EXPECT_EQ(menu.EnableMenuItem(kPause, MF_GRAYED), static_cast<int>(MF_ENABLED));
+  EXPECT_EQ(menu.EnableMenuItem(kPause, MF_DISABLED), static_cast<int>(MF_GRAYED));
+  EXPECT_EQ(menu.EnableMenuItem(kPause, MF_ENABLED), static_cast<int>(MF_DISABLED));
+  EXPECT_EQ(menu.EnableMenuItem(kPause, MF_GRAYED | MF_DISABLED), static_cast<int>(MF_ENABLED));
+  EXPECT_EQ(menu.EnableState(kPause), static_cast<int>(MF_GRAYED));
+  EXPECT_EQ(menu.CheckMenuItem(kManual, MF_CHECKED), static_cast<int>(MF_UNCHECKED));
+  EXPECT_EQ(menu.CheckMenuItem(kManual, MF_CHECKED), static_cast<int>(MF_CHECKED));
+  EXPECT_TRUE(menu.IsChecked(kManual));
+  EXPECT_EQ(menu.EnableMenuItem(12345, MF_GRAYED), -1);
+  EXPECT_EQ(menu.CheckMenuItem(12345, MF_CHECKED), -1);
+  EXPECT_EQ(menu.EnableState(12345), -1);
+}
+
+TEST_F(MenuTest, GrayedAndDisabledItemsDoNothingAndKeepTheirCheck) {
+  // Set before the window exists, as a constructor does.
+  window.EnableMenuItem(kPause, MF_GRAYED);
+  window.CheckMenuItem(kManual, MF_CHECKED);
+  window.EnableMenuItem(kManual, MF_DISABLED);
+  window.Create();
+
+  EXPECT_FALSE(Action(kPause)->isEnabled()) << "grayed: drawn disabled";
+  EXPECT_TRUE(Action(kManual)->isEnabled()) << "disabled: drawn normally";
+  EXPECT_TRUE(Action(kManual)->isChecked());
+  EXPECT_TRUE(Action(kStart)->isEnabled());
+  EXPECT_FALSE(Action(kAutomatic)->isCheckable()) << "no empty box beside unchecked items";
+
+  window.GetMenu()->Choose(kPause);
+  window.GetMenu()->Choose(kManual);
+  Action(kManual)->trigger();  // a click: Qt would uncheck it
+  EXPECT_TRUE(window.commands.empty());
+  EXPECT_TRUE(Action(kManual)->isChecked());
+  EXPECT_TRUE(window.GetMenu()->IsChecked(kManual));
+
+  // Enabled again and checked: chosen, it is sent, and the check is the program's to change.
+  window.EnableMenuItem(kManual, MF_ENABLED);
+  Action(kManual)->trigger();
+  EXPECT_EQ(window.commands, std::vector<int>{kManual});
+  EXPECT_TRUE(Action(kManual)->isChecked());
+  window.CheckMenuItem(kManual, MF_UNCHECKED);
+  EXPECT_FALSE(Action(kManual)->isChecked());
+  window.DrawMenuBar();
+}
+
+TEST_F(MenuTest, HandlerSeesTheStatesItSetsItself) {
+  window.onCommand = [&](int id) {
+    if (id == kAutomatic) {
+      window.CheckMenuItem(kAutomatic, MF_CHECKED);
+      window.EnableMenuItem(kAutomatic, MF_DISABLED);
+    }
+  };
+  window.Create();
+  Action(kAutomatic)->trigger();
+  EXPECT_TRUE(Action(kAutomatic)->isChecked());
+  Action(kAutomatic)->trigger();
+  EXPECT_EQ(window.commands, std::vector<int>{kAutomatic});
+  EXPECT_TRUE(Action(kAutomatic)->isChecked());
+}
+
+// --- accelerators and mnemonics --------------------------------------------------------------
+
+class TestApplication : public Application {
+ public:
+  TestApplication(std::vector<std::string>& log)
+      : Application("MenuTest", argc_, argv_), log_(log) {}
+  void InitMainWindow() override {
+    auto window = std::make_unique<RecordingWindow>(nullptr, "main", log_);
+    window->SetMenu("Menu_Test");
+    main = window.get();
+    SetMainWindow(std::move(window));
+  }
+  RecordingWindow* main = nullptr;
+
+ private:
+  inline static int argc_ = 1;
+  inline static char name_[] = "test";
+  inline static char* argv_[] = {name_, nullptr};
+  std::vector<std::string>& log_;
+};
+
+class AcceleratorTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    RegisterTestMenu();
+    app.InitInstance();
+    app.SetAccelerators(&table);
+    ASSERT_NE(app.main, nullptr);
+    QWidget* frame = FrameOf(*app.main);
+    frame->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(frame));
+  }
+  void TearDown() override { app.SetMainWindow(nullptr); }
+
+  std::vector<std::string> log;
+  TestApplication app{log};
+  AcceleratorTable table{{'x', true, kExit}};
+};
+
+TEST_F(AcceleratorTest, AltXReachesTheMainWindowAsACommand) {
+  EXPECT_TRUE(app.main->IsVisible()) << "shown by the standard instance set-up";
+  QTest::keyClick(FrameOf(*app.main), Qt::Key_X, Qt::AltModifier);
+  EXPECT_EQ(app.main->commands, std::vector<int>{kExit});
+  QTest::keyClick(FrameOf(*app.main), Qt::Key_X);
+  EXPECT_EQ(app.main->commands.size(), 1u) << "x without Alt is just a key";
+
+  app.main->EnableMenuItem(kExit, MF_GRAYED);
+  QTest::keyClick(FrameOf(*app.main), Qt::Key_X, Qt::AltModifier);
+  EXPECT_EQ(app.main->commands.size(), 1u) << "not for a grayed item";
+}
+
+TEST_F(AcceleratorTest, AltAndTheMnemonicChooseACommandOnTheBar) {
+  QTest::keyClick(FrameOf(*app.main), Qt::Key_S, Qt::AltModifier);
+  EXPECT_EQ(app.main->commands, std::vector<int>{kStart});
+}
+
+}  // namespace

@@ -1,0 +1,177 @@
+// The message pump: posted messages before the idle hook, one idle call per empty pass,
+// the quit message, modal loops that dispatch the program's messages.
+#include <gtest/gtest.h>
+
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+
+#include "platform/Application.h"
+#include "platform/Dialogs.h"
+#include "tests/platform/WindowTestSupport.h"
+
+using namespace platform;
+using window_test::RecordingWindow;
+
+namespace {
+
+constexpr unsigned kTick = WM_USER + 1;
+constexpr unsigned kOther = WM_USER + 7;
+
+class PumpApplication : public Application {
+ public:
+  explicit PumpApplication(std::vector<std::string>& log)
+      : Application("PumpTest", argc_, argv_), log_(log) {}
+
+  void InitMainWindow() override {
+    auto window = std::make_unique<RecordingWindow>(nullptr, "main", log_);
+    main = window.get();
+    if (maximiseInSetUp) window->onSetup = [w = window.get()] { w->ShowWindow(SW_SHOWMAXIMIZED); };
+    SetMainWindow(std::move(window));
+  }
+
+  bool IdleAction() override {
+    ++idleCalls;
+    log_.push_back("idle");
+    if (onIdle) return onIdle();
+    return true;
+  }
+
+  RecordingWindow* main = nullptr;
+  bool maximiseInSetUp = false;
+  int idleCalls = 0;
+  std::function<bool()> onIdle;
+
+ private:
+  inline static int argc_ = 1;
+  inline static char name_[] = "test";
+  inline static char* argv_[] = {name_, nullptr};
+  std::vector<std::string>& log_;
+};
+
+class PumpTest : public ::testing::Test {
+ protected:
+  std::vector<std::string> log;
+  PumpApplication app{log};
+};
+
+TEST_F(PumpTest, PostedMessageIsDispatchedBeforeTheNextIdlePass) {
+  app.InitInstance();
+  int posts = 0;
+  app.onIdle = [&] {
+    if (posts++ < 2) app.PostMessage(*app.main, kTick);
+    return true;
+  };
+  log.clear();
+  const long dispatched = app.RunPasses(4);
+  const std::string tick = "main:message:" + std::to_string(kTick);
+  const std::vector<std::string> expected = {"idle", tick, "idle", tick, "idle", "idle"};
+  EXPECT_EQ(log, expected);
+  EXPECT_EQ(dispatched, 2);
+  EXPECT_EQ(app.idleCalls, 4);
+  EXPECT_EQ(app.IdlePassesRun(), 4);
+}
+
+TEST_F(PumpTest, MessagesKeepTheirOrderAndGoToTheirWindow) {
+  app.InitInstance();
+  RecordingWindow other(nullptr, "other", log);
+  log.clear();
+  app.PostMessage(*app.main, kTick);
+  app.PostMessage(other, kOther);
+  app.PostMessage(*app.main, kOther);
+  app.ProcessPending();
+  const std::vector<std::string> expected = {"main:message:" + std::to_string(kTick),
+                                             "other:message:" + std::to_string(kOther),
+                                             "main:message:" + std::to_string(kOther)};
+  EXPECT_EQ(log, expected);
+  EXPECT_EQ(app.idleCalls, 0) << "ProcessPending runs no idle pass";
+}
+
+TEST_F(PumpTest, EveryIdlePassCountsWhateverTheHookAnswers) {
+  app.InitInstance();
+  app.onIdle = [] { return false; };
+  EXPECT_EQ(app.RunPasses(1000), 0);
+  EXPECT_EQ(app.idleCalls, 1000);
+  EXPECT_EQ(app.RunPasses(0), 0);
+  EXPECT_EQ(app.IdlePassesRun(), 1000);
+}
+
+TEST_F(PumpTest, MessagesOfADestroyedWindowAreDropped) {
+  app.InitInstance();
+  {
+    RecordingWindow gone(nullptr, "gone", log);
+    gone.Create();
+    app.PostMessage(gone, kTick);
+    gone.Destroy();
+    app.PostMessage(*app.main, kOther);
+  }
+  log.clear();
+  app.ProcessPending();
+  EXPECT_EQ(log, std::vector<std::string>{"main:message:" + std::to_string(kOther)});
+}
+
+TEST_F(PumpTest, QuitMessageEndsRunWithItsCode) {
+  app.onIdle = [&] {
+    if (app.idleCalls == 50) app.PostQuitMessage(7);
+    return true;
+  };
+  EXPECT_EQ(app.Run(), 7);
+  EXPECT_TRUE(app.QuitPosted());
+  EXPECT_EQ(app.ExitCode(), 7);
+  EXPECT_EQ(app.idleCalls, 50) << "no idle pass after the quit";
+  EXPECT_TRUE(app.main->IsVisible()) << "the standard set-up shows the window";
+}
+
+TEST_F(PumpTest, PumpThatWaitsStillAnswersEvents) {
+  // The hook lets the pump wait; an event must still reach the program, and the quit end it.
+  app.onIdle = [] { return false; };
+  QTimer::singleShot(10, [&] { app.PostMessage(*app.main, kTick); });
+  QTimer::singleShot(30, [&] { app.PostQuitMessage(3); });
+  EXPECT_EQ(app.Run(), 3);
+  EXPECT_NE(std::find(log.begin(), log.end(), "main:message:" + std::to_string(kTick)), log.end());
+  EXPECT_GE(app.idleCalls, 1);
+}
+
+TEST_F(PumpTest, QuitFromAPostedMessageStopsThePump) {
+  app.InitInstance();
+  app.main->onMessage = [&](unsigned) { app.PostQuitMessage(0); };
+  app.PostMessage(*app.main, kTick);
+  app.PostMessage(*app.main, kOther);
+  app.RunPasses(10);
+  EXPECT_TRUE(app.QuitPosted());
+  EXPECT_EQ(app.idleCalls, 0);
+  EXPECT_EQ(log.back(), "main:message:" + std::to_string(kTick));
+}
+
+TEST_F(PumpTest, StandardSetUpDoesNotUndoAWindowTheSetUpShowed) {
+  app.maximiseInSetUp = true;
+  app.InitInstance();
+  EXPECT_TRUE(app.main->IsVisible());
+  EXPECT_TRUE(window_test::FrameOf(*app.main)->windowState() & Qt::WindowMaximized);
+}
+
+TEST_F(PumpTest, ModalBoxDispatchesQueuedMessagesAndRepaintsTheOwner) {
+  BindMessageBox(nullptr);  // the standard box
+  app.InitInstance();
+  app.ProcessPending();
+  app.PostMessage(*app.main, kTick);
+  app.main->InvalidateRect(false);
+  const int paintsBefore = app.main->paints;
+  bool handledInBox = false;
+  int paintsInBox = 0;
+  window_test::WhenModal([&](QWidget& box) {
+    // Give the box's loop a moment to deliver what was queued before it opened.
+    QTimer::singleShot(20, &box, [&, target = &box] {
+      handledInBox =
+          std::find(log.begin(), log.end(), "main:message:" + std::to_string(kTick)) != log.end();
+      paintsInBox = app.main->paints;
+      static_cast<QMessageBox*>(target)->button(QMessageBox::Ok)->click();
+    });
+  });
+  EXPECT_EQ(MessageBox(app.main, "Text", "Caption", MB_OK), IDOK);
+  EXPECT_TRUE(handledInBox);
+  EXPECT_GT(paintsInBox, paintsBefore);
+  EXPECT_EQ(app.idleCalls, 0) << "modal loops run no idle pass";
+}
+
+}  // namespace
