@@ -30,13 +30,14 @@ long Application::Pump::Due() {
   return static_cast<long>(std::max(due, 0LL));
 }
 
-void Application::Pump::SleepUntilNextBatch() {
+void Application::Pump::SleepUntilNextBatch(bool resting) {
   if (!wake_) {
     wake_ = std::make_unique<QTimer>();
     wake_->setSingleShot(true);
     wake_->setTimerType(Qt::PreciseTimer);
   }
-  if (!wake_->isActive()) wake_->start(kBatchMilliseconds);
+  const int interval = resting ? kRestingMilliseconds : kBatchMilliseconds;
+  if (!wake_->isActive() || wake_->remainingTime() > interval) wake_->start(interval);
   // Returns when the timer fires or as soon as anything else arrives (input, a paint).
   QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
 }
@@ -74,10 +75,13 @@ int Application::Run() {
   pump.Restart();
   while (!quitPosted_) {
     Pump::DispatchEvents();
-    DispatchQueued(quitPosted_);
+    long dispatched = DispatchQueued(quitPosted_);
     bool idleWantsMore = true;
     for (long due = pump.Due(); due > 0 && !quitPosted_;) {
-      if (messages::DispatchOne()) continue;
+      if (messages::DispatchOne()) {
+        ++dispatched;
+        continue;
+      }
       --due;
       pump.Ran(1);
       ++idlePasses_;
@@ -87,10 +91,10 @@ int Application::Run() {
       }
     }
     // What the last idle pass posted is handled now, not after the sleep.
-    DispatchQueued(quitPosted_);
+    dispatched += DispatchQueued(quitPosted_);
     if (quitPosted_) break;
     if (idleWantsMore) {
-      pump.SleepUntilNextBatch();
+      pump.SleepUntilNextBatch(dispatched == 0);
     } else {
       Pump::WaitForEvents();
       pump.Restart();

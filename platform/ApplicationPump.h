@@ -16,9 +16,12 @@ namespace platform {
 struct Application::Pump {
   // Between batches of idle passes the pump sleeps this long, or until input comes.
   static constexpr int kBatchMilliseconds = 2;
-  // After a stall (a long handler, a modal loop) at most this many passes are made up.
-  static constexpr long kMostPassesCaughtUp =
-      static_cast<long>(4 * kBatchMilliseconds * 1e-3 / kIdlePassSeconds);
+  // While the idle passes bring no messages (a stopped animation) nothing depends on when
+  // they run, so the pump sleeps longer between batches and costs almost nothing.
+  static constexpr int kRestingMilliseconds = 12;
+  // After a stall (a long handler, a modal loop) at most this many passes are made up:
+  // enough to cover a resting sleep, too few to be a burst.
+  static constexpr long kMostPassesCaughtUp = static_cast<long>(16 * 1e-3 / kIdlePassSeconds);
 
   std::unique_ptr<QApplication> ownApplication;
   std::vector<QPointer<QShortcut>> shortcuts;
@@ -30,7 +33,7 @@ struct Application::Pump {
   long Due();
   void Ran(long passes) { passesSinceOrigin_ += passes; }
   // Sleeps until the next batch is due or an event arrives.
-  void SleepUntilNextBatch();
+  void SleepUntilNextBatch(bool resting);
   // Sleeps until an event arrives.
   static void WaitForEvents();
 
