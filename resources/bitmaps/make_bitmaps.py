@@ -12,11 +12,12 @@ script: run it again after a change and commit the files it writes.
 Constraints the pictures must keep, because the drawing code relies on them:
 
 * Molecules are erased by drawing their glyph again in white, so the gas space
-  of the beaker (everything a molecule can reach: columns 1..198, rows 47..248)
+  of the beaker (everything a molecule can reach: columns 1..198, rows 47..247)
   must be pure #FFFFFF. Anything drawn there would be nibbled away by passing
   molecules, which is why the vessel has no scale marks inside it.
-* The walls lie on columns 0 and 199 and the floor on rows 247..249: the
-  animation redraws exactly those lines after every molecule step.
+* The walls lie on columns 0 and 199 and the floor on rows 248..249: the
+  animation redraws those lines (and one more floor row just below the
+  picture) after every molecule step, so nothing there can be rubbed out.
 * The piston is as wide as the vessel and its lowest outline pixel sits on
   row 49, two rows below the underside of the gas space.
 """
@@ -109,7 +110,7 @@ def write_xpm(name, canvas, palette):
 # A glass cylinder seen slightly from above: the rim is an ellipse with a
 # visible lip (an outer and an inner edge with pale glass between them), the
 # back half of the rim is seen through the glass and drawn grey, the sides are
-# single black columns and the floor is a three-row black bar. The rim's
+# single black columns and the floor is a two-row black bar. The rim's
 # centre row is where the sides begin, as on a real cylinder.
 
 BEAKER_W, BEAKER_H = 200, 250
@@ -118,7 +119,7 @@ RIM_RY = 19          # its vertical half-axis: the rim fills rows 1..39
 RIM_RX = 100.0       # spans columns 0..199 exactly
 LIP_X = 5            # thickness of the glass lip at the sides, pixels
 LIP_Y = 3.5          # and at the front and back, where it is foreshortened
-FLOOR_TOP = 247      # rows 247..249 form the floor
+FLOOR_TOP = 248      # rows 248..249 form the floor
 
 BEAKER_PALETTE = {
     " ": "#FFFFFF",  # paper and the gas space; must stay pure white

@@ -119,9 +119,9 @@ TEST(DrawingHighDensity, PicturesAreCopiedWithEachPixelAsATwoByTwoBlock) {
     dc.BitBlt(10, 10, 200, 250, beaker);
   }
   EXPECT_EQ(high->Image(), BlownUp(*low));
-  // The gas space (above the floor's rows 247..249) stays pure white, so molecules
+  // The gas space (above the floor's rows 248..249) stays pure white, so molecules
   // erased in white leave no trace.
-  for (int y = 2 * (10 + 47); y < 2 * (10 + 247); ++y) {
+  for (int y = 2 * (10 + 47); y < 2 * (10 + 248); ++y) {
     for (int x = 2 * (10 + 1); x < 2 * (10 + 199); ++x) {
       ASSERT_EQ(Device(*high, x, y), kWhite) << x << "," << y;
     }
