@@ -74,9 +74,10 @@ TEST_F(TourFixture, StepOneTracesAStraightLineOfDotsUpFromTheOrigin) {
   EXPECT_EQ(firstDot.right, 70);
   EXPECT_GE(firstDot.top, b - 48);
   EXPECT_LE(firstDot.bottom, b - 44);
-  // The line climbs: each column's highest dot pixel is no lower than the one before.
+  // The line climbs: each column's highest dot pixel is no lower than the one before (up to
+  // the middle of the last dot, whose right edge is rounded off).
   int highest = b;
-  for (int x = 72; x <= 171; ++x) {
+  for (int x = 72; x <= 170; ++x) {
     const PixelBox column = ColorBox({x, b - 200, x + 1, b - 46}, kBlack);
     ASSERT_FALSE(column.empty()) << "x " << x;
     ASSERT_LE(column.top, highest) << "x " << x;

@@ -29,6 +29,7 @@ FrameSnapshot Snapshot(const LabWindow& w) {
 void FrameRecordingClock::WaitUntil(double deadline) {
   if (deadline > now_) now_ = deadline;
   if (window) frames.push_back(Snapshot(*window));
+  if (onWait) onWait();
 }
 
 std::ostream& operator<<(std::ostream& out, const PixelBox& box) {

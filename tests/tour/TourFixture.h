@@ -33,6 +33,8 @@ class FrameRecordingClock final : public platform::Clock {
 
   const LabWindow* window = nullptr;
   std::vector<FrameSnapshot> frames;
+  // Runs at each wait, after the snapshot.
+  std::function<void()> onWait;
 
  private:
   double now_ = 5000.0;
