@@ -45,7 +45,7 @@ Application::~Application() {
   for (const QPointer<QShortcut>& shortcut : pump_->shortcuts) delete shortcut.data();
   pump_->shortcuts.clear();
   mainWindow_.reset();
-  Pump::DispatchEvents();
+  Pump::DeleteDestroyedWidgets();
   if (current == this) current = nullptr;
   pump_.reset();
 }

@@ -49,6 +49,11 @@ void Application::Pump::WaitForEvents() {
 void Application::Pump::DispatchEvents() {
   if (!QCoreApplication::instance()) return;
   QCoreApplication::processEvents(QEventLoop::AllEvents);
+  DeleteDestroyedWidgets();
+}
+
+void Application::Pump::DeleteDestroyedWidgets() {
+  if (!QCoreApplication::instance()) return;
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
@@ -101,7 +106,7 @@ int Application::Run() {
     }
   }
   // Widgets destroyed on the way out are deleted before the pump returns.
-  Pump::DispatchEvents();
+  Pump::DeleteDestroyedWidgets();
   return exitCode_;
 }
 

@@ -40,6 +40,8 @@ struct Application::Pump {
   // --- the window system's events --------------------------------------------------------
   // Delivers pending events, and the deletions that an event loop of our own would do.
   static void DispatchEvents();
+  // Only the deletions, for the way out, when no handler should run any more.
+  static void DeleteDestroyedWidgets();
 
  private:
   QElapsedTimer elapsed_;

@@ -132,6 +132,10 @@ void Window::ShowWindow(int command) {
   } else if (frame->windowState() & (Qt::WindowMaximized | Qt::WindowMinimized)) {
     frame->showNormal();
   } else {
+    // A window with only a title bar has no sizing border either.
+    if (native_->captionOnly_ && frame->minimumSize() != frame->maximumSize()) {
+      frame->setFixedSize(frame->size());
+    }
     frame->show();
   }
   // Showing activates the window, and with it the window itself takes the focus, not its

@@ -276,8 +276,9 @@ TEST_F(WindowTest, CaptionOnlyPopupHasNoCloseButtonIgnoresCloseAndTakesItsSize) 
   EXPECT_FALSE(flags & Qt::WindowSystemMenuHint);
   EXPECT_FALSE(flags & Qt::WindowMinMaxButtonsHint);
 
-  popup.MoveWindow(300, 200, 250, 180, true);
   popup.ShowWindow(SW_SHOWNORMAL);
+  EXPECT_EQ(FrameOf(popup)->minimumSize(), FrameOf(popup)->maximumSize()) << "no sizing";
+  popup.MoveWindow(300, 200, 250, 180, true);
   EXPECT_EQ(FrameOf(popup)->frameGeometry(), QRect(300, 200, 250, 180));
   EXPECT_EQ(FrameOf(popup)->minimumSize(), FrameOf(popup)->maximumSize());
 
