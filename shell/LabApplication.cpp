@@ -10,7 +10,9 @@ bool Running = false;
 
 LabApplication::LabApplication(int& argc, char** argv) : Application("Molvap", argc, argv) {}
 
-void LabApplication::InitMainWindow() { SetMainWindow(std::make_unique<LabWindow>(Running)); }
+void LabApplication::InitMainWindow() {
+  SetMainWindow(std::make_unique<LabWindow>(Running));
+}
 
 void LabApplication::InitInstance() {
   Application::InitInstance();

@@ -30,14 +30,14 @@ LabWindow::LabWindow(bool& running) : Window(nullptr, "Molvap"), Running(running
   RateWin = std::make_unique<RateWindow>(this, Rate);
 
   Volume = 0.5;
-  VolumeText = std::make_unique<StaticText>(this, ID_VOLUME_TEXT, Fixed(Volume, 5, 2), 100, 70,
-                                            175, 15);
+  VolumeText =
+      std::make_unique<StaticText>(this, ID_VOLUME_TEXT, Fixed(Volume, 5, 2), 100, 70, 175, 15);
   VolumeBar = std::make_unique<ScrollBar>(this, ID_VOLUME_BAR, 10, 50, 200);
 
   Moles = 0;
   MoleculeCount = 0;
-  MolesText = std::make_unique<StaticText>(this, ID_MOLES_TEXT, Fixed(Moles, 5, 3), 100, 120,
-                                           180, 15);
+  MolesText =
+      std::make_unique<StaticText>(this, ID_MOLES_TEXT, Fixed(Moles, 5, 3), 100, 120, 180, 15);
   MolesBar = std::make_unique<ScrollBar>(this, ID_MOLES_BAR, 10, 100, 200);
   MolesBar->SetPageMagnitude(2);
 
@@ -112,27 +112,57 @@ void LabWindow::PlaceMolecules(int half, int clientBottom) {
 
 void LabWindow::OnCommand(int commandId) {
   switch (commandId) {
-    case CM_EXIT: CloseWindow(); break;
-    case CM_START: Start(); break;
-    case CM_PAUSE: Pause(); break;
-    case CM_CHANGE_VARIABLES: ChangeVariables(); break;
-    case CM_CHANGE_RATE: ChangeRate(); break;
-    case CM_MANUAL: EnterManualMode(); break;
-    case CM_AUTOMATIC: Automatic(); break;
-    case CM_NEXT: Next(); break;
-    case CM_HELP_INDEX: HelpIndex(); break;
-    case CM_USING_HELP: UsingHelp(); break;
-    default: break;
+    case CM_EXIT:
+      CloseWindow();
+      break;
+    case CM_START:
+      Start();
+      break;
+    case CM_PAUSE:
+      Pause();
+      break;
+    case CM_CHANGE_VARIABLES:
+      ChangeVariables();
+      break;
+    case CM_CHANGE_RATE:
+      ChangeRate();
+      break;
+    case CM_MANUAL:
+      EnterManualMode();
+      break;
+    case CM_AUTOMATIC:
+      Automatic();
+      break;
+    case CM_NEXT:
+      Next();
+      break;
+    case CM_HELP_INDEX:
+      HelpIndex();
+      break;
+    case CM_USING_HELP:
+      UsingHelp();
+      break;
+    default:
+      break;
   }
 }
 
 void LabWindow::OnChildNotify(int controlId) {
   switch (controlId) {
-    case ID_VOLUME_BAR: VolumeBarChanged(); break;
-    case ID_MOLES_BAR: MolesBarChanged(); break;
-    case ID_TEMPERATURE_BAR: TemperatureBarChanged(); break;
-    case ID_PRESSURE_BAR: PressureBarChanged(); break;
-    default: break;
+    case ID_VOLUME_BAR:
+      VolumeBarChanged();
+      break;
+    case ID_MOLES_BAR:
+      MolesBarChanged();
+      break;
+    case ID_TEMPERATURE_BAR:
+      TemperatureBarChanged();
+      break;
+    case ID_PRESSURE_BAR:
+      PressureBarChanged();
+      break;
+    default:
+      break;
   }
 }
 

@@ -22,9 +22,13 @@ void LabWindow::Pause() {
   DrawMenuBar();
 }
 
-void LabWindow::HelpIndex() { WinHelp(this, kProgramHelpFile, HELP_INDEX, 400); }
+void LabWindow::HelpIndex() {
+  WinHelp(this, kProgramHelpFile, HELP_INDEX, 400);
+}
 
-void LabWindow::UsingHelp() { WinHelp(this, kEngineHelpFile, HELP_INDEX, 0); }
+void LabWindow::UsingHelp() {
+  WinHelp(this, kEngineHelpFile, HELP_INDEX, 0);
+}
 
 void LabWindow::OnDestroy() {
   WinHelp(this, kEngineHelpFile, HELP_QUIT, 0);

@@ -13,9 +13,8 @@ namespace fs = std::filesystem;
 ScopedWorkingFolder::ScopedWorkingFolder() : previous_(fs::current_path()) {
   std::random_device entropy;
   for (int attempt = 0; attempt < 100; ++attempt) {
-    fs::path candidate = fs::temp_directory_path() /
-                         ("molvap-test-" + std::to_string(::getpid()) + "-" +
-                          std::to_string(entropy()));
+    fs::path candidate = fs::temp_directory_path() / ("molvap-test-" + std::to_string(::getpid()) +
+                                                      "-" + std::to_string(entropy()));
     if (fs::create_directory(candidate)) {
       path_ = candidate;
       break;
@@ -59,11 +58,11 @@ void LabFixture::SetUp() {
     if (showing >= dialogAnswers.size()) return platform::IDCANCEL;
     return dialogAnswers[showing](words);
   });
-  platform::BindHelp([this](platform::Window*, const std::string& file, unsigned command,
-                            unsigned long data) {
-    helpCalls.push_back({file, command, data});
-    return true;
-  });
+  platform::BindHelp(
+      [this](platform::Window*, const std::string& file, unsigned command, unsigned long data) {
+        helpCalls.push_back({file, command, data});
+        return true;
+      });
   if (createInSetUp) CreateWindow();
 }
 

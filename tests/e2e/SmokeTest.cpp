@@ -47,7 +47,8 @@ TEST(EndToEnd, ManualLabStartPauseAndExit) {
 
   RunningProgram program(session, folder.path(), MOLVAP_BINARY);
   ASSERT_TRUE(program.WaitForWindow("Molvap", 15));
-  const std::string id = session.Output("xdotool search --onlyvisible --name '^Molvap$' | head -1");
+  std::string id = session.Output("xdotool search --onlyvisible --name '^Molvap$' | head -1");
+  while (!id.empty() && (id.back() == '\n' || id.back() == ' ')) id.pop_back();
   session.Shell("xdotool windowfocus --sync " + id + " >/dev/null 2>&1");
   Sleep(0.5);
 
@@ -56,13 +57,11 @@ TEST(EndToEnd, ManualLabStartPauseAndExit) {
   const int top = ClientTop(start);
   ASSERT_GT(top, 0);
   const int bottom = kScreenHeight;  // maximised: the client area reaches the screen's foot
-  const QRect vessel(kScreenWidth / 2 + 2, top + (bottom - top) - 250,
-                     196, 235);
-  // The piston is red and the vessel is empty at start.
-  EXPECT_GT(CountPixels(start, QRect(kScreenWidth / 2, bottom - 110, 200, 50), qRgb(255, 0, 0)) +
-                CountPixels(start, QRect(kScreenWidth / 2, bottom - 110, 200, 50),
-                            start.pixel(kScreenWidth / 2 + 100, bottom - 100)),
-            100);
+  const QRect vessel(kScreenWidth / 2 + 2, bottom - 250, 196, 235);
+  // The piston stands 50 px above the floor and the vessel is empty at start.
+  const QRect piston(kScreenWidth / 2, bottom - 110, 200, 50);
+  EXPECT_GT(piston.width() * piston.height() - CountPixels(start, piston, qRgb(255, 255, 255)),
+            5000);
   EXPECT_EQ(CountPixels(start, vessel, qRgb(0, 0, 255)), 0);
   // The moles row's marker is green ("Variable"), the volume row's red ("Constant").
   EXPECT_GT(CountPixels(start, QRect(220, top + 100, 80, 16), qRgb(0, 255, 0)), 20);

@@ -21,7 +21,9 @@ void Pause(double seconds) {
 
 }  // namespace
 
-bool HaveTools() { return OnPath("Xvfb") && OnPath("xdotool") && OnPath("import"); }
+bool HaveTools() {
+  return OnPath("Xvfb") && OnPath("xdotool") && OnPath("import");
+}
 
 XSession::XSession(int width, int height) {
   for (int display = 91; display < 140; ++display) {

@@ -47,16 +47,16 @@ class ProgramEnd : public LabFixture {
 };
 
 TEST_F(ProgramEnd, ExitOnTheMenu) {
-  const int code = RunAndThen([](LabApplication& app) {
-    app.MainWindow()->GetMenu()->Choose(CM_EXIT);
-  });
+  const int code =
+      RunAndThen([](LabApplication& app) { app.MainWindow()->GetMenu()->Choose(CM_EXIT); });
   EXPECT_EQ(code, 0);
   ExpectBothBooksQuit();
 }
 
 TEST_F(ProgramEnd, AltXTypedInTheWindow) {
   const int code = RunAndThen([](LabApplication&) {
-    QWidget* top = QApplication::topLevelWidgets().isEmpty() ? nullptr : QApplication::activeWindow();
+    QWidget* top =
+        QApplication::topLevelWidgets().isEmpty() ? nullptr : QApplication::activeWindow();
     if (!top) {
       for (QWidget* widget : QApplication::topLevelWidgets()) {
         if (widget->isVisible() && widget->windowTitle() == "Molvap") top = widget;
