@@ -1,9 +1,21 @@
 #!/usr/bin/env bash
-# Builds Molvap with its tests and runs every test, headless.
+# Builds Molvap with its tests and runs every test, headless: once in an optimised build
+# with debug information, once more with AddressSanitizer and UndefinedBehaviorSanitizer.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
 jobs=$(nproc)
+
 cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build/test -j "$jobs"
 ctest --test-dir build/test --output-on-failure -j "$jobs"
+
+if [ "${MOLVAP_SKIP_SANITIZERS:-}" != 1 ]; then
+  cmake -S . -B build/sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DMOLVAP_SANITIZE=ON \
+    -DMOLVAP_BENCH=OFF >/dev/null
+  cmake --build build/sanitize -j "$jobs"
+  export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:strict_string_checks=1
+  export LSAN_OPTIONS=suppressions=$PWD/tests/sanitizer/lsan.supp:print_suppressions=0
+  export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+  ctest --test-dir build/sanitize --output-on-failure -j "$jobs"
+fi
