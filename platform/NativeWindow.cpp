@@ -129,6 +129,9 @@ void NativeWindow::CreateFrame() {
   canvas_->setAccessibleName(title);
   canvas_->setAccessibleDescription(QStringLiteral("The picture of the window"));
   frame_->setCentralWidget(canvas_);
+  // The window's size is the program's and the user's to choose; the menu bar folds what
+  // does not fit rather than holding the window open.
+  frame_->layout()->setSizeConstraint(QLayout::SetNoConstraint);
   destroyed_ = false;
   showScheduled_ = false;
   ApplyFrameAttributes();
