@@ -9,6 +9,7 @@
 
 #include "platform/Application.h"
 #include "platform/MessageQueue.h"
+#include "platform/ModalFocus.h"
 #include "platform/NativeWindow.h"
 #include "platform/Types.h"
 #include "platform/Window.h"
@@ -80,6 +81,7 @@ MessageBoxFunction StandardMessageBox() {
         // The box's own loop paints the windows beneath and dispatches the program's messages.
         messages::ModalScope modal;
         box.exec();
+        ReturnFocus(parent);
         return IDOK;
       };
 }

@@ -14,6 +14,7 @@
 
 #include "platform/Dialogs.h"
 #include "platform/MessageQueue.h"
+#include "platform/ModalFocus.h"
 #include "platform/NativeWindow.h"
 #include "platform/Types.h"
 #include "platform/Window.h"
@@ -132,7 +133,9 @@ class TemplateDialog : public QDialog {
     if (first_) first_->setFocus(Qt::TabFocusReason);
     // The dialog's loop paints the windows beneath and dispatches the program's messages.
     messages::ModalScope modal;
-    return exec() == QDialog::Accepted ? IDOK : IDCANCEL;
+    const int result = exec() == QDialog::Accepted ? IDOK : IDCANCEL;
+    ReturnFocus(parentWidget());
+    return result;
   }
 
  private:

@@ -27,12 +27,19 @@ class ProgramEnd : public LabFixture {
     static char name[] = "molvap";
     static char* argv[] = {name, nullptr};
     LabApplication application(argc, argv);
-    QTimer::singleShot(20, [&] {
+    // Timers that live no longer than the application they act on.
+    QTimer act;
+    act.setSingleShot(true);
+    QObject::connect(&act, &QTimer::timeout, [&] {
       ASSERT_NE(application.MainWindow(), nullptr);
       action(application);
     });
+    act.start(20);
     // A safety net: a pump that never ends would hang the suite.
-    QTimer::singleShot(10000, [&] { application.PostQuitMessage(99); });
+    QTimer safety;
+    safety.setSingleShot(true);
+    QObject::connect(&safety, &QTimer::timeout, [&] { application.PostQuitMessage(99); });
+    safety.start(10000);
     return application.Run();
   }
 
