@@ -15,13 +15,13 @@ namespace platform {
 
 struct Application::Pump {
   // Between batches of idle passes the pump sleeps this long, or until input comes.
-  static constexpr int kBatchMilliseconds = 2;
+  static constexpr int kBatchMilliseconds = 4;
   // While the idle passes bring no messages (a stopped animation) nothing depends on when
   // they run, so the pump sleeps longer between batches and costs almost nothing.
-  static constexpr int kRestingMilliseconds = 12;
+  static constexpr int kRestingMilliseconds = 40;
   // After a stall (a long handler, a modal loop) at most this many passes are made up:
   // enough to cover a resting sleep, too few to be a burst.
-  static constexpr long kMostPassesCaughtUp = static_cast<long>(16 * 1e-3 / kIdlePassSeconds);
+  static constexpr long kMostPassesCaughtUp = static_cast<long>(48 * 1e-3 / kIdlePassSeconds);
 
   std::unique_ptr<QApplication> ownApplication;
   std::vector<QPointer<QShortcut>> shortcuts;

@@ -7,7 +7,10 @@
 // pixel always covers the same device pixels; a fractional screen ratio is rounded and
 // Qt scales the image the last step when it shows it.
 #include <QImage>
+#include <algorithm>
+#include <cstdint>
 #include <functional>
+#include <utility>
 
 namespace platform {
 
@@ -33,9 +36,21 @@ class BackingStore {
 
   // Called after drawing (the window schedules a show); the callback coalesces.
   void SetOnDrawn(std::function<void()> f) { onDrawn_ = std::move(f); }
-  void NotifyDrawn() {
+  // Drawing touched the logical area [left, right) x [top, bottom): the window shows only
+  // what changed, which keeps an animation frame from sending the whole window again.
+  void NotifyDrawn(std::int64_t left, std::int64_t top, std::int64_t right, std::int64_t bottom) {
+    const QRect area =
+        QRect(QPoint(static_cast<int>(std::clamp<std::int64_t>(left, 0, width_)),
+                     static_cast<int>(std::clamp<std::int64_t>(top, 0, height_))),
+              QPoint(static_cast<int>(std::clamp<std::int64_t>(right, 0, width_)) - 1,
+                     static_cast<int>(std::clamp<std::int64_t>(bottom, 0, height_)) - 1));
+    if (area.isEmpty()) return;
+    dirty_ |= area;
     if (onDrawn_) onDrawn_();
   }
+  void NotifyDrawn() { NotifyDrawn(0, 0, width_, height_); }
+  // The logical area drawn since the last call, and forget it.
+  QRect TakeDirty() { return std::exchange(dirty_, QRect()); }
 
  private:
   QImage image_;
@@ -43,6 +58,7 @@ class BackingStore {
   int height_ = 0;
   int scale_ = 1;
   std::function<void()> onDrawn_;
+  QRect dirty_;
 };
 
 }  // namespace platform

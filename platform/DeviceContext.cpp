@@ -44,7 +44,7 @@ void DeviceContext::TextOut(int x, int y, std::string_view text) {
   }
   const QRgb inks[2] = {ToQRgb(textColor_), raster::kWhite};
   stamp.strokes.Paint(store_->Image(), std::int64_t{x} * scale, std::int64_t{y} * scale, inks);
-  store_->NotifyDrawn();
+  store_->NotifyDrawn(x, y, std::int64_t{x} + stamp.extent.cx, std::int64_t{y} + stamp.extent.cy);
 }
 
 Size DeviceContext::GetTextExtent(std::string_view text) const {
@@ -59,7 +59,8 @@ void DeviceContext::MoveTo(int x, int y) {
 void DeviceContext::LineTo(int x, int y) {
   if (store_) {
     raster::Line(*store_, penX_, penY_, x, y, raster::kBlack);
-    store_->NotifyDrawn();
+    store_->NotifyDrawn(std::min(penX_, x), std::min(penY_, y),
+                        std::int64_t{std::max(penX_, x)} + 1, std::int64_t{std::max(penY_, y)} + 1);
   }
   penX_ = x;
   penY_ = y;
@@ -68,7 +69,8 @@ void DeviceContext::LineTo(int x, int y) {
 void DeviceContext::Ellipse(int left, int top, int right, int bottom) {
   if (!store_) return;
   DrawEllipse(*store_, left, top, right, bottom);
-  store_->NotifyDrawn();
+  store_->NotifyDrawn(std::min(left, right), std::min(top, bottom), std::max(left, right),
+                      std::max(top, bottom));
 }
 
 void DeviceContext::FillRect(const Rect& rect, StockBrush brush) {
@@ -78,7 +80,7 @@ void DeviceContext::FillRect(const Rect& rect, StockBrush brush) {
       raster::FillRect(*store_, rect.left, rect.top, rect.right, rect.bottom, raster::kWhite);
       break;
   }
-  store_->NotifyDrawn();
+  store_->NotifyDrawn(rect.left, rect.top, rect.right, rect.bottom);
 }
 
 void DeviceContext::BitBlt(int x, int y, int width, int height, const Bitmap& bitmap, int srcX,
@@ -115,8 +117,8 @@ void DeviceContext::BitBlt(int x, int y, int width, int height, const Bitmap& bi
                  dstLeft * scale;
       std::memcpy(to, from, rowBytes);
     }
+    store_->NotifyDrawn(dstLeft, dstTop, dstLeft + w, dstTop + h);
   }
-  store_->NotifyDrawn();
 }
 
 }  // namespace platform

@@ -235,11 +235,18 @@ void NativeWindow::Present() {
 void NativeWindow::ScheduleShow() {
   if (showScheduled_ || !canvas_) return;
   showScheduled_ = true;
-  canvas_->update();
+  // Once the current batch of work is done, ask for a paint of what it drew, in one piece.
+  QMetaObject::invokeMethod(
+      &showContext_,
+      [this] {
+        showScheduled_ = false;
+        const QRect drawn = store_->TakeDirty();
+        if (canvas_ && !drawn.isEmpty()) canvas_->update(drawn);
+      },
+      Qt::QueuedConnection);
 }
 
 void NativeWindow::PaintCanvas(QWidget& canvas) {
-  showScheduled_ = false;
   RunPendingPaint();
   QImage& image = store_->Image();
   if (image.isNull()) return;

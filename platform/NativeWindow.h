@@ -138,6 +138,8 @@ class NativeWindow {
   bool paintPending_ = false;
   bool erasePending_ = false;
   bool showScheduled_ = false;
+  // The context of a scheduled show: it goes with this window, and the show with it.
+  QObject showContext_;
 };
 
 }  // namespace platform
