@@ -30,14 +30,15 @@ def machine(load_before):
         system = fields.get("PRETTY_NAME", system).strip('"')
     except OSError:
         pass
+    # Markdown list items, so that the whole report can go into the README as it is.
     lines = [
-        f"Processor: {model}, {os.cpu_count()} cores",
-        f"Memory:    {memory_kb / 1024 / 1024:.1f} GiB",
-        f"System:    {system}, kernel {platform.release()}",
+        f"- Processor: {model}, {os.cpu_count()} cores",
+        f"- Memory: {memory_kb / 1024 / 1024:.1f} GiB",
+        f"- System: {system}, kernel {platform.release()}",
     ]
     if load_before:
-        lines.append(f"Load:      {load_before} (1, 5, 15 min before the run; other work "
-                     "running meanwhile lengthens wall times)")
+        lines.append(f"- Load average before the run: {load_before} (1, 5, 15 min); other "
+                     "work on the machine lengthens wall times")
     return lines
 
 
@@ -119,6 +120,7 @@ def main():
         program = json.load(file)
 
     print(f"Molvap benchmarks, {bench.date}")
+    print()
     for line in machine(args.load):
         print(line)
     print()
@@ -188,6 +190,9 @@ def main():
         guarded(table, f"Tour step {step}", tour)
 
     table.print()
+    print()
+    print("Paints and frames are judged on processor time, which other work on the machine "
+          "does not lengthen.")
     print()
     if table.misses:
         print("Goals missed: " + "; ".join(table.misses))
