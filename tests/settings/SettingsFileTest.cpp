@@ -62,6 +62,8 @@ const ReadCase kReadCases[] = {
     // The file is read in pieces; a number across the seam must come out whole.
     {"number_across_read_seam", std::string(4094, ' ') + "123\r\n", 123, 0},
     {"far_down", std::string(20000, '\n') + "64\r\n", 64, 0},
+    // From the fuzzer's corpus: leading zeros do not count towards the size of the number.
+    {"many_leading_zeros", "00000000000000096", 96, 0},
 };
 
 class ReadSettingsTest : public ::testing::TestWithParam<ReadCase> {
