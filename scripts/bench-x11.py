@@ -154,8 +154,13 @@ class Program:
             settings.write(f"{rate}\r\n")
         env = dict(os.environ, DISPLAY=display, QT_QPA_PLATFORM="xcb")
         self.started = time.monotonic()
-        self.process = subprocess.Popen([binary], cwd=self.folder, env=env,
-                                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        try:
+            self.process = subprocess.Popen([binary], cwd=self.folder, env=env,
+                                            stdout=subprocess.DEVNULL,
+                                            stderr=subprocess.DEVNULL)
+        except OSError:
+            shutil.rmtree(self.folder, ignore_errors=True)
+            raise
 
     def status_field(self, name):
         with open(f"/proc/{self.process.pid}/status") as status:
