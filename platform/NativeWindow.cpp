@@ -127,7 +127,7 @@ void NativeWindow::CreateFrame() {
   frame_->setAccessibleName(title);
   canvas_ = new CanvasWidget(this, frame_);
   canvas_->setAccessibleName(title);
-  canvas_->setAccessibleDescription(QStringLiteral("The picture of the window"));
+  canvas_->setAccessibleDescription(description_);
   frame_->setCentralWidget(canvas_);
   // The window's size is the program's and the user's to choose; the menu bar folds what
   // does not fit rather than holding the window open.
@@ -181,6 +181,13 @@ void NativeWindow::SetMenu(std::unique_ptr<WindowMenu> menu) {
 void NativeWindow::SetIcon(std::string iconName) {
   iconName_ = std::move(iconName);
   ApplyFrameAttributes();
+}
+
+void NativeWindow::SetAccessibleDescription(const QString& description) {
+  // Set only on a change: each setting tells screen readers that the text changed.
+  if (description == description_) return;
+  description_ = description;
+  if (canvas_) canvas_->setAccessibleDescription(description_);
 }
 
 void NativeWindow::SetCaptionOnly() {

@@ -94,6 +94,7 @@ class NativeWindow {
   void DestroyFrame(bool deferred);
   void SetMenu(std::unique_ptr<WindowMenu> menu);
   void SetIcon(std::string iconName);
+  void SetAccessibleDescription(const QString& description);
   void SetCaptionOnly();
   // Makes the layout take the window's present size at once, so that the client rectangle
   // is right when the call that changed the size returns.
@@ -128,6 +129,7 @@ class NativeWindow {
   std::vector<Child> children_;
   std::unique_ptr<WindowMenu> menu_;
   std::string iconName_;
+  QString description_ = QStringLiteral("The picture of the window");
   bool captionOnly_ = false;
   bool destroyed_ = false;  // OnDestroy has run for the present window
 

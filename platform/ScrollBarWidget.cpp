@@ -4,7 +4,6 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QStyleOptionFocusRect>
 #include <QWheelEvent>
 #include <algorithm>
 
@@ -132,14 +131,17 @@ void NativeScrollBar::contextMenuEvent(QContextMenuEvent* event) {
 void NativeScrollBar::paintEvent(QPaintEvent* event) {
   QScrollBar::paintEvent(event);
   if (!hasFocus()) return;
-  // The style draws no focus indication on a scroll bar; a keyboard user needs one.
+  // The style draws no focus indication on a scroll bar, and its focus frame elsewhere is a
+  // faint tint: a keyboard user needs to find the focused bar at a glance. A solid frame,
+  // two pixels wide, in the selection colour, shown however the focus came.
   QPainter painter(this);
-  QStyleOptionFocusRect option;
-  option.initFrom(this);
-  option.rect = rect().adjusted(1, 1, -1, -1);
-  // Shown however the focus came (click, Tab or the program), not only after a key.
-  option.state |= QStyle::State_KeyboardFocusChange;
-  style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, this);
+  const QColor frame = palette().color(QPalette::Active, QPalette::Highlight).darker(120);
+  constexpr int kWidth = 2;
+  const QRect r = rect();
+  painter.fillRect(QRect(r.left(), r.top(), r.width(), kWidth), frame);
+  painter.fillRect(QRect(r.left(), r.bottom() - kWidth + 1, r.width(), kWidth), frame);
+  painter.fillRect(QRect(r.left(), r.top(), kWidth, r.height()), frame);
+  painter.fillRect(QRect(r.right() - kWidth + 1, r.top(), kWidth, r.height()), frame);
 }
 
 }  // namespace platform

@@ -138,6 +138,15 @@ class TemplateDialog : public QDialog {
     return result;
   }
 
+ protected:
+  void showEvent(QShowEvent* event) override {
+    QDialog::showEvent(event);
+    // The focus frame shows from the start, as after a Tab: a dialog opened from the
+    // keyboard would otherwise hide where Space will act until the focus moves. Showing
+    // clears the flag, so it is set here.
+    setAttribute(Qt::WA_KeyboardFocusChange);
+  }
+
  private:
   QWidget* Make(const DialogControl& control) {
     if (control.className == "BorCheck") {

@@ -111,6 +111,11 @@ void Window::SetIcon(std::string_view iconName) {
   native_->SetIcon(std::string(iconName));
 }
 
+void Window::SetAccessibleDescription(std::string_view description) {
+  native_->SetAccessibleDescription(
+      QString::fromUtf8(description.data(), static_cast<qsizetype>(description.size())));
+}
+
 void Window::SetCaptionOnlyStyle() {
   native_->SetCaptionOnly();
 }

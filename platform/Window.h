@@ -60,6 +60,8 @@ class Window {
   void CheckMenuItem(int commandId, unsigned flags);
   // Sets the icon from a registered icon's name.
   void SetIcon(std::string_view iconName);
+  // What a screen reader says about the client area, whose picture it cannot read.
+  void SetAccessibleDescription(std::string_view description);
   // For an owned pop-up: a title bar and border only (no system menu, no sizing).
   void SetCaptionOnlyStyle();
 

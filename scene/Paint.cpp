@@ -3,6 +3,7 @@
 #include "scene/KineticEnergyPanel.h"
 #include "scene/SceneStyle.h"
 #include "shell/LabWindow.h"
+#include "shell/SceneDescription.h"
 
 using namespace platform;
 
@@ -16,6 +17,8 @@ void LabWindow::Paint(DeviceContext& dc) {
   DrawWalls(dc, client);
   DrawLabels(dc);
   DrawMarkers(dc);
+  // Every change of state ends in a paint, so the spoken picture follows it from here.
+  SetAccessibleDescription(DescribeScene(*this));
 }
 
 void LabWindow::MeasureGlyph(DeviceContext& dc) {

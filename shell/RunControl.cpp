@@ -3,6 +3,7 @@
 #include "platform/Dialogs.h"
 #include "shell/Commands.h"
 #include "shell/LabWindow.h"
+#include "shell/SceneDescription.h"
 
 using namespace platform;
 
@@ -12,6 +13,8 @@ void LabWindow::Start() {
   EnableMenuItem(CM_PAUSE, MF_ENABLED);
   EnableMenuItem(CM_START, MF_GRAYED);
   DrawMenuBar();
+  // Start and Pause change nothing in the picture and ask for no paint.
+  SetAccessibleDescription(DescribeScene(*this));
 }
 
 void LabWindow::Pause() {
@@ -20,6 +23,7 @@ void LabWindow::Pause() {
   EnableMenuItem(CM_PAUSE, MF_GRAYED);
   EnableMenuItem(CM_START, MF_ENABLED);
   DrawMenuBar();
+  SetAccessibleDescription(DescribeScene(*this));
 }
 
 void LabWindow::HelpIndex() {
