@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <utility>
 
 namespace platform {
@@ -17,6 +18,9 @@ namespace platform {
 class BackingStore {
  public:
   BackingStore();
+  // Not copied: the image points into the store's own pixels.
+  BackingStore(const BackingStore&) = delete;
+  BackingStore& operator=(const BackingStore&) = delete;
 
   // Logical size and device pixel ratio (1 or 2 in practice); the image becomes
   // width*scale x height*scale device pixels, all white.
@@ -53,6 +57,7 @@ class BackingStore {
   QRect TakeDirty() { return std::exchange(dirty_, QRect()); }
 
  private:
+  std::unique_ptr<uchar[]> pixels_;  // declared before image_, which points into it
   QImage image_;
   int width_ = 0;
   int height_ = 0;

@@ -47,8 +47,10 @@ class RealClock final : public Clock {
     const bool withEvents = qobject_cast<QApplication*>(QCoreApplication::instance()) &&
                             QThread::currentThread() == QCoreApplication::instance()->thread();
     for (double left = deadline - Now(); left > 0; left = deadline - Now()) {
-      const int msecs = static_cast<int>(std::ceil(left * 1000.0));
-      if (withEvents) {
+      // Whole milliseconds with the windows alive; the last fraction of one in a plain
+      // sleep, so that a wait ends within a fraction of a millisecond of its deadline.
+      const int msecs = static_cast<int>(std::floor(left * 1000.0));
+      if (withEvents && msecs > 0) {
         QEventLoop loop;
         QTimer::singleShot(msecs, Qt::PreciseTimer, &loop, &QEventLoop::quit);
         loop.exec(QEventLoop::ExcludeUserInputEvents);

@@ -236,7 +236,11 @@ void NativeWindow::RunPendingPaint() {
 }
 
 void NativeWindow::Present() {
-  if (canvas_ && canvas_->isVisible()) canvas_->repaint();
+  if (!canvas_ || !canvas_->isVisible()) return;
+  // Only what was drawn since the last show goes to the screen: a tour frame leaves most
+  // of the window as it was.
+  const QRect drawn = store_->TakeDirty();
+  if (!drawn.isEmpty()) canvas_->repaint(drawn);
 }
 
 void NativeWindow::ScheduleShow() {

@@ -45,9 +45,17 @@ void FillRect(BackingStore& store, std::int64_t left, std::int64_t top, std::int
   QImage& image = store.Image();
   QRgb* bits = reinterpret_cast<QRgb*>(image.bits());
   const std::int64_t stride = image.bytesPerLine() / static_cast<int>(sizeof(QRgb));
+  const std::int64_t width = (right - left) * scale;
+  if (width == 1) {
+    // A vertical one-pixel line, the commonest shape here (the vessel's walls are drawn
+    // again after every molecule step): one store a row.
+    QRgb* pixel = bits + top * stride + left;
+    for (std::int64_t y = top; y < bottom; ++y, pixel += stride) *pixel = color;
+    return;
+  }
   for (std::int64_t y = top * scale; y < bottom * scale; ++y) {
-    QRgb* row = bits + y * stride;
-    std::fill(row + left * scale, row + right * scale, color);
+    QRgb* row = bits + y * stride + left * scale;
+    std::fill_n(row, width, color);
   }
 }
 

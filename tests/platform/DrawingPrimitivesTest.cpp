@@ -244,7 +244,9 @@ TEST(DrawingStore, ResizeGivesAWhiteImageOfTheLogicalSizeTimesTheRatio) {
   EXPECT_EQ(store.Dpr(), 2.0);
   store.Resize(-5, 0, 1.0);
   EXPECT_TRUE(store.Image().isNull());
-  DeviceContext dc(std::make_shared<platform::BackingStore>(store));
+  auto empty = std::make_shared<platform::BackingStore>();
+  empty->Resize(-5, 0, 1.0);
+  DeviceContext dc(empty);
   dc.MoveTo(0, 0);
   dc.LineTo(10, 10);
   dc.Ellipse(0, 0, 4, 4);
