@@ -44,8 +44,9 @@ void CheckQuantities(const LabWindow& w, const InvariantScope& scope, Report& re
                 "V=", w.Volume, " outside 0.5..2.0");
   report.Unless(w.Moles >= 0 && (scope.amountRecomputedAtABound || w.Moles <= 0.2), "n=", w.Moles,
                 " outside 0..0.2");
-  report.Unless(w.Temperature >= 200 && w.Temperature <= 400, "T=", w.Temperature,
-                " outside 200..400");
+  report.Unless(
+      scope.temperatureRecomputedAtABound || (w.Temperature >= 200 && w.Temperature <= 400),
+      "T=", w.Temperature, " outside 200..400");
   report.Unless(w.Pressure >= 0 && w.Pressure <= 15.0, "P=", w.Pressure, " outside 0..15");
   report.Unless((w.Pressure == 0) == (w.Moles == 0), "P=", w.Pressure, " with n=", w.Moles);
 
@@ -80,8 +81,11 @@ void CheckBars(const LabWindow& w, const InvariantScope& scope, Report& report) 
   report.Unless(w.MolesBar->GetPosition() ==
                     (scope.amountRecomputedAtABound ? std::clamp(molesAt, 0L, 100L) : molesAt),
                 "moles bar at ", w.MolesBar->GetPosition(), " for n=", w.Moles);
-  report.Unless(w.TemperatureBar->GetPosition() == w.Temperature - 200, "temperature bar at ",
-                w.TemperatureBar->GetPosition(), " for T=", w.Temperature);
+  const int temperatureAt = w.Temperature - 200;
+  report.Unless(
+      w.TemperatureBar->GetPosition() ==
+          (scope.temperatureRecomputedAtABound ? std::clamp(temperatureAt, 0, 200) : temperatureAt),
+      "temperature bar at ", w.TemperatureBar->GetPosition(), " for T=", w.Temperature);
   report.Unless(w.PressureBar->GetPosition() == RoundHalfAway(w.Pressure * 10), "pressure bar at ",
                 w.PressureBar->GetPosition(), " for P=", w.Pressure);
 }

@@ -15,15 +15,16 @@ struct InvariantScope {
   // The pressure handler writes its text with one decimal; this allows that form, for a
   // text that the pressure handler wrote last.
   bool pressureShortFormAllowed = false;
-  // When a bound cuts back a move of the moles bar (a volume or temperature partner held
-  // at its bound), the handler recomputes the amount as P V / (R T) with the stored
-  // temperature. That temperature is a rounded one, off the equation by up to half a
-  // kelvin, so the recomputed amount can land past 0.2 - and again on the next such
-  // move, creeping to 0.2025 and 51 molecules - while the bar stays at its end. The
-  // volume handler's recomputed volume can pass 0.5 or 2.0 the same way. These allow
-  // that, for an amount (a volume) that was last written by such a recomputation.
+  // When a bound holds the partner of a moved quantity, the handler recomputes the moved
+  // quantity from the equation with the stored values - among them a temperature that was
+  // rounded, so off the equation by up to half a kelvin. The moved quantity can then land
+  // past its own range, with its bar at the end of the bar's range: the amount above 0.2
+  // (and higher still on each repetition, up to 0.2025 and 51 molecules), the volume below
+  // 0.5, and from such a volume the temperature at 401. These allow that, for a quantity
+  // that its own handler last wrote that way.
   bool amountRecomputedAtABound = false;
   bool volumeRecomputedAtABound = false;
+  bool temperatureRecomputedAtABound = false;
 };
 
 // Every broken rule, in words; empty when the state is sound.

@@ -32,8 +32,29 @@ constexpr std::array<const char*, 8> kActionNames{"LineLeft", "LineRight", "Page
 constexpr std::array<const char*, 4> kBarNames{"volume", "moles", "temperature", "pressure"};
 constexpr int kVolumeBar = 0;
 constexpr int kMolesBar = 1;
+constexpr int kTemperatureBar = 2;
 constexpr int kPressureBar = 3;
 constexpr const char* kWarning = "You may check two and only two variables.";
+
+// Whether the varying quantity other than the one of bar `moved` stands exactly at one of
+// its bounds: the mark of a move that such a bound cut back.
+bool PartnerAtABound(const LabWindow& w, int moved) {
+  return (moved != kVolumeBar && w.VolumeVariable && (w.Volume == 0.5 || w.Volume == 2.0)) ||
+         (moved != kMolesBar && w.MolesVariable && w.Moles == 0.2) ||
+         (moved != kTemperatureBar && w.TemperatureVariable &&
+          (w.Temperature == 200 || w.Temperature == 400)) ||
+         (moved != kPressureBar && w.PressureVariable && w.Pressure == 15.0);
+}
+
+// The quantities and the varying pair, for the report of the events before a failure.
+std::string StateOf(const LabWindow& w) {
+  char text[160];
+  std::snprintf(text, sizeof text, "V=%.17g n=%.17g T=%d P=%.17g vary %s%s%s%s%s", w.Volume,
+                w.Moles, w.Temperature, w.Pressure, w.VolumeVariable ? "V" : "",
+                w.MolesVariable ? "n" : "", w.TemperatureVariable ? "T" : "",
+                w.PressureVariable ? "P" : "", w.ManualMode ? "" : " (tour)");
+  return text;
+}
 
 std::string Words(const std::array<std::uint16_t, 4>& w) {
   return std::to_string(w[0]) + std::to_string(w[1]) + std::to_string(w[2]) + std::to_string(w[3]);
@@ -101,7 +122,7 @@ void RandomInputFixture::TearDown() {
 
 SoakFigures RandomInputFixture::Run(std::uint64_t seed, long events) {
   figures_ = {};
-  pressureShortForm_ = amountRecomputed_ = volumeRecomputed_ = false;
+  pressureShortForm_ = amountRecomputed_ = volumeRecomputed_ = temperatureRecomputed_ = false;
   rng_.seed(seed);
   recent_.clear();
   // At rate 1 a frame falls due every hundred or so animation messages.
@@ -133,6 +154,7 @@ SoakFigures RandomInputFixture::Run(std::uint64_t seed, long events) {
     const std::string pressureTextBefore = window->PressureText->GetText();
     const double molesBefore = window->Moles;
     const double volumeBefore = window->Volume;
+    const int temperatureBefore = window->Temperature;
     int barMoved = -1;
     const Kind kind = Pick();
     const auto eventBegan = std::chrono::steady_clock::now();
@@ -201,30 +223,39 @@ SoakFigures RandomInputFixture::Run(std::uint64_t seed, long events) {
     kindSeconds[static_cast<std::size_t>(kind)] +=
         std::chrono::duration<double>(std::chrono::steady_clock::now() - eventBegan).count();
 
-    // Which writer wrote the pressure text, the amount and the volume last.
+    // Which writer wrote the pressure text, the amount, the volume and the temperature
+    // last: a quantity past its range must come from its own handler's recomputation
+    // against a bound that held its partner (see InvariantScope).
     const LabWindow& w = *window;
     if (w.PressureText->GetText() != pressureTextBefore) {
       pressureShortForm_ = barMoved == kPressureBar;
     }
     if (w.Moles != molesBefore) {
-      amountRecomputed_ = barMoved == kMolesBar && w.Moles != w.MolesBar->GetPosition() / 500.0;
+      amountRecomputed_ = barMoved == kMolesBar && w.Moles > 0.2 && PartnerAtABound(w, kMolesBar);
     }
     if (w.Volume != volumeBefore) {
-      volumeRecomputed_ =
-          barMoved == kVolumeBar && w.Volume != 0.5 + w.VolumeBar->GetPosition() / 100.0;
+      volumeRecomputed_ = barMoved == kVolumeBar && (w.Volume < 0.5 || w.Volume > 2.0) &&
+                          PartnerAtABound(w, kVolumeBar);
     }
-    if (amountRecomputed_) figures_.largestAmount = std::max(figures_.largestAmount, w.Moles);
-    if (volumeRecomputed_) {
-      figures_.smallestVolume = std::min(figures_.smallestVolume, w.Volume);
-      figures_.largestVolume = std::max(figures_.largestVolume, w.Volume);
+    if (w.Temperature != temperatureBefore) {
+      temperatureRecomputed_ = barMoved == kTemperatureBar &&
+                               (w.Temperature < 200 || w.Temperature > 400) &&
+                               PartnerAtABound(w, kTemperatureBar);
     }
-    for (const std::string& v : FindViolations(w, {.betweenEvents = true,
-                                                  .pressureShortFormAllowed = pressureShortForm_,
-                                                  .amountRecomputedAtABound = amountRecomputed_,
-                                                  .volumeRecomputedAtABound = volumeRecomputed_})) {
+    figures_.largestAmount = std::max(figures_.largestAmount, w.Moles);
+    figures_.smallestVolume = std::min(figures_.smallestVolume, w.Volume);
+    figures_.largestVolume = std::max(figures_.largestVolume, w.Volume);
+    figures_.lowestTemperature = std::min<int>(figures_.lowestTemperature, w.Temperature);
+    figures_.highestTemperature = std::max<int>(figures_.highestTemperature, w.Temperature);
+    for (const std::string& v :
+         FindViolations(w, {.betweenEvents = true,
+                           .pressureShortFormAllowed = pressureShortForm_,
+                           .amountRecomputedAtABound = amountRecomputed_,
+                           .volumeRecomputedAtABound = volumeRecomputed_,
+                           .temperatureRecomputedAtABound = temperatureRecomputed_})) {
       broken_.push_back(v);
     }
-    recent_.push_back("#" + std::to_string(i) + " " + what_);
+    recent_.push_back("#" + std::to_string(i) + " " + what_ + "  -> " + StateOf(w));
     if (recent_.size() > kRecentEvents) recent_.pop_front();
   }
   figures_.seconds =

@@ -20,10 +20,12 @@ struct SoakFigures {
   long frames = 0;          // animation messages sent
   long tourSteps = 0;       // tour steps run
   long toursCompleted = 0;  // Next chosen after step six
-  // The farthest a recomputed amount or volume went past its range (see InvariantScope).
+  // The extremes the quantities reached (past their ranges only as InvariantScope allows).
   double largestAmount = 0;
   double smallestVolume = 0.5;
-  double largestVolume = 2.0;
+  double largestVolume = 0.5;
+  int lowestTemperature = 298;
+  int highestTemperature = 298;
   double seconds = 0;  // wall time of the run
   bool sound = true;   // no rule was broken
   // Count and wall time of each kind of event, by name.
@@ -103,6 +105,7 @@ class RandomInputFixture : public LabFixture {
   bool pressureShortForm_ = false;
   bool amountRecomputed_ = false;
   bool volumeRecomputed_ = false;
+  bool temperatureRecomputed_ = false;
   long waitsThisEvent_ = 0;
   SoakFigures figures_;
 };

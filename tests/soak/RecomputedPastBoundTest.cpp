@@ -1,9 +1,9 @@
 // Where the handlers' own rule carries a quantity past its range. When a partner's bound
 // cuts back a move, the moved quantity is recomputed from the equation with the stored
 // temperature - a rounded one, off the equation by up to half a kelvin - so the amount can
-// land above 0.2 mol, or the volume below 0.5 L, with their bars at the end of their
-// range. The random-input test lets exactly these through (InvariantScope); these are the
-// shortest ways a user gets there.
+// land above 0.2 mol, or the volume below 0.5 L, and from there the temperature at 401 K,
+// with their bars at the end of their range. The random-input test lets exactly these
+// through (InvariantScope); these are the shortest ways a user gets there that we found.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -127,6 +127,35 @@ TEST_F(RecomputedPastBound, VolumeCutBackAtTheHighestTemperatureLandsBelowHalfAL
   EXPECT_EQ(window->PistonHeight, 50);
   EXPECT_NE(AllViolations({}).find("outside 0.5..2.0"), std::string::npos);
   EXPECT_EQ(AllViolations({.volumeRecomputedAtABound = true}), "");
+}
+
+TEST_F(RecomputedPastBound, TemperatureCutBackFromAVolumeBelowHalfALitreLandsAt401) {
+  DragTo(*window->MolesBar, 77);  // n = 0.154, P = 7.5354664
+  Vary("nT");
+  DragTo(*window->MolesBar, 100);  // the equation says 229.46 K; 229 K is stored
+  ASSERT_EQ(window->Temperature, 229);
+  Vary("Vn");
+  // 1.93 L would take 0.77 mol: the amount stops at 0.2 and the volume is recomputed with
+  // the rounded temperature, 0.2 x 0.0821 x 229 / 7.5354664.
+  DragTo(*window->VolumeBar, 143);
+  ASSERT_NEAR(window->Volume, 0.4989976, 1e-7);
+  Vary("nT");
+  // 0.004 mol would take far above 400 K: the amount is recomputed at 400 K.
+  DragTo(*window->MolesBar, 2);
+  ASSERT_EQ(window->Temperature, 400);
+  Vary("VT");
+  // 399 K would need 0.4988 L: the volume stops at 0.5 L and the temperature is
+  // recomputed as Round(7.5354664 x 0.5 / (0.1145 x 0.0821)) = Round(400.8).
+  window->TemperatureBar->UserAction(Action::LineLeft);
+
+  EXPECT_EQ(window->Temperature, 401);
+  EXPECT_EQ(window->Volume, 0.5);
+  EXPECT_EQ(window->TemperatureBar->GetPosition(), 200);
+  EXPECT_EQ(window->TemperatureText->GetText(), "401 K");
+  const std::string strict = AllViolations({});
+  EXPECT_NE(strict.find("outside 200..400"), std::string::npos) << strict;
+  EXPECT_NE(strict.find("temperature bar at 200"), std::string::npos) << strict;
+  EXPECT_EQ(AllViolations({.temperatureRecomputedAtABound = true}), "");
 }
 
 }  // namespace
