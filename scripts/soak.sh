@@ -168,7 +168,7 @@ change_variables() {
 }
 
 change_rate() {
-  xdotool key alt+r
+  if [ "$(pick 2)" = 0 ]; then click_menu 4; else xdotool key alt+r; fi
   sleep 0.4
   local rate
   rate=$(xdotool search --onlyvisible --name '^Change Rate$' 2>/dev/null | head -1 || true)
@@ -245,6 +245,11 @@ done
 
 alive=no
 kill -0 "$program" 2>/dev/null && alive=yes
+# Besides the process, its main window must still be on the screen.
+shown=no
+if [ "$alive" = yes ] && xdotool search --onlyvisible --name '^Molvap$' >/dev/null 2>&1; then
+  shown=yes
+fi
 sleep 0.2
 kill "$sampler" 2>/dev/null || true
 wait "$sampler" 2>/dev/null || true
@@ -263,7 +268,7 @@ awk -v warm="$warmup" '
       warm, last - base, base, at, last, lastAt, peak
   }' "$work/samples"
 echo "settings file at the end: $(od -An -c "$work/molvap.dat" | tr -s ' ')"
-echo "program alive at the end: $alive"
+echo "program alive at the end: $alive (main window shown: $shown)"
 if [ "$alive" != yes ]; then
   echo "program output:"
   tail -n 20 "$work/program.log"

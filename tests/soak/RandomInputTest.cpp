@@ -36,9 +36,9 @@ void Print(const char* name, std::uint64_t seed, const SoakFigures& f) {
   std::cout << "[soak] " << name << " seed " << seed << ": " << f.events << " events in "
             << f.seconds << " s (" << (f.seconds > 0 ? f.events / f.seconds : 0) << " events/s), "
             << f.frames << " animation messages, " << f.tourSteps << " tour steps, "
-            << f.toursCompleted << " tours completed; recomputed past the "
-            << "bounds: n up to " << f.largestAmount << ", V from " << f.smallestVolume << " to "
-            << f.largestVolume << std::endl;
+            << f.toursCompleted << " tours completed; extremes: n up to " << f.largestAmount
+            << ", V " << f.smallestVolume << ".." << f.largestVolume << ", T "
+            << f.lowestTemperature << ".." << f.highestTemperature << std::endl;
   for (const auto& [kind, figures] : f.byKind) {
     std::cout << "[soak]   " << kind << ": " << figures.first << " events, " << figures.second
               << " s" << std::endl;
