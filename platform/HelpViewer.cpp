@@ -1,6 +1,7 @@
 // The standard help engine: an in-process viewer of the help books the program ships, one
 // window per help file name.
 #include <QApplication>
+#include <QDesktopServices>
 #include <QKeySequence>
 #include <QPointer>
 #include <QScrollBar>
@@ -47,7 +48,17 @@ class HelpWindow : public QWidget {
     setAttribute(Qt::WA_DeleteOnClose);
     const std::string* book = LoadHelpBook(file);
     browser_ = new BookBrowser(book ? QString::fromStdString(*book) : NotAvailablePage(file), this);
-    browser_->setOpenExternalLinks(true);
+    // Links within the book move in it; others open outside. The browser's own handling
+    // would take the book's links, whose scheme is not a file's, for outside ones and hand
+    // them to the desktop, which knows nothing of them.
+    browser_->setOpenLinks(false);
+    connect(browser_, &QTextBrowser::anchorClicked, this, [this](const QUrl& url) {
+      if (url.scheme() == kContents.scheme()) {
+        browser_->setSource(url);
+      } else {
+        QDesktopServices::openUrl(url);
+      }
+    });
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(browser_);
