@@ -73,6 +73,10 @@ class RandomInputFixture : public LabFixture {
   static constexpr int kKinds = 18;
   static const char* NameOf(Kind kind);
   Kind Pick();
+  // Runs one event of the kind; returns the bar it moved (soak::kVolumeBar...) or -1.
+  int Dispatch(Kind kind);
+  // The rules after an event, given the quantities before it and the bar it moved.
+  void CheckAfterEvent(const Quantities& before, int barMoved);
   // Each runs one event, describes it in `what_` and adds what it saw amiss to `broken_`.
   void Choose(int commandId);
   void ChangeVariablesEvent();
