@@ -17,5 +17,7 @@ if [ "${MOLVAP_SKIP_SANITIZERS:-}" != 1 ]; then
   export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:strict_string_checks=1
   export LSAN_OPTIONS=suppressions=$PWD/tests/sanitizer/lsan.supp:print_suppressions=0
   export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-  ctest --test-dir build/sanitize --output-on-failure -j "$jobs"
+  # The sanitized build is several times slower: the random-input test takes a tenth of its
+  # events there (the optimised run above makes the full 100,000 of each seed).
+  MOLVAP_SOAK_EVENTS=10000 ctest --test-dir build/sanitize --output-on-failure -j "$jobs"
 fi
