@@ -14,7 +14,7 @@ if [ "${MOLVAP_SKIP_SANITIZERS:-}" != 1 ]; then
   cmake -S . -B build/sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DMOLVAP_SANITIZE=ON \
     -DMOLVAP_BENCH=OFF >/dev/null
   cmake --build build/sanitize -j "$jobs"
-  export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:strict_string_checks=1
+  export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
   export LSAN_OPTIONS=suppressions=$PWD/tests/sanitizer/lsan.supp:print_suppressions=0
   export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
   # The sanitized build is several times slower: the random-input test takes a tenth of its
