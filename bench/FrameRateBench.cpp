@@ -13,6 +13,7 @@
 #include <memory>
 #include <string>
 
+#include "bench/BenchFolder.h"
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
 #include "shell/Commands.h"
@@ -20,8 +21,6 @@
 #include "shell/LabWindow.h"
 
 namespace {
-
-namespace fs = std::filesystem;
 
 constexpr int kSettleMilliseconds = 300;
 constexpr int kMeasureMilliseconds = 3000;
@@ -79,30 +78,6 @@ class FrameRateApplication final : public LabApplication {
   CountingLabWindow* window_ = nullptr;
 };
 
-// A working folder with the settings file at `rate`, and message boxes that answer at once.
-class ScopedFolder {
- public:
-  explicit ScopedFolder(int rate) : previous_(fs::current_path()) {
-    folder_ = fs::temp_directory_path() / ("molvap-rate-bench-" + std::to_string(::getpid()));
-    fs::create_directories(folder_);
-    fs::current_path(folder_);
-    std::ofstream(folder_ / "molvap.dat") << rate << "\r\n";
-    platform::BindMessageBox([](platform::Window*, const std::string&, const std::string&,
-                                unsigned) { return platform::IDOK; });
-    platform::SetClock(nullptr);
-  }
-  ~ScopedFolder() {
-    platform::BindMessageBox(nullptr);
-    std::error_code ignored;
-    fs::current_path(previous_, ignored);
-    fs::remove_all(folder_, ignored);
-  }
-
- private:
-  fs::path previous_;
-  fs::path folder_;
-};
-
 double ProcessorSeconds() {
   rusage usage{};
   getrusage(RUSAGE_SELF, &usage);
@@ -113,7 +88,8 @@ double ProcessorSeconds() {
 void BM_FramesPerSecond(benchmark::State& state) {
   const int rate = static_cast<int>(state.range(0));
   for (auto _ : state) {
-    ScopedFolder folder(rate);
+    BenchFolder folder("rate", rate);
+    platform::SetClock(nullptr);
     FrameRateApplication app;
     Clock::time_point start;
     double cpuBefore = 0;

@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "bench/BenchFolder.h"
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
 #include "platform/Random.h"
@@ -16,19 +17,11 @@
 
 namespace {
 
-namespace fs = std::filesystem;
-
 // A real window in a working folder of its own, with a settings file, silent message boxes
 // and a fixed seed.
 class SceneBenchWindow {
  public:
-  SceneBenchWindow() : previous_(fs::current_path()) {
-    folder_ = fs::temp_directory_path() / ("molvap-scene-bench-" + std::to_string(::getpid()));
-    fs::create_directories(folder_);
-    fs::current_path(folder_);
-    std::ofstream(folder_ / "molvap.dat") << "50\r\n";
-    platform::BindMessageBox([](platform::Window*, const std::string&, const std::string&,
-                                unsigned) { return platform::IDOK; });
+  SceneBenchWindow() : folder_("scene", 50) {
     platform::SetClock(&clock_);
     window_ = std::make_unique<LabWindow>(running_);
     window_->Create();
@@ -37,16 +30,11 @@ class SceneBenchWindow {
   ~SceneBenchWindow() {
     window_.reset();
     platform::SetClock(nullptr);
-    platform::BindMessageBox(nullptr);
-    std::error_code ignored;
-    fs::current_path(previous_, ignored);
-    fs::remove_all(folder_, ignored);
   }
   LabWindow& window() { return *window_; }
 
  private:
-  fs::path previous_;
-  fs::path folder_;
+  BenchFolder folder_;
   platform::FakeClock clock_{42};
   bool running_ = false;
   std::unique_ptr<LabWindow> window_;

@@ -13,14 +13,13 @@
 #include <string>
 #include <vector>
 
+#include "bench/BenchFolder.h"
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
 #include "shell/Commands.h"
 #include "shell/LabWindow.h"
 
 namespace {
-
-namespace fs = std::filesystem;
 
 // Passes everything to the real clock and notes when each frame began: a frame waits for
 // its start plus 0.10 s, so each new deadline marks a new tick.
@@ -62,13 +61,7 @@ double ProcessorSeconds() {
 // A window in a working folder of its own, with a settings file and silent message boxes.
 class TourBench {
  public:
-  TourBench() : previous_(fs::current_path()) {
-    folder_ = fs::temp_directory_path() / ("molvap-tour-bench-" + std::to_string(::getpid()));
-    fs::create_directories(folder_);
-    fs::current_path(folder_);
-    std::ofstream(folder_ / "molvap.dat") << "50\r\n";
-    platform::BindMessageBox([](platform::Window*, const std::string&, const std::string&,
-                                unsigned) { return platform::IDOK; });
+  TourBench() : folder_("tour", 50) {
     platform::SetClock(&fake_);
     window_ = std::make_unique<LabWindow>(running_);
     window_->Create();
@@ -76,10 +69,6 @@ class TourBench {
   ~TourBench() {
     window_.reset();
     platform::SetClock(nullptr);
-    platform::BindMessageBox(nullptr);
-    std::error_code ignored;
-    fs::current_path(previous_, ignored);
-    fs::remove_all(folder_, ignored);
   }
 
   // Runs the steps before `step` at once, then `step` itself on the real clock.
@@ -119,8 +108,7 @@ class TourBench {
   }
 
  private:
-  fs::path previous_;
-  fs::path folder_;
+  BenchFolder folder_;
   platform::FakeClock fake_{99};
   bool running_ = false;
   std::unique_ptr<LabWindow> window_;
