@@ -26,13 +26,8 @@ bool SettingsScanner::Feed(char c) {
         state_ = State::Sign;
         return false;
       }
-      if (!IsDigit(c)) {
-        Settle(kErrorInvalidNumber);
-        return true;
-      }
-      state_ = State::Digits;
-      magnitude_ = c - '0';
-      return false;
+      // A number without a sign starts here as one after its sign does.
+      [[fallthrough]];
     case State::Sign:
       if (!IsDigit(c)) {
         Settle(kErrorInvalidNumber);
