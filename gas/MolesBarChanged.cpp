@@ -57,9 +57,7 @@ void LabWindow::MolesBarChanged() {
     } else {
       Volume = volume;
     }
-    WriteVolume();
-    MovePiston(client.bottom);
-    PushMoleculesDown();
+    WriteVolumeWithPiston(client.bottom);
   }
 
   Moles = moles;

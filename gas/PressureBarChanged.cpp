@@ -35,9 +35,7 @@ void LabWindow::PressureBarChanged() {
     } else {
       Volume = volume;
     }
-    WriteVolume();
-    MovePiston(client.bottom);
-    PushMoleculesDown();
+    WriteVolumeWithPiston(client.bottom);
   }
   if (MolesVariable) {
     const double moles = MolesOf(pressure, Volume, Temperature);

@@ -47,3 +47,9 @@ void LabWindow::PushMoleculesDown() {
 void LabWindow::NewVelocities() {
   for (int i = 1; i <= kMoleculeCapacity; ++i) DrawThermalVelocity(Molecules[i], Temperature);
 }
+
+void LabWindow::WriteVolumeWithPiston(int clientBottom) {
+  WriteVolume();
+  MovePiston(clientBottom);
+  PushMoleculesDown();
+}

@@ -36,9 +36,7 @@ void LabWindow::TemperatureBarChanged() {
     } else {
       Volume = volume;
     }
-    WriteVolume();
-    MovePiston(client.bottom);
-    PushMoleculesDown();
+    WriteVolumeWithPiston(client.bottom);
   }
   if (MolesVariable) {
     const double moles = MolesOf(Pressure, Volume, static_cast<double>(temperature));

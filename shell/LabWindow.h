@@ -51,6 +51,8 @@ class LabWindow : public platform::Window {
   void MovePiston(int clientBottom);
   // Every molecule above VesselTop goes down onto it.
   void PushMoleculesDown();
+  // A volume written by a handler: bar and text, piston, and the molecules it pushes down.
+  void WriteVolumeWithPiston(int clientBottom);
   // DrawThermalVelocity at the current Temperature for all 50 molecules.
   void NewVelocities();
 

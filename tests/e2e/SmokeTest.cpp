@@ -74,19 +74,16 @@ TEST(EndToEnd, ManualLabStartPauseAndExit) {
   const QImage filled = session.Screenshot();
   EXPECT_GT(CountPixels(filled, vessel, qRgb(0, 0, 255)), 100) << "no molecules shown";
 
-  session.Shell("xdotool key alt+s");
-  Sleep(0.3);
-  const QImage runningA = session.Screenshot();
-  Sleep(0.5);
-  const QImage runningB = session.Screenshot();
-  EXPECT_FALSE(SameArea(runningA, runningB, vessel)) << "the molecules did not move after Start";
-
-  session.Shell("xdotool key alt+p");
-  Sleep(0.3);
-  const QImage pausedA = session.Screenshot();
-  Sleep(0.5);
-  const QImage pausedB = session.Screenshot();
-  EXPECT_TRUE(SameArea(pausedA, pausedB, vessel)) << "the molecules moved after Pause";
+  // Whether the vessel changes over half a second after `key`.
+  const auto vesselMovesAfter = [&](const char* key) {
+    session.Shell(std::string("xdotool key ") + key);
+    Sleep(0.3);
+    const QImage before = session.Screenshot();
+    Sleep(0.5);
+    return !SameArea(before, session.Screenshot(), vessel);
+  };
+  EXPECT_TRUE(vesselMovesAfter("alt+s")) << "the molecules did not move after Start";
+  EXPECT_FALSE(vesselMovesAfter("alt+p")) << "the molecules moved after Pause";
 
   session.Shell("xdotool key alt+x");
   const std::optional<int> code = program.WaitForExit(10);
