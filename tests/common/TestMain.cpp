@@ -8,6 +8,7 @@
 
 #include "platform/Clock.h"
 #include "resources/Resources.h"
+#include "tests/common/TestOutcome.h"
 
 int main(int argc, char** argv) {
   std::string platform = std::string("offscreen:configfile=") + MOLVAP_TEST_SCREEN_CONFIG;
@@ -17,7 +18,7 @@ int main(int argc, char** argv) {
   RegisterResources();
   platform::FakeClock clock(12345);
   platform::SetClock(&clock);
-  int result = RUN_ALL_TESTS();
+  const int result = RUN_ALL_TESTS();
   platform::SetClock(nullptr);
-  return result;
+  return TestProgramExitCode(result);
 }

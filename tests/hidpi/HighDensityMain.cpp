@@ -10,6 +10,7 @@
 
 #include "platform/Clock.h"
 #include "resources/Resources.h"
+#include "tests/common/TestOutcome.h"
 
 int main(int argc, char** argv) {
   const std::string platform =
@@ -22,5 +23,5 @@ int main(int argc, char** argv) {
   platform::SetClock(&clock);
   const int result = RUN_ALL_TESTS();
   platform::SetClock(nullptr);
-  return result;
+  return TestProgramExitCode(result);
 }
