@@ -27,6 +27,7 @@ FrameSnapshot Snapshot(const LabWindow& w) {
 }
 
 void FrameRecordingClock::WaitUntil(double deadline) {
+  waits.push_back({now_, deadline});
   if (deadline > now_) now_ = deadline;
   if (window) frames.push_back(Snapshot(*window));
   if (onWait) onWait();

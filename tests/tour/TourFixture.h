@@ -33,6 +33,12 @@ class FrameRecordingClock final : public platform::Clock {
 
   const LabWindow* window = nullptr;
   std::vector<FrameSnapshot> frames;
+  // What each wait was asked for, and the time it was asked at.
+  struct Wait {
+    double askedAt = 0;
+    double deadline = 0;
+  };
+  std::vector<Wait> waits;
   // Runs at each wait, after the snapshot.
   std::function<void()> onWait;
 
