@@ -2,13 +2,18 @@
 // two boxes, and changes only which quantities may vary.
 #include <gtest/gtest.h>
 
+#include <QCheckBox>
+#include <QPushButton>
+#include <QTest>
 #include <cstdint>
 #include <span>
 #include <string>
 #include <vector>
 
 #include "shell/Commands.h"
+#include "tests/common/PaintedText.h"
 #include "tests/gas/GasTestSupport.h"
+#include "tests/platform/WindowTestSupport.h"
 
 namespace {
 
@@ -112,6 +117,65 @@ TEST_F(GasFixture, NothingOpensInAutomaticMode) {
   EXPECT_TRUE(dialogOpenedWith.empty());
   EXPECT_TRUE(messageBoxes.empty());
   EXPECT_TRUE(window->MolesVariable && window->PressureVariable);
+}
+
+// The real dialog, answered as a user does: each box found by the text it shows. Whatever
+// box stands beside a word, ticking the word must free that quantity.
+TEST_F(GasFixture, TickingABoxByItsTextMakesThatQuantityVariable) {
+  platform::BindDialog(nullptr);
+  const struct {
+    const char* first;
+    const char* second;
+  } pairs[] = {{"&Volume", "&Temperature"},
+               {"&Moles", "&Volume"},
+               {"&Pressure", "&Temperature"},
+               {"&Moles", "&Pressure"}};
+  // The marker beside each bar, as the rows go down the window.
+  const struct {
+    const char* box;
+    int y;
+  } rows[] = {{"&Volume", 50}, {"&Moles", 100}, {"&Temperature", 150}, {"&Pressure", 200}};
+
+  for (const auto& pair : pairs) {
+    SCOPED_TRACE(std::string(pair.first) + " and " + pair.second);
+    const auto wanted = [&](const std::string& box) {
+      return box == pair.first || box == pair.second;
+    };
+    bool answered = false;
+    window_test::WhenModal([&](QWidget& dialog) {
+      for (const auto& row : rows) {
+        QCheckBox* box = nullptr;
+        for (QCheckBox* candidate : dialog.findChildren<QCheckBox*>()) {
+          if (candidate->text() == row.box) box = candidate;
+        }
+        if (box == nullptr) {
+          ADD_FAILURE() << "no box reads " << row.box;
+          dialog.close();
+          return;
+        }
+        if (box->isChecked() != wanted(row.box)) QTest::mouseClick(box, Qt::LeftButton);
+      }
+      for (QPushButton* button : dialog.findChildren<QPushButton*>()) {
+        if (button->text() == "OK") {
+          answered = true;
+          QTest::mouseClick(button, Qt::LeftButton);
+        }
+      }
+    });
+    window->OnCommand(CM_CHANGE_VARIABLES);
+    ASSERT_TRUE(answered);
+    ASSERT_TRUE(messageBoxes.empty());
+
+    Repaint();
+    for (const auto& row : rows) {
+      const bool variable = wanted(row.box);
+      EXPECT_TRUE(ShowsText(
+          *window,
+          {variable ? "Variable   " : "Constant   ", 220, row.y,
+           variable ? platform::RGB(0, 255, 0) : platform::RGB(255, 0, 0), platform::OPAQUE}))
+          << "beside the bar of " << row.box;
+    }
+  }
 }
 
 }  // namespace
