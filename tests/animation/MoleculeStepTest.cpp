@@ -4,9 +4,12 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <string>
+#include <vector>
 
 #include "animation/MoleculeGeometry.h"
 #include "tests/animation/StepFixture.h"
+#include "tests/common/PaintedText.h"
 
 namespace {
 
@@ -45,6 +48,34 @@ TEST_F(MoleculeStep, InactiveMoleculeMovesButIsNeitherDrawnErasedNorAPartner) {
   EXPECT_EQ(StepOne(1), 0);
   EXPECT_EQ(M(2).DX, 30);
   EXPECT_EQ(M(2).X, x + 30);
+}
+
+// The partner is redrawn before the mover: its erase in white at its old place, right
+// under the mover's new one, must not bite the mover's fresh glyph.
+TEST_F(MoleculeStep, MoversGlyphIsWholeAfterItsPartnersEraseOverlapsIt) {
+  const std::vector<InkPixel> glyph = TextInk("O");
+  ASSERT_FALSE(glyph.empty());
+  for (unsigned seed : {11u, 12u, 13u}) {
+    SCOPED_TRACE("seed " + std::to_string(seed));
+    window->MoleculeCount = 2;
+    Place(1, x, y, 2, 3);          // the partner
+    Place(2, x - 1, y - 1, 1, 1);  // lands on the partner's pixel
+    DrawBlueGlyph(x, y);
+    DrawBlueGlyph(x - 1, y - 1);
+    platform::SeedRandom(seed);
+    ASSERT_EQ(StepOne(2), 1);
+    ASSERT_EQ(M(2).X, x);
+    ASSERT_EQ(M(2).Y, y);
+
+    int bitten = 0;
+    for (const InkPixel& p : glyph) bitten += Pixel(x + p.dx, y + p.dy) != scene::kMoleculeBlue;
+    EXPECT_EQ(bitten, 0) << "of " << glyph.size() << " pixels of the mover's glyph";
+
+    // Clean the place for the next round.
+    platform::DeviceContext dc = window->GetDC();
+    dc.FillRect({x - 20, y - 20, x + 40, y + 40}, platform::WHITE_BRUSH);
+    window->ReleaseDC(dc);
+  }
 }
 
 TEST_F(MoleculeStep, TwoMoleculesOnOnePixelCollideAtARightAngle) {
