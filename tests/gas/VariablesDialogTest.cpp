@@ -161,6 +161,7 @@ TEST_F(GasFixture, TickingABoxByItsTextMakesThatQuantityVariable) {
           QTest::mouseClick(button, Qt::LeftButton);
         }
       }
+      if (!answered) dialog.close();
     });
     window->OnCommand(CM_CHANGE_VARIABLES);
     ASSERT_TRUE(answered);
