@@ -65,10 +65,14 @@ StaticText::StaticText(Window* parent, int id, std::string_view text, int x, int
     : Control(parent, id, x, y, width, height), text_(text) {}
 
 void StaticText::SetText(std::string_view text) {
+  if (text == text_) return;
   text_ = text;
+  // Without an accessible name of its own, the label is read by its text, and Qt tells
+  // screen readers when it changes.
   if (NativeControl* widget = native()) {
     static_cast<NativeStaticText*>(widget)->setText(QString::fromStdString(text_));
   }
+  if (textChanged_) textChanged_();
 }
 
 NativeControl* StaticText::CreateNative() {

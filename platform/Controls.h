@@ -1,6 +1,7 @@
 #pragma once
 // Child controls. Each keeps its state in the object, so it can be set before its window
 // exists (the window is made when the parent is created) and read back at any time.
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -58,6 +59,10 @@ class ScrollBar : public Control {
   int LineMagnitude() const { return 1; }
   void SetPageMagnitude(int step) { page_ = step; }
   int PageMagnitude() const { return page_; }
+  // What a screen reader gives as the bar's value, in words ("0.50 litres, constant");
+  // without it, the position.
+  void SetAccessibleValue(std::string_view words);
+  const std::string& AccessibleValue() const { return accessibleValue_; }
 
   // User actions, as the mouse or keyboard produce them (tests drive these too).
   enum class Action { LineLeft, LineRight, PageLeft, PageRight, Left, Right, Thumb, EndScroll };
@@ -70,20 +75,24 @@ class ScrollBar : public Control {
   friend class NativeScrollBar;
   void Commit(int position);  // position from the user, then notify
   int min_ = 0, max_ = 100, position_ = 0, page_ = 1;
+  std::string accessibleValue_;
 };
 
 class StaticText : public Control {
  public:
-  StaticText(Window* parent, int id, std::string_view text, int x, int y, int width,
-             int height);
+  StaticText(Window* parent, int id, std::string_view text, int x, int y, int width, int height);
   void SetText(std::string_view text);
   const std::string& GetText() const { return text_; }
+  // Runs after every SetText that changed the text, for what must follow it (the words a
+  // screen reader gives for a neighbouring bar). A screen reader reads the text itself.
+  void OnTextChanged(std::function<void()> handler) { textChanged_ = std::move(handler); }
 
  protected:
   NativeControl* CreateNative() override;
 
  private:
   std::string text_;
+  std::function<void()> textChanged_;
 };
 
 int GetSystemMetrics(int index);

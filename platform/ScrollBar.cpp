@@ -36,6 +36,13 @@ void ScrollBar::SetPosition(int position) {
   if (NativeControl* widget = native()) static_cast<NativeScrollBar*>(widget)->ShowState();
 }
 
+void ScrollBar::SetAccessibleValue(std::string_view words) {
+  accessibleValue_ = words;
+  if (NativeControl* widget = native()) {
+    static_cast<NativeScrollBar*>(widget)->SetSpokenValue(QString::fromStdString(accessibleValue_));
+  }
+}
+
 void ScrollBar::UserAction(Action action, int thumbPosition) {
   const long long here = position_;
   switch (action) {

@@ -1,11 +1,16 @@
 #include "platform/ScrollBarWidget.h"
 
+#include <QAccessible>
 #include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QWheelEvent>
 #include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "platform/AccessibleScrollBar.h"
 
 namespace platform {
 
@@ -13,6 +18,8 @@ using Action = ScrollBar::Action;
 
 NativeScrollBar::NativeScrollBar(ScrollBar* bar, QWidget* parent)
     : QScrollBar(Qt::Horizontal, parent), bar_(bar) {
+  AccessibleScrollBar::Install();
+  spokenValue_ = QString::fromStdString(bar_->accessibleValue_);
   setFocusPolicy(Qt::StrongFocus);
   setSingleStep(1);
   connect(this, &QAbstractSlider::actionTriggered, this, [this](int action) { OnAction(action); });
@@ -28,6 +35,23 @@ void NativeScrollBar::ShowState() {
   const long long span = static_cast<long long>(high) - low;
   setPageStep(static_cast<int>(std::clamp<long long>(span / 10, 1, 1 << 30)));
   setValue(bar_->position_);
+}
+
+void NativeScrollBar::SetSpokenValue(const QString& words) {
+  if (words == spokenValue_) return;
+  spokenValue_ = words;
+  // Only the description changes on the Linux bridge: say so, or readers keep the old one.
+  QAccessibleEvent event(this, QAccessible::DescriptionChanged);
+  QAccessible::updateAccessibility(&event);
+}
+
+void NativeScrollBar::UserSetsPosition(double position) {
+  if (!bar_ || !std::isfinite(position)) return;
+  constexpr double kLowest = std::numeric_limits<int>::min();
+  constexpr double kHighest = std::numeric_limits<int>::max();
+  bar_->UserAction(Action::Thumb,
+                   static_cast<int>(std::clamp(std::round(position), kLowest, kHighest)));
+  EndScroll();
 }
 
 void NativeScrollBar::OnAction(int action) {

@@ -20,6 +20,11 @@ class NativeScrollBar final : public QScrollBar, public NativeControl {
   void Detach() override { bar_ = nullptr; }
   // Shows the object's range and position.
   void ShowState();
+  // The words a screen reader gives for the value; empty when the program gave none.
+  QString SpokenValue() const { return spokenValue_; }
+  void SetSpokenValue(const QString& words);
+  // A position asked for by assistive technology: a user's move of the thumb, and its end.
+  void UserSetsPosition(double position);
 
  protected:
   void mousePressEvent(QMouseEvent* event) override;
@@ -36,6 +41,7 @@ class NativeScrollBar final : public QScrollBar, public NativeControl {
   ScrollBar* bar_;
   bool pressed_ = false;  // the left button went down on the bar
   int actions_ = 0;       // user actions reported so far
+  QString spokenValue_;
 };
 
 }  // namespace platform

@@ -28,18 +28,22 @@ bool IsSeparator(const MenuItem& item) {
 
 WindowMenu::WindowMenu(Window& window, const MenuTemplate& menu)
     : window_(window), template_(menu) {
-  Collect(template_);
+  Collect(template_, true);
 }
 
 WindowMenu::~WindowMenu() = default;
 
-void WindowMenu::Collect(const std::vector<MenuItem>& items) {
+void WindowMenu::Collect(const std::vector<MenuItem>& items, bool onBar) {
   for (const MenuItem& item : items) {
     if (IsSeparator(item)) continue;
     if (IsPopup(item)) {
-      Collect(item.popup);
+      Collect(item.popup, false);
     } else {
-      items_.push_back({item.id, item.text, MF_ENABLED, false, {}});
+      Item entry;
+      entry.id = item.id;
+      entry.text = item.text;
+      entry.onBar = onBar;
+      items_.push_back(std::move(entry));
     }
   }
 }
@@ -60,7 +64,7 @@ int WindowMenu::EnableMenuItem(int commandId, unsigned flags) {
   if (!item) return -1;
   const unsigned previous = item->enable;
   item->enable = EnableStateOf(flags);
-  Show(*item);
+  Changed(*item, false);
   return static_cast<int>(previous);
 }
 
@@ -69,7 +73,7 @@ int WindowMenu::CheckMenuItem(int commandId, unsigned flags) {
   if (!item) return -1;
   const bool previous = item->checked;
   item->checked = (flags & MF_CHECKED) != 0;
-  Show(*item);
+  Changed(*item, false);
   return static_cast<int>(previous ? MF_CHECKED : MF_UNCHECKED);
 }
 
@@ -83,6 +87,16 @@ bool WindowMenu::IsChecked(int commandId) const {
   return item && item->checked;
 }
 
+int WindowMenu::DrawnEnableState(int commandId) const {
+  const Item* item = Find(commandId);
+  return item ? static_cast<int>(item->drawnEnable) : -1;
+}
+
+bool WindowMenu::IsDrawnChecked(int commandId) const {
+  const Item* item = Find(commandId);
+  return item && item->drawnChecked;
+}
+
 std::string WindowMenu::ItemText(int commandId) const {
   const Item* item = Find(commandId);
   return item ? item->text : std::string();
@@ -91,11 +105,13 @@ std::string WindowMenu::ItemText(int commandId) const {
 void WindowMenu::Choose(int commandId) {
   Item* item = Find(commandId);
   if (!item) return;
-  if (item->action) {
-    // The same road as a click: a grayed action ignores the trigger, the slot the rest.
+  if (item->action && item->action->isEnabled()) {
+    // The same road as a click: the slot checks the state.
     item->action->trigger();
     return;
   }
+  // Not drawn, or drawn grayed while the state says otherwise (a bar not yet redrawn after
+  // enabling the item): Qt ignores a trigger on a disabled action, the state decides here.
   if (item->enable != MF_ENABLED) return;
   window_.OnCommand(item->id);
 }
@@ -132,26 +148,38 @@ QAction* WindowMenu::Bind(QAction* action, std::size_t index) {
   Item& item = items_[index];
   item.action = action;
   QObject::connect(action, &QAction::triggered, action, [this, index] { Triggered(index); });
-  Show(item);
+  // A bar that is being built is drawn afresh.
+  Changed(item, true);
   return action;
+}
+
+void WindowMenu::Changed(Item& item, bool always) {
+  if (!always && item.onBar) return;
+  item.drawnEnable = item.enable;
+  item.drawnChecked = item.checked;
+  Show(item);
 }
 
 void WindowMenu::Show(Item& item) {
   if (!item.action) return;
-  item.action->setEnabled(item.enable != MF_GRAYED);
-  item.action->setCheckable(item.checked);
-  item.action->setChecked(item.checked);
+  item.action->setEnabled(item.drawnEnable != MF_GRAYED);
+  item.action->setCheckable(item.drawnChecked);
+  item.action->setChecked(item.drawnChecked);
 }
 
 void WindowMenu::Triggered(std::size_t index) {
   Item& item = items_[index];
+  // Qt toggled the check of a checkable action: put back what is drawn.
   Show(item);
+  // The state decides, not the look: a bar item grayed since the last redraw still looks
+  // enabled, and sends nothing.
   if (item.enable != MF_ENABLED) return;
   // The handler may replace this menu; nothing here is touched after it.
   window_.OnCommand(item.id);
 }
 
 void WindowMenu::Redraw() {
+  for (Item& item : items_) Changed(item, true);
   if (bar_) bar_->update();
 }
 

@@ -3,7 +3,6 @@
 #include "scene/KineticEnergyPanel.h"
 #include "scene/SceneStyle.h"
 #include "shell/LabWindow.h"
-#include "shell/SceneDescription.h"
 
 using namespace platform;
 
@@ -18,7 +17,7 @@ void LabWindow::Paint(DeviceContext& dc) {
   DrawLabels(dc);
   DrawMarkers(dc);
   // Every change of state ends in a paint, so the spoken picture follows it from here.
-  SetAccessibleDescription(DescribeScene(*this));
+  SpeakScene();
 }
 
 void LabWindow::MeasureGlyph(DeviceContext& dc) {

@@ -9,6 +9,7 @@ packages=(
   fonts-dejavu-core
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth x11-utils xdotool imagemagick
+  dbus-x11 at-spi2-core python3-pyatspi gir1.2-atspi-2.0
   desktop-file-utils appstream
   dpkg-dev file
   clang

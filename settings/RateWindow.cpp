@@ -26,7 +26,6 @@ RateWindow::RateWindow(platform::Window* parent, std::int16_t rate)
   RateBar = std::make_unique<platform::ScrollBar>(this, ID_RATE_BAR, 10, 50, 198);
   RateBar->SetPageMagnitude(1);
   RateBar->SetAccessibleName("Animation speed");
-  RateText->SetAccessibleName("Speed number");
 }
 
 RateWindow::~RateWindow() = default;

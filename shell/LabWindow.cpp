@@ -59,15 +59,17 @@ LabWindow::LabWindow(bool& running) : Window(nullptr, "Molvap"), Running(running
 
   Running = false;
 
-  // Screen readers announce the bars by these names and the values by the texts beside them.
+  // Screen readers announce the bars by these names and their values in words, which follow
+  // the texts under them; the texts are read as they stand.
   VolumeBar->SetAccessibleName("Volume in litres");
-  VolumeText->SetAccessibleName("Volume value");
   MolesBar->SetAccessibleName("Amount of gas in moles");
-  MolesText->SetAccessibleName("Amount value");
   TemperatureBar->SetAccessibleName("Temperature in kelvin");
-  TemperatureText->SetAccessibleName("Temperature value");
   PressureBar->SetAccessibleName("Pressure in atmospheres");
-  PressureText->SetAccessibleName("Pressure value");
+  for (StaticText* text :
+       {VolumeText.get(), MolesText.get(), TemperatureText.get(), PressureText.get()}) {
+    text->OnTextChanged([this] { SpeakQuantities(); });
+  }
+  SpeakQuantities();
 }
 
 LabWindow::~LabWindow() = default;

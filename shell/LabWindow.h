@@ -31,6 +31,12 @@ class LabWindow : public platform::Window {
   void Pause();
   void HelpIndex();
   void UsingHelp();
+  // What screen readers give for the bars' values, from the texts under them and the roles
+  // of the quantities; SpeakScene adds the description of the picture. Every change of a
+  // value text speaks the quantities again; a change of the roles shows in the markers, so
+  // the paint hook speaks the whole scene.
+  void SpeakQuantities();
+  void SpeakScene();
   // Gives all 50 molecules a starting place near the floor of a vessel whose left side is
   // at `half`, and velocities with the start-up bound Round(T / 50).
   void PlaceMolecules(int half, int clientBottom);

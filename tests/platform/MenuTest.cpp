@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QImage>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTest>
@@ -117,6 +118,79 @@ TEST_F(MenuTest, HandlerSeesTheStatesItSetsItself) {
   Action(kAutomatic)->trigger();
   EXPECT_EQ(window.commands, std::vector<int>{kAutomatic});
   EXPECT_TRUE(Action(kAutomatic)->isChecked());
+}
+
+// --- how the bar shows item states ----------------------------------------------------------
+
+// The pixels of one action on the bar, as the bar draws it now.
+QImage BarPicture(QMenuBar& bar, QAction* action) {
+  return bar.grab(bar.actionGeometry(action)).toImage();
+}
+
+TEST_F(MenuTest, BarItemsTakeTheirNewLookOnlyWhenTheBarIsRedrawn) {
+  window.Create();
+  window.ShowWindow(SW_SHOWNORMAL);
+  QMenuBar& bar = *FrameOf(window)->menuBar();
+  Menu& menu = *window.GetMenu();
+  QAction* start = Action(kStart);
+  const QImage enabledLook = BarPicture(bar, start);
+
+  window.EnableMenuItem(kStart, MF_GRAYED);
+  EXPECT_EQ(menu.EnableState(kStart), static_cast<int>(MF_GRAYED));
+  EXPECT_EQ(menu.DrawnEnableState(kStart), static_cast<int>(MF_ENABLED));
+  EXPECT_TRUE(start->isEnabled());
+  EXPECT_EQ(BarPicture(bar, start), enabledLook) << "the bar was not redrawn yet";
+
+  // The state holds already: neither a click, nor the keyboard, nor Choose sends it.
+  QTest::mouseClick(&bar, Qt::LeftButton, {}, bar.actionGeometry(start).center());
+  QTest::keyClick(FrameOf(window), Qt::Key_S, Qt::AltModifier);
+  menu.Choose(kStart);
+  start->trigger();
+  EXPECT_TRUE(window.commands.empty());
+  EXPECT_EQ(menu.DrawnEnableState(kStart), static_cast<int>(MF_ENABLED))
+      << "choosing the item does not redraw the bar";
+
+  window.DrawMenuBar();
+  EXPECT_EQ(menu.DrawnEnableState(kStart), static_cast<int>(MF_GRAYED));
+  EXPECT_FALSE(start->isEnabled());
+  EXPECT_NE(BarPicture(bar, start), enabledLook);
+
+  // Back: enabled at once, and sent when chosen even while it still looks gray.
+  window.EnableMenuItem(kStart, MF_ENABLED);
+  EXPECT_FALSE(start->isEnabled());
+  menu.Choose(kStart);
+  EXPECT_EQ(window.commands, std::vector<int>{kStart});
+  window.DrawMenuBar();
+  EXPECT_TRUE(start->isEnabled());
+  EXPECT_EQ(BarPicture(bar, start), enabledLook);
+  QTest::mouseClick(&bar, Qt::LeftButton, {}, bar.actionGeometry(start).center());
+  EXPECT_EQ(window.commands, (std::vector<int>{kStart, kStart})) << "a real click reaches it";
+}
+
+TEST_F(MenuTest, PopupItemsAndANewBarAlwaysShowThePresentState) {
+  window.Create();
+  window.EnableMenuItem(kAutomatic, MF_GRAYED);
+  window.CheckMenuItem(kManual, MF_CHECKED);
+  window.EnableMenuItem(kPause, MF_GRAYED);
+  window.CheckMenuItem(kPause, MF_CHECKED);
+  // A pop-up is drawn when it opens: its items look as they are without a redraw.
+  EXPECT_FALSE(Action(kAutomatic)->isEnabled());
+  EXPECT_TRUE(Action(kManual)->isChecked());
+  EXPECT_EQ(window.GetMenu()->DrawnEnableState(kAutomatic), static_cast<int>(MF_GRAYED));
+  // The bar's own item keeps its old look, check mark included.
+  EXPECT_TRUE(Action(kPause)->isEnabled());
+  EXPECT_FALSE(Action(kPause)->isChecked());
+  EXPECT_FALSE(window.GetMenu()->IsDrawnChecked(kPause));
+  Action(kPause)->trigger();
+  EXPECT_FALSE(Action(kPause)->isChecked()) << "the trigger puts back the drawn check";
+  EXPECT_TRUE(window.commands.empty());
+
+  // A window made again draws a new bar, in the present states.
+  window.Destroy();
+  window.Create();
+  EXPECT_FALSE(Action(kPause)->isEnabled());
+  EXPECT_TRUE(Action(kPause)->isChecked());
+  EXPECT_TRUE(window.GetMenu()->IsDrawnChecked(kPause));
 }
 
 // --- accelerators and mnemonics --------------------------------------------------------------
