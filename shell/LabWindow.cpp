@@ -3,8 +3,8 @@
 #include "shell/LabWindow.h"
 
 #include "gas/EquationOfState.h"
-#include "gas/Rounding.h"
 #include "gas/ThermalVelocity.h"
+#include "gas/ValueTexts.h"
 #include "platform/Dialogs.h"
 #include "platform/Random.h"
 #include "settings/SettingsFile.h"
@@ -31,24 +31,24 @@ LabWindow::LabWindow(bool& running) : Window(nullptr, "Molvap"), Running(running
 
   Volume = 0.5;
   VolumeText =
-      std::make_unique<StaticText>(this, ID_VOLUME_TEXT, Fixed(Volume, 5, 2), 100, 70, 175, 15);
+      std::make_unique<StaticText>(this, ID_VOLUME_TEXT, VolumeValueText(Volume), 100, 70, 175, 15);
   VolumeBar = std::make_unique<ScrollBar>(this, ID_VOLUME_BAR, 10, 50, 200);
 
   Moles = 0;
   MoleculeCount = 0;
   MolesText =
-      std::make_unique<StaticText>(this, ID_MOLES_TEXT, Fixed(Moles, 5, 3), 100, 120, 180, 15);
+      std::make_unique<StaticText>(this, ID_MOLES_TEXT, MolesValueText(Moles), 100, 120, 180, 15);
   MolesBar = std::make_unique<ScrollBar>(this, ID_MOLES_BAR, 10, 100, 200);
   MolesBar->SetPageMagnitude(2);
 
   Temperature = 298;
   TemperatureText = std::make_unique<StaticText>(
-      this, ID_TEMPERATURE_TEXT, std::to_string(Temperature) + " K", 100, 170, 180, 15);
+      this, ID_TEMPERATURE_TEXT, TemperatureValueText(Temperature), 100, 170, 180, 15);
   TemperatureBar = std::make_unique<ScrollBar>(this, ID_TEMPERATURE_BAR, 10, 150, 200);
 
   Pressure = 0;
-  PressureText = std::make_unique<StaticText>(this, ID_PRESSURE_TEXT,
-                                              Fixed(Pressure, 6, 3) + " atm", 100, 220, 180, 15);
+  PressureText = std::make_unique<StaticText>(this, ID_PRESSURE_TEXT, PressureValueText(Pressure),
+                                              100, 220, 180, 15);
   PressureBar = std::make_unique<ScrollBar>(this, ID_PRESSURE_BAR, 10, 200, 200);
 
   MolesVariable = true;
@@ -87,7 +87,7 @@ void LabWindow::SetupWindow() {
 
   TemperatureBar->SetRange(0, 200);
   TemperatureBar->SetPageMagnitude(1);
-  TemperatureBar->DeltaPos(Temperature - 200);
+  TemperatureBar->DeltaPos(TemperaturePosition(Temperature));
 
   PressureBar->SetRange(0, 150);
   PressureBar->SetPageMagnitude(1);

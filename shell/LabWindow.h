@@ -47,6 +47,8 @@ class LabWindow : public platform::Window {
   void WriteMoles();
   void WriteTemperature();
   void WritePressure();
+  // MoleculeCount from Moles.
+  void CountMolecules();
   // PistonHeight and VesselTop from Volume.
   void MovePiston(int clientBottom);
   // Every molecule above VesselTop goes down onto it.

@@ -1,7 +1,8 @@
 // Step one of the tour: the vessel fills with gas at constant volume and temperature, one
 // bar position of the amount per tick, and the molecules are set moving at the end.
 #include "gas/EquationOfState.h"
-#include "gas/Rounding.h"
+#include "gas/IdealGas.h"
+#include "gas/ValueTexts.h"
 #include "platform/Dialogs.h"
 #include "shell/Commands.h"
 #include "shell/LabWindow.h"
@@ -46,11 +47,11 @@ void LabWindow::RunStepOne() {
 
   do {
     MolesBar->DeltaPos(1);
-    Moles = MolesBar->GetPosition() / 500.0;
-    Pressure = Moles * kGasConstant * Temperature / Volume;
+    Moles = MolesFromPosition(MolesBar->GetPosition());
+    Pressure = PressureOf(Moles, Temperature, Volume);
     WritePressure();
-    MolesText->SetText(Fixed(Moles, 5, 3));
-    MoleculeCount = static_cast<std::int16_t>(MoleculeCountFor(Moles));
+    MolesText->SetText(MolesValueText(Moles));
+    CountMolecules();
     DrawFillingFrame(dc);
   } while (Moles < 0.2);
 
