@@ -2,6 +2,7 @@
 #include "gas/EquationOfState.h"
 #include "gas/ThermalVelocity.h"
 #include "gas/ValueTexts.h"
+#include "scene/SceneLayout.h"
 #include "shell/LabWindow.h"
 
 void LabWindow::WriteVolume() {
@@ -30,7 +31,7 @@ void LabWindow::CountMolecules() {
 
 void LabWindow::MovePiston(int clientBottom) {
   PistonHeight = static_cast<std::int16_t>(PistonHeightFor(Volume));
-  VesselTop = static_cast<std::int16_t>(clientBottom - 13 - PistonHeight);
+  VesselTop = static_cast<std::int16_t>(SceneLayout::VesselTopFor(clientBottom, PistonHeight));
 }
 
 void LabWindow::PushMoleculesDown() {

@@ -7,6 +7,7 @@
 #include "gas/ValueTexts.h"
 #include "platform/Dialogs.h"
 #include "platform/Random.h"
+#include "scene/SceneLayout.h"
 #include "settings/SettingsFile.h"
 #include "shell/Commands.h"
 
@@ -76,10 +77,9 @@ void LabWindow::SetupWindow() {
   Window::SetupWindow();
   ShowWindow(SW_SHOWMAXIMIZED);
 
-  const Rect client = GetClientRect();
-  const int half = (client.right - client.left) / 2;
+  const SceneLayout layout(GetClientRect());
   PistonHeight = static_cast<std::int16_t>(PistonHeightFor(Volume));
-  PlaceMolecules(half, client.bottom);
+  PlaceMolecules(layout);
 
   VolumeBar->SetRange(0, 150);
   VolumeBar->SetPageMagnitude(1);
@@ -93,20 +93,21 @@ void LabWindow::SetupWindow() {
   PressureBar->SetPageMagnitude(1);
   PressureBar->SetPosition(0);
 
-  VesselLeft = static_cast<std::int16_t>(half);
-  VesselRight = static_cast<std::int16_t>(half + 200);
-  VesselTop = static_cast<std::int16_t>(client.bottom - 13 - PistonHeight);
-  VesselBottom = static_cast<std::int16_t>(client.bottom - 10);
+  VesselLeft = static_cast<std::int16_t>(layout.half);
+  VesselRight = static_cast<std::int16_t>(layout.vesselRight);
+  VesselTop = static_cast<std::int16_t>(layout.VesselTop(PistonHeight));
+  VesselBottom = static_cast<std::int16_t>(layout.vesselBottom);
 }
 
-void LabWindow::PlaceMolecules(int half, int clientBottom) {
+void LabWindow::PlaceMolecules(const SceneLayout& layout) {
+  const Rect& band = layout.moleculeStart;
   for (int i = 1; i <= kMoleculeCapacity; ++i) {
     Molecule& molecule = Molecules[i];
     DrawStartingVelocity(molecule, Temperature);
     // Coordinates are unsigned 16-bit, as the molecule record has always stored them; a
     // window too low for the vessel wraps them out of sight rather than failing.
-    molecule.X = static_cast<std::uint16_t>(Random(185) + half + 5);
-    molecule.Y = static_cast<std::uint16_t>(Random(5) + clientBottom - 35);
+    molecule.X = static_cast<std::uint16_t>(Random(band.Width()) + band.left);
+    molecule.Y = static_cast<std::uint16_t>(Random(band.Height()) + band.top);
   }
 }
 

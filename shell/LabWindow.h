@@ -12,6 +12,8 @@
 #include "settings/RateWindow.h"
 #include "shell/Molecule.h"
 
+struct SceneLayout;
+
 class LabWindow : public platform::Window {
  public:
   // `running` is the program's one animation flag, shared with the idle hook.
@@ -31,9 +33,9 @@ class LabWindow : public platform::Window {
   void Pause();
   void HelpIndex();
   void UsingHelp();
-  // Gives all 50 molecules a starting place near the floor of a vessel whose left side is
-  // at `half`, and velocities with the start-up bound Round(T / 50).
-  void PlaceMolecules(int half, int clientBottom);
+  // Gives all 50 molecules a starting place in the layout's start-up band near the vessel
+  // floor, and velocities with the start-up bound Round(T / 50).
+  void PlaceMolecules(const SceneLayout& layout);
 
   // --- manual controls (gas/) ----------------------------------------------------------
   void VolumeBarChanged();

@@ -4,18 +4,19 @@
 // formulas work on the real value and round once at the end.
 #include "gas/IdealGas.h"
 #include "gas/Rounding.h"
+#include "scene/SceneLayout.h"
 
 inline int MolesX(double moles) {
-  return static_cast<int>(Round(70 + 500 * moles));
+  return static_cast<int>(Round(kGraphOriginX + 500 * moles));
 }
 inline int VolumeX(double volume) {
-  return static_cast<int>(Round(70 + 67 * (volume - kMinVolume)));
+  return static_cast<int>(Round(kGraphOriginX + 67 * (volume - kMinVolume)));
 }
 inline int VolumeY(double volume) {
   return static_cast<int>(Round(67 * (volume - kMinVolume)));
 }
 inline int TemperatureX(int temperature) {
-  return 70 + static_cast<int>(Round((temperature - kMinTemperature) / 2.0));
+  return kGraphOriginX + static_cast<int>(Round((temperature - kMinTemperature) / 2.0));
 }
 inline int TemperatureY(int temperature) {
   return static_cast<int>(Round((temperature - kMinTemperature) / 2.0));

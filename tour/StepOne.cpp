@@ -4,6 +4,7 @@
 #include "gas/IdealGas.h"
 #include "gas/ValueTexts.h"
 #include "platform/Dialogs.h"
+#include "scene/SceneLayout.h"
 #include "shell/Commands.h"
 #include "shell/LabWindow.h"
 
@@ -33,9 +34,7 @@ void LabWindow::RunStepOne() {
   DrawVessel(dc, GetClientRect());
 
   // Only the captions of the energy panel: its curve stays the one for 298 K.
-  const Rect client = GetClientRect();
-  const int xk = (client.Width() + 120) / 2;
-  const int yk = client.top + 150;
+  const auto [xk, yk] = SceneLayout(GetClientRect()).panel;
   dc.SetBkMode(OPAQUE);
   dc.SetTextColor(RGB(0, 0, 0));
   dc.TextOut(xk, yk + 15, "Molecular Kinetic Energy");

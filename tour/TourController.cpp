@@ -2,6 +2,7 @@
 // it, and the reset that puts the window back as it was at start-up.
 #include "gas/EquationOfState.h"
 #include "platform/Dialogs.h"
+#include "scene/SceneLayout.h"
 #include "shell/Commands.h"
 #include "shell/LabWindow.h"
 
@@ -79,14 +80,13 @@ void LabWindow::EnterManualMode() {
   TemperatureVariable = false;
   Running = false;
 
-  const Rect client = GetClientRect();
-  const int half = (client.right - client.left) / 2;
+  const SceneLayout layout(GetClientRect());
   PistonHeight = static_cast<std::int16_t>(PistonHeightFor(Volume));
-  PlaceMolecules(half, client.bottom);
-  VesselLeft = static_cast<std::int16_t>(half);
-  VesselRight = static_cast<std::int16_t>(half + 200);
-  VesselTop = static_cast<std::int16_t>(client.bottom - 13 - PistonHeight);
-  VesselBottom = static_cast<std::int16_t>(client.bottom - 10);
+  PlaceMolecules(layout);
+  VesselLeft = static_cast<std::int16_t>(layout.half);
+  VesselRight = static_cast<std::int16_t>(layout.vesselRight);
+  VesselTop = static_cast<std::int16_t>(layout.VesselTop(PistonHeight));
+  VesselBottom = static_cast<std::int16_t>(layout.vesselBottom);
 
   // The erase takes the state graph with it.
   InvalidateRect(true);
@@ -94,7 +94,6 @@ void LabWindow::EnterManualMode() {
 
 void LabWindow::ClearGraphArea() {
   DeviceContext dc = GetDC();
-  const Rect client = GetClientRect();
-  dc.FillRect({client.left, client.bottom - 200, client.left + 200, client.bottom}, WHITE_BRUSH);
+  dc.FillRect(SceneLayout(GetClientRect()).graphSquare, WHITE_BRUSH);
   ReleaseDC(dc);
 }
