@@ -3,7 +3,6 @@
 #include "shell/LabWindow.h"
 
 #include "gas/EquationOfState.h"
-#include "gas/ThermalVelocity.h"
 #include "gas/ValueTexts.h"
 #include "platform/Dialogs.h"
 #include "platform/Random.h"
@@ -30,35 +29,25 @@ LabWindow::LabWindow(bool& running) : Window(nullptr, "Molvap"), Running(running
 
   RateWin = std::make_unique<RateWindow>(this, Rate);
 
-  Volume = 0.5;
+  SetStartQuantities();
   VolumeText =
       std::make_unique<StaticText>(this, ID_VOLUME_TEXT, VolumeValueText(Volume), 100, 70, 175, 15);
   VolumeBar = std::make_unique<ScrollBar>(this, ID_VOLUME_BAR, 10, 50, 200);
 
-  Moles = 0;
-  MoleculeCount = 0;
   MolesText =
       std::make_unique<StaticText>(this, ID_MOLES_TEXT, MolesValueText(Moles), 100, 120, 180, 15);
   MolesBar = std::make_unique<ScrollBar>(this, ID_MOLES_BAR, 10, 100, 200);
   MolesBar->SetPageMagnitude(2);
 
-  Temperature = 298;
   TemperatureText = std::make_unique<StaticText>(
       this, ID_TEMPERATURE_TEXT, TemperatureValueText(Temperature), 100, 170, 180, 15);
   TemperatureBar = std::make_unique<ScrollBar>(this, ID_TEMPERATURE_BAR, 10, 150, 200);
 
-  Pressure = 0;
   PressureText = std::make_unique<StaticText>(this, ID_PRESSURE_TEXT, PressureValueText(Pressure),
                                               100, 220, 180, 15);
   PressureBar = std::make_unique<ScrollBar>(this, ID_PRESSURE_BAR, 10, 200, 200);
 
-  MolesVariable = true;
-  PressureVariable = true;
-  VolumeVariable = false;
-  TemperatureVariable = false;
   ManualMode = true;
-
-  Running = false;
 
   // Screen readers announce the bars by these names and the values by the texts beside them.
   VolumeBar->SetAccessibleName("Volume in litres");
@@ -77,9 +66,7 @@ void LabWindow::SetupWindow() {
   Window::SetupWindow();
   ShowWindow(SW_SHOWMAXIMIZED);
 
-  const SceneLayout layout(GetClientRect());
-  PistonHeight = static_cast<std::int16_t>(PistonHeightFor(Volume));
-  PlaceMolecules(layout);
+  SetStartScene(SceneLayout(GetClientRect()));
 
   VolumeBar->SetRange(0, 150);
   VolumeBar->SetPageMagnitude(1);
@@ -92,23 +79,6 @@ void LabWindow::SetupWindow() {
   PressureBar->SetRange(0, 150);
   PressureBar->SetPageMagnitude(1);
   PressureBar->SetPosition(0);
-
-  VesselLeft = static_cast<std::int16_t>(layout.half);
-  VesselRight = static_cast<std::int16_t>(layout.vesselRight);
-  VesselTop = static_cast<std::int16_t>(layout.VesselTop(PistonHeight));
-  VesselBottom = static_cast<std::int16_t>(layout.vesselBottom);
-}
-
-void LabWindow::PlaceMolecules(const SceneLayout& layout) {
-  const Rect& band = layout.moleculeStart;
-  for (int i = 1; i <= kMoleculeCapacity; ++i) {
-    Molecule& molecule = Molecules[i];
-    DrawStartingVelocity(molecule, Temperature);
-    // Coordinates are unsigned 16-bit, as the molecule record has always stored them; a
-    // window too low for the vessel wraps them out of sight rather than failing.
-    molecule.X = static_cast<std::uint16_t>(Random(band.Width()) + band.left);
-    molecule.Y = static_cast<std::uint16_t>(Random(band.Height()) + band.top);
-  }
 }
 
 void LabWindow::OnCommand(int commandId) {

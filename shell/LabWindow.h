@@ -33,6 +33,11 @@ class LabWindow : public platform::Window {
   void Pause();
   void HelpIndex();
   void UsingHelp();
+  // The start-up state, set by the constructor and set-up and again by EnterManualMode:
+  // the quantities, which of them vary and the animation stopped; then, once there is a
+  // client area, the piston, the vessel bounds and the molecules placed.
+  void SetStartQuantities();
+  void SetStartScene(const SceneLayout& layout);
   // Gives all 50 molecules a starting place in the layout's start-up band near the vessel
   // floor, and velocities with the start-up bound Round(T / 50).
   void PlaceMolecules(const SceneLayout& layout);

@@ -1,6 +1,5 @@
 // The switch between manual mode and the guided tour: starting the tour, stepping through
 // it, and the reset that puts the window back as it was at start-up.
-#include "gas/EquationOfState.h"
 #include "platform/Dialogs.h"
 #include "scene/SceneLayout.h"
 #include "shell/Commands.h"
@@ -64,29 +63,13 @@ void LabWindow::EnterManualMode() {
   CheckMenuItem(CM_AUTOMATIC, MF_UNCHECKED);
   DrawMenuBar();
 
-  Volume = 0.5;
+  // Nothing reads the state between the writes, so the values can all be set first.
+  SetStartQuantities();
   WriteVolume();
-  Moles = 0;
-  MoleculeCount = 0;
   WriteMoles();
-  Temperature = 298;
   WriteTemperature();
-  Pressure = 0;
   WritePressure();
-
-  MolesVariable = true;
-  PressureVariable = true;
-  VolumeVariable = false;
-  TemperatureVariable = false;
-  Running = false;
-
-  const SceneLayout layout(GetClientRect());
-  PistonHeight = static_cast<std::int16_t>(PistonHeightFor(Volume));
-  PlaceMolecules(layout);
-  VesselLeft = static_cast<std::int16_t>(layout.half);
-  VesselRight = static_cast<std::int16_t>(layout.vesselRight);
-  VesselTop = static_cast<std::int16_t>(layout.VesselTop(PistonHeight));
-  VesselBottom = static_cast<std::int16_t>(layout.vesselBottom);
+  SetStartScene(SceneLayout(GetClientRect()));
 
   // The erase takes the state graph with it.
   InvalidateRect(true);
