@@ -9,8 +9,19 @@
 #include "scene/SceneLayout.h"
 #include "settings/SettingsFile.h"
 #include "shell/Commands.h"
+#include "shell/Verify.h"
 
 using namespace platform;
+
+namespace {
+
+// The bars' ranges are the program's own choice: one set backwards is a bug here.
+void SetBarRange(ScrollBar& bar, int min, int max) {
+  MOLVAP_VERIFY(min < max);
+  bar.SetRange(min, max);
+}
+
+}  // namespace
 
 LabWindow::LabWindow(bool& running) : Window(nullptr, "Molvap"), Running(running) {
   SetMenu("Menu_1");
@@ -68,15 +79,15 @@ void LabWindow::SetupWindow() {
 
   SetStartScene(SceneLayout(GetClientRect()));
 
-  VolumeBar->SetRange(0, 150);
+  SetBarRange(*VolumeBar, 0, 150);
   VolumeBar->SetPageMagnitude(1);
   VolumeBar->SetPosition(0);
 
-  TemperatureBar->SetRange(0, 200);
+  SetBarRange(*TemperatureBar, 0, 200);
   TemperatureBar->SetPageMagnitude(1);
   TemperatureBar->DeltaPos(TemperaturePosition(Temperature));
 
-  PressureBar->SetRange(0, 150);
+  SetBarRange(*PressureBar, 0, 150);
   PressureBar->SetPageMagnitude(1);
   PressureBar->SetPosition(0);
 }
