@@ -31,7 +31,6 @@ SceneLayout::SceneLayout(const platform::Rect& client)
                     half + kMoleculeStartInset + kMoleculeStartWidth,
                     client.bottom - kMoleculeStartRise + kMoleculeStartHeight},
       panel{(client.Width() + kPanelRight) / 2, client.top + kPanelDrop},
-      graph(GraphOriginFor(client.bottom)),
       graphSquare{client.left, client.bottom - kGraphSquare, client.left + kGraphSquare,
                   client.bottom} {}
 

@@ -24,12 +24,12 @@ struct GraphOrigin {
 struct SceneLayout {
   explicit SceneLayout(const platform::Rect& client);
 
-  // The underside of a piston whose lower edge stands `pistonHeight` pixels above the
-  // floor line: the top of the gas space, VesselTop.
+  // What depends on the bottom edge alone, for the callers that are given only that: the
+  // underside of a piston whose lower edge stands `pistonHeight` pixels above the floor
+  // line (the top of the gas space, VesselTop), and the state graph's origin.
   static int VesselTopFor(int clientBottom, int pistonHeight);
   static GraphOrigin GraphOriginFor(int clientBottom);
 
-  int VesselTop(int pistonHeight) const { return VesselTopFor(bottom, pistonHeight); }
   // The top edge of the piston picture.
   int PistonPictureTop(int pistonHeight) const;
 
@@ -45,7 +45,6 @@ struct SceneLayout {
   // The band near the floor where the molecules are placed at start-up.
   platform::Rect moleculeStart;
   PanelOrigin panel;
-  GraphOrigin graph;
   // The 200 x 200 square that holds the state graph.
   platform::Rect graphSquare;
 };

@@ -1,7 +1,6 @@
 // The start-up state, which the return to manual mode brings back. The quantities are set
 // when the window is constructed; the piston and the molecules wait for the client area,
 // which exists only from set-up on.
-#include "gas/EquationOfState.h"
 #include "gas/ThermalVelocity.h"
 #include "platform/Random.h"
 #include "scene/SceneLayout.h"
@@ -23,11 +22,10 @@ void LabWindow::SetStartQuantities() {
 }
 
 void LabWindow::SetStartScene(const SceneLayout& layout) {
-  PistonHeight = static_cast<std::int16_t>(PistonHeightFor(Volume));
+  MovePiston(layout.bottom);
   PlaceMolecules(layout);
   VesselLeft = static_cast<std::int16_t>(layout.half);
   VesselRight = static_cast<std::int16_t>(layout.vesselRight);
-  VesselTop = static_cast<std::int16_t>(layout.VesselTop(PistonHeight));
   VesselBottom = static_cast<std::int16_t>(layout.vesselBottom);
 }
 

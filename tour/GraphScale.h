@@ -15,11 +15,11 @@ inline int VolumeX(double volume) {
 inline int VolumeY(double volume) {
   return static_cast<int>(Round(67 * (volume - kMinVolume)));
 }
-inline int TemperatureX(int temperature) {
-  return kGraphOriginX + static_cast<int>(Round((temperature - kMinTemperature) / 2.0));
-}
 inline int TemperatureY(int temperature) {
   return static_cast<int>(Round((temperature - kMinTemperature) / 2.0));
+}
+inline int TemperatureX(int temperature) {
+  return kGraphOriginX + TemperatureY(temperature);
 }
 inline int PressureY(double pressure) {
   return static_cast<int>(Round(100 * pressure / kMaxPressure));
