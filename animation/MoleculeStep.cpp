@@ -2,6 +2,7 @@
 // collide with a near molecule, redraw, and repair the vessel outline.
 #include "animation/MoleculeGeometry.h"
 #include "platform/Random.h"
+#include "scene/SceneLayout.h"
 #include "scene/SceneStyle.h"
 #include "shell/LabWindow.h"
 
@@ -29,9 +30,10 @@ void Redraw(DeviceContext& dc, int oldX, int oldY, const Molecule& m) {
 // and a three-pixel floor go back after every step. Taken from the frame's client
 // rectangle, which after a resize need not match the gas space any more.
 void DrawVesselOutline(DeviceContext& dc, const Rect& client) {
-  const int left = (client.right - client.left) / 2;
-  const int top = client.bottom - scene::kVesselPictureRise;
-  const int right = left + scene::kVesselWidth - 1;
+  const SceneLayout layout(client);
+  const int left = layout.half;
+  const int top = layout.vesselPictureTop;
+  const int right = layout.rightWall;
   dc.MoveTo(left, top + 40);
   dc.LineTo(left, top + 250);
   dc.MoveTo(right, top + 40);

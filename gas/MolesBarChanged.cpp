@@ -5,7 +5,7 @@
 
 #include "gas/EquationOfState.h"
 #include "gas/IdealGas.h"
-#include "gas/Rounding.h"
+#include "gas/ValueTexts.h"
 #include "shell/LabWindow.h"
 
 void LabWindow::MolesBarChanged() {
@@ -61,7 +61,7 @@ void LabWindow::MolesBarChanged() {
   }
 
   Moles = moles;
-  MolesText->SetText(Fixed(Moles, 5, 3));
-  MoleculeCount = static_cast<std::int16_t>(MoleculeCountFor(Moles));
+  MolesText->SetText(MolesValueText(Moles));
+  CountMolecules();
   InvalidateRect(false);
 }

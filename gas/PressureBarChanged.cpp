@@ -4,7 +4,7 @@
 
 #include "gas/EquationOfState.h"
 #include "gas/IdealGas.h"
-#include "gas/Rounding.h"
+#include "gas/ValueTexts.h"
 #include "shell/LabWindow.h"
 
 void LabWindow::PressureBarChanged() {
@@ -47,7 +47,7 @@ void LabWindow::PressureBarChanged() {
       Moles = moles;
     }
     WriteMoles();
-    MoleculeCount = static_cast<std::int16_t>(MoleculeCountFor(Moles));
+    CountMolecules();
   }
   if (TemperatureVariable) {
     const long temperature = TemperatureOf(pressure, Volume, Moles);
@@ -64,6 +64,6 @@ void LabWindow::PressureBarChanged() {
 
   Pressure = pressure;
   PressureBar->SetPosition(PressurePosition(Pressure));
-  PressureText->SetText(Fixed(Pressure, 5, 1) + " atm");
+  PressureText->SetText(PressureBarValueText(Pressure));
   InvalidateRect(false);
 }

@@ -1,34 +1,37 @@
 // What follows a change of a quantity: its bar and text, the piston, the molecules.
-#include <string>
-
 #include "gas/EquationOfState.h"
-#include "gas/Rounding.h"
 #include "gas/ThermalVelocity.h"
+#include "gas/ValueTexts.h"
+#include "scene/SceneLayout.h"
 #include "shell/LabWindow.h"
 
 void LabWindow::WriteVolume() {
   VolumeBar->SetPosition(VolumePosition(Volume));
-  VolumeText->SetText(Fixed(Volume, 5, 2));
+  VolumeText->SetText(VolumeValueText(Volume));
 }
 
 void LabWindow::WriteMoles() {
   MolesBar->SetPosition(MolesPosition(Moles));
-  MolesText->SetText(Fixed(Moles, 5, 3));
+  MolesText->SetText(MolesValueText(Moles));
 }
 
 void LabWindow::WriteTemperature() {
   TemperatureBar->SetPosition(TemperaturePosition(Temperature));
-  TemperatureText->SetText(std::to_string(Temperature) + " K");
+  TemperatureText->SetText(TemperatureValueText(Temperature));
 }
 
 void LabWindow::WritePressure() {
   PressureBar->SetPosition(PressurePosition(Pressure));
-  PressureText->SetText(Fixed(Pressure, 6, 3) + " atm");
+  PressureText->SetText(PressureValueText(Pressure));
+}
+
+void LabWindow::CountMolecules() {
+  MoleculeCount = static_cast<std::int16_t>(MoleculeCountFor(Moles));
 }
 
 void LabWindow::MovePiston(int clientBottom) {
   PistonHeight = static_cast<std::int16_t>(PistonHeightFor(Volume));
-  VesselTop = static_cast<std::int16_t>(clientBottom - 13 - PistonHeight);
+  VesselTop = static_cast<std::int16_t>(SceneLayout::VesselTopFor(clientBottom, PistonHeight));
 }
 
 void LabWindow::PushMoleculesDown() {

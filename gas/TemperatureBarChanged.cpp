@@ -1,11 +1,10 @@
 // The temperature bar. Only here do the molecules change speed: a temperature that merely
 // follows another bar leaves them as they are.
 #include <algorithm>
-#include <string>
 
 #include "gas/EquationOfState.h"
 #include "gas/IdealGas.h"
-#include "gas/Rounding.h"
+#include "gas/ValueTexts.h"
 #include "shell/LabWindow.h"
 
 void LabWindow::TemperatureBarChanged() {
@@ -21,7 +20,7 @@ void LabWindow::TemperatureBarChanged() {
     if (pressure > kMaxPressure) {
       Pressure = kMaxPressure;
       temperature = TemperatureOf(Pressure, Volume, Moles);
-      TemperatureBar->SetPosition(static_cast<int>(temperature - 200));
+      TemperatureBar->SetPosition(TemperaturePosition(static_cast<int>(temperature)));
     } else {
       Pressure = pressure;
     }
@@ -32,7 +31,7 @@ void LabWindow::TemperatureBarChanged() {
     if (volume > kMaxVolume || volume < kMinVolume) {
       Volume = std::clamp(volume, kMinVolume, kMaxVolume);
       temperature = TemperatureOf(Pressure, Volume, Moles);
-      TemperatureBar->SetPosition(static_cast<int>(temperature - 200));
+      TemperatureBar->SetPosition(TemperaturePosition(static_cast<int>(temperature)));
     } else {
       Volume = volume;
     }
@@ -43,16 +42,16 @@ void LabWindow::TemperatureBarChanged() {
     if (moles > kMaxMoles) {
       Moles = kMaxMoles;
       temperature = TemperatureOf(Pressure, Volume, Moles);
-      TemperatureBar->SetPosition(static_cast<int>(temperature - 200));
+      TemperatureBar->SetPosition(TemperaturePosition(static_cast<int>(temperature)));
     } else {
       Moles = moles;
     }
     WriteMoles();
-    MoleculeCount = static_cast<std::int16_t>(MoleculeCountFor(Moles));
+    CountMolecules();
   }
 
   Temperature = static_cast<std::int16_t>(temperature);
   NewVelocities();
-  TemperatureText->SetText(std::to_string(Temperature) + " K");
+  TemperatureText->SetText(TemperatureValueText(Temperature));
   InvalidateRect(false);
 }

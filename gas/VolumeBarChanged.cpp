@@ -4,7 +4,7 @@
 
 #include "gas/EquationOfState.h"
 #include "gas/IdealGas.h"
-#include "gas/Rounding.h"
+#include "gas/ValueTexts.h"
 #include "shell/LabWindow.h"
 
 void LabWindow::VolumeBarChanged() {
@@ -48,11 +48,11 @@ void LabWindow::VolumeBarChanged() {
       Moles = moles;
     }
     WriteMoles();
-    MoleculeCount = static_cast<std::int16_t>(MoleculeCountFor(Moles));
+    CountMolecules();
   }
 
   Volume = volume;
-  VolumeText->SetText(Fixed(Volume, 5, 2));
+  VolumeText->SetText(VolumeValueText(Volume));
   MovePiston(client.bottom);
   PushMoleculesDown();
   InvalidateRect(false);

@@ -19,7 +19,7 @@ constexpr int kCircleHalf = 2;
 }  // namespace
 
 PanelOrigin KineticEnergyPanelOrigin(const platform::Rect& client) {
-  return {(client.right - client.left + 120) / 2, client.top + 150};
+  return SceneLayout(client).panel;
 }
 
 std::vector<CurvePoint> KineticEnergyCurve(int gx, int gy, int temperature) {

@@ -5,13 +5,9 @@
 
 #include "platform/DeviceContext.h"
 #include "platform/Types.h"
+#include "scene/SceneLayout.h"
 
-// Where the panel's axes meet, for a client rectangle: 60 pixels right of the vessel's
-// left edge, 150 pixels below the top.
-struct PanelOrigin {
-  int gx = 0;
-  int gy = 0;
-};
+// Where the panel's axes meet, for a client rectangle (SceneLayout's panel).
 PanelOrigin KineticEnergyPanelOrigin(const platform::Rect& client);
 
 // The centre of one circle of the curve, in client pixels.

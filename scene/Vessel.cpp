@@ -1,44 +1,35 @@
 // The vessel and piston pictures and the side walls drawn over them.
 #include "platform/Bitmap.h"
+#include "scene/SceneLayout.h"
 #include "scene/SceneStyle.h"
 #include "shell/LabWindow.h"
 
 using namespace platform;
 
-namespace {
-
-int VesselLeftFor(const Rect& client) {
-  return (client.right - client.left) / 2;
-}
-int VesselPictureTop(const Rect& client) {
-  return client.bottom - scene::kVesselPictureRise;
-}
-
-}  // namespace
-
 void LabWindow::DrawVessel(DeviceContext& dc, const Rect& client) {
-  const int half = VesselLeftFor(client);
+  const SceneLayout layout(client);
   // Loaded for each paint and dropped after it; the platform shares the decoded image.
   const Bitmap beaker = LoadBitmap("beaker");
   const Bitmap piston = LoadBitmap("piston");
   // The beaker covers the molecules and the piston of the previous paint, so a repaint
   // without erasing leaves no trace of them.
   if (!beaker.IsNull()) {
-    dc.BitBlt(half, VesselPictureTop(client), scene::kVesselWidth, scene::kVesselPictureHeight,
-              beaker);
+    dc.BitBlt(layout.half, layout.vesselPictureTop, scene::kVesselWidth,
+              scene::kVesselPictureHeight, beaker);
   }
   // The piston's lower edge stands PistonHeight pixels above the floor line bottom - 10.
   if (!piston.IsNull()) {
-    dc.BitBlt(half, client.bottom - 60 - PistonHeight, scene::kVesselWidth,
+    dc.BitBlt(layout.half, layout.PistonPictureTop(PistonHeight), scene::kVesselWidth,
               scene::kPistonPictureHeight, piston);
   }
 }
 
 void LabWindow::DrawWalls(DeviceContext& dc, const Rect& client) {
   dc.SetTextColor(scene::kBlack);
-  const int half = VesselLeftFor(client);
-  const int vtop = VesselPictureTop(client);
-  const int right = half + scene::kVesselWidth - 1;
+  const SceneLayout layout(client);
+  const int half = layout.half;
+  const int vtop = layout.vesselPictureTop;
+  const int right = layout.rightWall;
   // The molecules' glyphs may overlap the walls of the picture; the walls go back on top,
   // from under the rim down to just above the floor.
   dc.MoveTo(half, vtop + 40);

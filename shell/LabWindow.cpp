@@ -3,14 +3,25 @@
 #include "shell/LabWindow.h"
 
 #include "gas/EquationOfState.h"
-#include "gas/Rounding.h"
-#include "gas/ThermalVelocity.h"
+#include "gas/ValueTexts.h"
 #include "platform/Dialogs.h"
 #include "platform/Random.h"
+#include "scene/SceneLayout.h"
 #include "settings/SettingsFile.h"
 #include "shell/Commands.h"
+#include "shell/Verify.h"
 
 using namespace platform;
+
+namespace {
+
+// The bars' ranges are the program's own choice: one set backwards is a bug here.
+void SetBarRange(ScrollBar& bar, int min, int max) {
+  MOLVAP_VERIFY(min < max);
+  bar.SetRange(min, max);
+}
+
+}  // namespace
 
 LabWindow::LabWindow(bool& running) : Window(nullptr, "Molvap"), Running(running) {
   SetMenu("Menu_1");
@@ -29,35 +40,25 @@ LabWindow::LabWindow(bool& running) : Window(nullptr, "Molvap"), Running(running
 
   RateWin = std::make_unique<RateWindow>(this, Rate);
 
-  Volume = 0.5;
+  SetStartQuantities();
   VolumeText =
-      std::make_unique<StaticText>(this, ID_VOLUME_TEXT, Fixed(Volume, 5, 2), 100, 70, 175, 15);
+      std::make_unique<StaticText>(this, ID_VOLUME_TEXT, VolumeValueText(Volume), 100, 70, 175, 15);
   VolumeBar = std::make_unique<ScrollBar>(this, ID_VOLUME_BAR, 10, 50, 200);
 
-  Moles = 0;
-  MoleculeCount = 0;
   MolesText =
-      std::make_unique<StaticText>(this, ID_MOLES_TEXT, Fixed(Moles, 5, 3), 100, 120, 180, 15);
+      std::make_unique<StaticText>(this, ID_MOLES_TEXT, MolesValueText(Moles), 100, 120, 180, 15);
   MolesBar = std::make_unique<ScrollBar>(this, ID_MOLES_BAR, 10, 100, 200);
   MolesBar->SetPageMagnitude(2);
 
-  Temperature = 298;
   TemperatureText = std::make_unique<StaticText>(
-      this, ID_TEMPERATURE_TEXT, std::to_string(Temperature) + " K", 100, 170, 180, 15);
+      this, ID_TEMPERATURE_TEXT, TemperatureValueText(Temperature), 100, 170, 180, 15);
   TemperatureBar = std::make_unique<ScrollBar>(this, ID_TEMPERATURE_BAR, 10, 150, 200);
 
-  Pressure = 0;
-  PressureText = std::make_unique<StaticText>(this, ID_PRESSURE_TEXT,
-                                              Fixed(Pressure, 6, 3) + " atm", 100, 220, 180, 15);
+  PressureText = std::make_unique<StaticText>(this, ID_PRESSURE_TEXT, PressureValueText(Pressure),
+                                              100, 220, 180, 15);
   PressureBar = std::make_unique<ScrollBar>(this, ID_PRESSURE_BAR, 10, 200, 200);
 
-  MolesVariable = true;
-  PressureVariable = true;
-  VolumeVariable = false;
-  TemperatureVariable = false;
   ManualMode = true;
-
-  Running = false;
 
   // Screen readers announce the bars by these names and their values in words, which follow
   // the texts under them; the texts are read as they stand.
@@ -78,38 +79,19 @@ void LabWindow::SetupWindow() {
   Window::SetupWindow();
   ShowWindow(SW_SHOWMAXIMIZED);
 
-  const Rect client = GetClientRect();
-  const int half = (client.right - client.left) / 2;
-  PistonHeight = static_cast<std::int16_t>(PistonHeightFor(Volume));
-  PlaceMolecules(half, client.bottom);
+  SetStartScene(SceneLayout(GetClientRect()));
 
-  VolumeBar->SetRange(0, 150);
+  SetBarRange(*VolumeBar, 0, 150);
   VolumeBar->SetPageMagnitude(1);
   VolumeBar->SetPosition(0);
 
-  TemperatureBar->SetRange(0, 200);
+  SetBarRange(*TemperatureBar, 0, 200);
   TemperatureBar->SetPageMagnitude(1);
-  TemperatureBar->DeltaPos(Temperature - 200);
+  TemperatureBar->DeltaPos(TemperaturePosition(Temperature));
 
-  PressureBar->SetRange(0, 150);
+  SetBarRange(*PressureBar, 0, 150);
   PressureBar->SetPageMagnitude(1);
   PressureBar->SetPosition(0);
-
-  VesselLeft = static_cast<std::int16_t>(half);
-  VesselRight = static_cast<std::int16_t>(half + 200);
-  VesselTop = static_cast<std::int16_t>(client.bottom - 13 - PistonHeight);
-  VesselBottom = static_cast<std::int16_t>(client.bottom - 10);
-}
-
-void LabWindow::PlaceMolecules(int half, int clientBottom) {
-  for (int i = 1; i <= kMoleculeCapacity; ++i) {
-    Molecule& molecule = Molecules[i];
-    DrawStartingVelocity(molecule, Temperature);
-    // Coordinates are unsigned 16-bit, as the molecule record has always stored them; a
-    // window too low for the vessel wraps them out of sight rather than failing.
-    molecule.X = static_cast<std::uint16_t>(Random(185) + half + 5);
-    molecule.Y = static_cast<std::uint16_t>(Random(5) + clientBottom - 35);
-  }
 }
 
 void LabWindow::OnCommand(int commandId) {

@@ -12,6 +12,8 @@
 #include "settings/RateWindow.h"
 #include "shell/Molecule.h"
 
+struct SceneLayout;
+
 class LabWindow : public platform::Window {
  public:
   // `running` is the program's one animation flag, shared with the idle hook.
@@ -37,9 +39,14 @@ class LabWindow : public platform::Window {
   // the paint hook speaks the whole scene.
   void SpeakQuantities();
   void SpeakScene();
-  // Gives all 50 molecules a starting place near the floor of a vessel whose left side is
-  // at `half`, and velocities with the start-up bound Round(T / 50).
-  void PlaceMolecules(int half, int clientBottom);
+  // The start-up state, set by the constructor and set-up and again by EnterManualMode:
+  // the quantities, which of them vary and the animation stopped; then, once there is a
+  // client area, the piston, the vessel bounds and the molecules placed.
+  void SetStartQuantities();
+  void SetStartScene(const SceneLayout& layout);
+  // Gives all 50 molecules a starting place in the layout's start-up band near the vessel
+  // floor, and velocities with the start-up bound Round(T / 50).
+  void PlaceMolecules(const SceneLayout& layout);
 
   // --- manual controls (gas/) ----------------------------------------------------------
   void VolumeBarChanged();
@@ -53,6 +60,8 @@ class LabWindow : public platform::Window {
   void WriteMoles();
   void WriteTemperature();
   void WritePressure();
+  // MoleculeCount from Moles.
+  void CountMolecules();
   // PistonHeight and VesselTop from Volume.
   void MovePiston(int clientBottom);
   // Every molecule above VesselTop goes down onto it.

@@ -2,6 +2,8 @@
 #include <array>
 #include <cstdint>
 
+#include "shell/Verify.h"
+
 // One molecule: the top-left corner of its glyph in client pixels, and its displacement
 // per animation step.
 struct Molecule {
@@ -13,5 +15,23 @@ struct Molecule {
 
 constexpr int kMoleculeCapacity = 50;
 
-// Molecules 1..50; index 0 is unused so that the numbering reads as everywhere else.
-using MoleculeArray = std::array<Molecule, kMoleculeCapacity + 1>;
+constexpr bool IsMoleculeIndex(int i) {
+  return i >= 1 && i <= kMoleculeCapacity;
+}
+
+// Molecules 1..50, numbered as everywhere else. Every loop over them is bounded by 50 (the
+// count of molecules shown may pass it), so an index outside 1..50 is a bug in the caller.
+class MoleculeArray {
+ public:
+  Molecule& operator[](int i) {
+    MOLVAP_VERIFY(IsMoleculeIndex(i));
+    return slots_[static_cast<std::size_t>(i)];
+  }
+  const Molecule& operator[](int i) const {
+    MOLVAP_VERIFY(IsMoleculeIndex(i));
+    return slots_[static_cast<std::size_t>(i)];
+  }
+
+ private:
+  std::array<Molecule, kMoleculeCapacity + 1> slots_{};  // slot 0 unused
+};

@@ -2,6 +2,7 @@
 // the two that vary and one dot for the present state. Nothing here erases, so the dots of
 // a step's ticks stay on screen and trace its curve.
 #include "platform/DeviceContext.h"
+#include "scene/SceneLayout.h"
 #include "scene/SceneStyle.h"
 #include "shell/LabWindow.h"
 #include "tour/GraphScale.h"
@@ -13,23 +14,25 @@ namespace {
 // The axis names are blue, like the molecules.
 constexpr ColorRef kAxisNameBlue = RGB(0, 0, 255);
 
-// Both axes start at (70, B - 45); their names take the current text colour.
-void XAxis(DeviceContext& dc, int bottom, const char* name) {
-  dc.MoveTo(70, bottom - 45);
-  dc.LineTo(170, bottom - 45);
-  dc.TextOut(80, bottom - 30, name);
+// Both axes are 100 pixels long from the origin; their names take the current text colour.
+constexpr int kAxisLength = 100;
+
+void XAxis(DeviceContext& dc, GraphOrigin o, const char* name) {
+  dc.MoveTo(o.x, o.y);
+  dc.LineTo(o.x + kAxisLength, o.y);
+  dc.TextOut(o.x + 10, o.y + 15, name);
 }
 
-void YAxis(DeviceContext& dc, int bottom, const char* name) {
-  dc.MoveTo(70, bottom - 45);
-  dc.LineTo(70, bottom - 145);
-  dc.TextOut(5, bottom - 100, name);
+void YAxis(DeviceContext& dc, GraphOrigin o, const char* name) {
+  dc.MoveTo(o.x, o.y);
+  dc.LineTo(o.x, o.y - kAxisLength);
+  dc.TextOut(5, o.y - 55, name);
 }
 
 // A 4-pixel circle centred py pixels above the axis line; `lowered` puts it 2 pixels lower,
 // as the moles-volume plot has always drawn it.
-void Dot(DeviceContext& dc, int bottom, int px, int py, bool lowered = false) {
-  const int top = bottom - (lowered ? 45 : 47) - py;
+void Dot(DeviceContext& dc, GraphOrigin o, int px, int py, bool lowered = false) {
+  const int top = o.y - (lowered ? 0 : 2) - py;
   dc.Ellipse(px - 2, top, px + 2, top + 4);
 }
 
@@ -43,29 +46,29 @@ bool Marker(DeviceContext& dc, int y, bool variable) {
 }  // namespace
 
 void LabWindow::DrawStateGraph(DeviceContext& dc, int clientBottom) {
-  const int b = clientBottom;
+  const GraphOrigin origin = SceneLayout::GraphOriginFor(clientBottom);
   dc.SetBkMode(OPAQUE);
 
   if (Marker(dc, 50, VolumeVariable)) {
     dc.SetTextColor(kAxisNameBlue);
-    if (PressureVariable) XAxis(dc, b, "volume");
-    if (TemperatureVariable || MolesVariable) YAxis(dc, b, "volume");
+    if (PressureVariable) XAxis(dc, origin, "volume");
+    if (TemperatureVariable || MolesVariable) YAxis(dc, origin, "volume");
   }
 
   if (Marker(dc, 100, MolesVariable)) {
     dc.SetTextColor(kAxisNameBlue);
-    XAxis(dc, b, "moles");
-    if (VolumeVariable) Dot(dc, b, MolesX(Moles), VolumeY(Volume), true);
+    XAxis(dc, origin, "moles");
+    if (VolumeVariable) Dot(dc, origin, MolesX(Moles), VolumeY(Volume), true);
   }
 
   if (Marker(dc, 150, TemperatureVariable)) {
     dc.SetTextColor(kAxisNameBlue);
     if (MolesVariable) {
-      YAxis(dc, b, "Temp");
-      Dot(dc, b, MolesX(Moles), TemperatureY(Temperature));
+      YAxis(dc, origin, "Temp");
+      Dot(dc, origin, MolesX(Moles), TemperatureY(Temperature));
     } else {
-      XAxis(dc, b, "temperature");
-      if (VolumeVariable) Dot(dc, b, TemperatureX(Temperature), VolumeY(Volume));
+      XAxis(dc, origin, "temperature");
+      if (VolumeVariable) Dot(dc, origin, TemperatureX(Temperature), VolumeY(Volume));
     }
   }
 
@@ -85,8 +88,8 @@ void LabWindow::DrawStateGraph(DeviceContext& dc, int clientBottom) {
     }
     if (paired) {
       dc.SetTextColor(kAxisNameBlue);
-      YAxis(dc, b, "pressure");
-      Dot(dc, b, px, PressureY(Pressure));
+      YAxis(dc, origin, "pressure");
+      Dot(dc, origin, px, PressureY(Pressure));
     }
   }
 

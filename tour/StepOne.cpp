@@ -1,8 +1,10 @@
 // Step one of the tour: the vessel fills with gas at constant volume and temperature, one
 // bar position of the amount per tick, and the molecules are set moving at the end.
 #include "gas/EquationOfState.h"
-#include "gas/Rounding.h"
+#include "gas/IdealGas.h"
+#include "gas/ValueTexts.h"
 #include "platform/Dialogs.h"
+#include "scene/SceneLayout.h"
 #include "shell/Commands.h"
 #include "shell/LabWindow.h"
 
@@ -32,9 +34,7 @@ void LabWindow::RunStepOne() {
   DrawVessel(dc, GetClientRect());
 
   // Only the captions of the energy panel: its curve stays the one for 298 K.
-  const Rect client = GetClientRect();
-  const int xk = (client.Width() + 120) / 2;
-  const int yk = client.top + 150;
+  const auto [xk, yk] = SceneLayout(GetClientRect()).panel;
   dc.SetBkMode(OPAQUE);
   dc.SetTextColor(RGB(0, 0, 0));
   dc.TextOut(xk, yk + 15, "Molecular Kinetic Energy");
@@ -46,11 +46,11 @@ void LabWindow::RunStepOne() {
 
   do {
     MolesBar->DeltaPos(1);
-    Moles = MolesBar->GetPosition() / 500.0;
-    Pressure = Moles * kGasConstant * Temperature / Volume;
+    Moles = MolesFromPosition(MolesBar->GetPosition());
+    Pressure = PressureOf(Moles, Temperature, Volume);
     WritePressure();
-    MolesText->SetText(Fixed(Moles, 5, 3));
-    MoleculeCount = static_cast<std::int16_t>(MoleculeCountFor(Moles));
+    MolesText->SetText(MolesValueText(Moles));
+    CountMolecules();
     DrawFillingFrame(dc);
   } while (Moles < 0.2);
 

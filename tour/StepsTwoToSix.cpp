@@ -3,10 +3,10 @@
 // in the order written, which decides what each frame shows (in step three the frame comes
 // before the molecules are pushed under the falling piston, in step five after).
 #include <cstdint>
-#include <string>
 
 #include "gas/EquationOfState.h"
-#include "gas/Rounding.h"
+#include "gas/IdealGas.h"
+#include "gas/ValueTexts.h"
 #include "shell/LabWindow.h"
 #include "tour/TourStep.h"
 
@@ -16,14 +16,14 @@ namespace {
 
 // The driver's own bar has already moved, so only its text is written.
 void ShowVolumeText(LabWindow& w) {
-  w.VolumeText->SetText(Fixed(w.Volume, 5, 2));
+  w.VolumeText->SetText(VolumeValueText(w.Volume));
 }
 void ShowTemperature(LabWindow& w) {
-  w.TemperatureText->SetText(std::to_string(w.Temperature) + " K");
+  w.TemperatureText->SetText(TemperatureValueText(w.Temperature));
 }
 void ShowMoles(LabWindow& w) {
-  w.MolesText->SetText(Fixed(w.Moles, 5, 3));
-  w.MoleculeCount = static_cast<std::int16_t>(MoleculeCountFor(w.Moles));
+  w.MolesText->SetText(MolesValueText(w.Moles));
+  w.CountMolecules();
 }
 
 // Moves the bar by `delta` (clamped to its range) and gives its new position.
@@ -33,14 +33,14 @@ int MoveBar(platform::ScrollBar& bar, int delta) {
 }
 
 double PressureFromState(const LabWindow& w) {
-  return w.Moles * kGasConstant * w.Temperature / w.Volume;
+  return PressureOf(w.Moles, w.Temperature, w.Volume);
 }
 double VolumeFromState(const LabWindow& w) {
-  return w.Moles * kGasConstant * w.Temperature / w.Pressure;
+  return VolumeOf(w.Moles, w.Temperature, w.Pressure);
 }
 
 void ExpandTick(LabWindow& w, DeviceContext& dc, int bottom) {
-  w.Volume = MoveBar(*w.VolumeBar, 5) / 100.0 + 0.5;
+  w.Volume = VolumeFromPosition(MoveBar(*w.VolumeBar, 5));
   w.Pressure = PressureFromState(w);
   w.WritePressure();
   ShowVolumeText(w);
@@ -50,7 +50,8 @@ void ExpandTick(LabWindow& w, DeviceContext& dc, int bottom) {
 }
 
 void CoolTick(LabWindow& w, DeviceContext& dc, int bottom) {
-  w.Temperature = static_cast<std::int16_t>(MoveBar(*w.TemperatureBar, -5) + 200);
+  w.Temperature =
+      static_cast<std::int16_t>(TemperatureFromPosition(MoveBar(*w.TemperatureBar, -5)));
   w.Volume = VolumeFromState(w);
   w.WriteVolume();
   w.MovePiston(bottom);
@@ -61,7 +62,7 @@ void CoolTick(LabWindow& w, DeviceContext& dc, int bottom) {
 }
 
 void HeatTick(LabWindow& w, DeviceContext& dc, int) {
-  w.Temperature = static_cast<std::int16_t>(MoveBar(*w.TemperatureBar, 5) + 200);
+  w.Temperature = static_cast<std::int16_t>(TemperatureFromPosition(MoveBar(*w.TemperatureBar, 5)));
   w.Pressure = PressureFromState(w);
   w.WritePressure();
   w.NewVelocities();
@@ -70,7 +71,7 @@ void HeatTick(LabWindow& w, DeviceContext& dc, int) {
 }
 
 void RemoveGasTick(LabWindow& w, DeviceContext& dc, int bottom) {
-  w.Moles = MoveBar(*w.MolesBar, -5) / 500.0;
+  w.Moles = MolesFromPosition(MoveBar(*w.MolesBar, -5));
   w.Volume = VolumeFromState(w);
   w.WriteVolume();
   w.MovePiston(bottom);
@@ -80,10 +81,9 @@ void RemoveGasTick(LabWindow& w, DeviceContext& dc, int bottom) {
 }
 
 void AddGasTick(LabWindow& w, DeviceContext& dc, int) {
-  w.Moles = MoveBar(*w.MolesBar, 5) / 500.0;
-  w.Temperature =
-      static_cast<std::int16_t>(Round((w.Pressure * w.Volume) / (kGasConstant * w.Moles)));
-  w.TemperatureBar->SetPosition(w.Temperature - 200);
+  w.Moles = MolesFromPosition(MoveBar(*w.MolesBar, 5));
+  w.Temperature = static_cast<std::int16_t>(TemperatureOf(w.Pressure, w.Volume, w.Moles));
+  w.TemperatureBar->SetPosition(TemperaturePosition(w.Temperature));
   ShowTemperature(w);
   w.NewVelocities();
   ShowMoles(w);

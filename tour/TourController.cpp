@@ -1,7 +1,7 @@
 // The switch between manual mode and the guided tour: starting the tour, stepping through
 // it, and the reset that puts the window back as it was at start-up.
-#include "gas/EquationOfState.h"
 #include "platform/Dialogs.h"
+#include "scene/SceneLayout.h"
 #include "shell/Commands.h"
 #include "shell/LabWindow.h"
 
@@ -63,30 +63,13 @@ void LabWindow::EnterManualMode() {
   CheckMenuItem(CM_AUTOMATIC, MF_UNCHECKED);
   DrawMenuBar();
 
-  Volume = 0.5;
+  // Nothing reads the state between the writes, so the values can all be set first.
+  SetStartQuantities();
   WriteVolume();
-  Moles = 0;
-  MoleculeCount = 0;
   WriteMoles();
-  Temperature = 298;
   WriteTemperature();
-  Pressure = 0;
   WritePressure();
-
-  MolesVariable = true;
-  PressureVariable = true;
-  VolumeVariable = false;
-  TemperatureVariable = false;
-  Running = false;
-
-  const Rect client = GetClientRect();
-  const int half = (client.right - client.left) / 2;
-  PistonHeight = static_cast<std::int16_t>(PistonHeightFor(Volume));
-  PlaceMolecules(half, client.bottom);
-  VesselLeft = static_cast<std::int16_t>(half);
-  VesselRight = static_cast<std::int16_t>(half + 200);
-  VesselTop = static_cast<std::int16_t>(client.bottom - 13 - PistonHeight);
-  VesselBottom = static_cast<std::int16_t>(client.bottom - 10);
+  SetStartScene(SceneLayout(GetClientRect()));
 
   // The erase takes the state graph with it.
   InvalidateRect(true);
@@ -94,7 +77,6 @@ void LabWindow::EnterManualMode() {
 
 void LabWindow::ClearGraphArea() {
   DeviceContext dc = GetDC();
-  const Rect client = GetClientRect();
-  dc.FillRect({client.left, client.bottom - 200, client.left + 200, client.bottom}, WHITE_BRUSH);
+  dc.FillRect(SceneLayout(GetClientRect()).graphSquare, WHITE_BRUSH);
   ReleaseDC(dc);
 }
