@@ -25,6 +25,7 @@ inline constexpr const char* kSettingsFileName = "molvap.dat";
 SettingsRead ParseSettings(std::string_view text);
 // Reads `path` (the settings file in the current folder by default).
 SettingsRead ReadSettings(const std::string& path = kSettingsFileName);
-// Writes the rate and CR LF to a new file beside `path`, then renames it over `path`, so
-// that a failure leaves the old file as it was. Returns 0 or an error number.
+// Writes the rate and CR LF to `path`: our own file in our own folder is replaced whole
+// by a new file beside it, any other existing file is overwritten in place, and a file we
+// may not write to is refused untouched. Returns 0 or an error number.
 int WriteSettings(std::int16_t rate, const std::string& path = kSettingsFileName);
