@@ -133,7 +133,7 @@ int OverwriteInPlace(const std::string& text, const std::string& target) {
 
 int WriteSettings(std::int16_t rate, const std::string& path) {
   const std::string target = ResolveTarget(path);
-  const std::string text = std::to_string(rate) + "\r\n";
+  const std::string text = FormatSettings(rate);
 
   struct stat existing {};
   if (::stat(target.c_str(), &existing) != 0) {

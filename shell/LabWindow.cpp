@@ -7,12 +7,12 @@
 #include "gas/ThermalVelocity.h"
 #include "platform/Dialogs.h"
 #include "platform/Random.h"
-#include "settings/SettingsFile.h"
 #include "shell/Commands.h"
 
 using namespace platform;
 
-LabWindow::LabWindow(bool& running) : Window(nullptr, "Molvap"), Running(running) {
+LabWindow::LabWindow(bool& running, SettingsStore& settings)
+    : Window(nullptr, "Molvap"), Running(running) {
   SetMenu("Menu_1");
   SetIcon("Icon_1");
   Randomize();
@@ -23,11 +23,11 @@ LabWindow::LabWindow(bool& running) : Window(nullptr, "Molvap"), Running(running
   EnableMenuItem(CM_MANUAL, MF_DISABLED);
   EnableMenuItem(CM_NEXT, MF_GRAYED);
 
-  const SettingsRead settings = ReadSettings();
-  if (settings.error != 0) FatalError(settings.error);
-  Rate = settings.rate;
+  const SettingsRead saved = settings.Read();
+  if (saved.error != 0) FatalError(saved.error);
+  Rate = saved.rate;
 
-  RateWin = std::make_unique<RateWindow>(this, Rate);
+  RateWin = std::make_unique<RateWindow>(this, Rate, settings);
 
   Volume = 0.5;
   VolumeText =
