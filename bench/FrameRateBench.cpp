@@ -16,6 +16,7 @@
 #include "bench/BenchFolder.h"
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
+#include "settings/SettingsFileStore.h"
 #include "shell/Commands.h"
 #include "shell/LabApplication.h"
 #include "shell/LabWindow.h"
@@ -61,11 +62,14 @@ class CountingLabWindow final : public LabWindow {
   Clock::time_point lastCycle;
 };
 
+// molvap.dat in the working folder each measurement makes.
+SettingsFileStore settingsFile;
+
 class FrameRateApplication final : public LabApplication {
  public:
-  FrameRateApplication() : LabApplication(argc_, argv_) {}
+  FrameRateApplication() : LabApplication(argc_, argv_, settingsFile) {}
   void InitMainWindow() override {
-    auto window = std::make_unique<CountingLabWindow>(Running);
+    auto window = std::make_unique<CountingLabWindow>(Running, Settings());
     window_ = window.get();
     SetMainWindow(std::move(window));
   }

@@ -13,6 +13,7 @@
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
 #include "platform/Random.h"
+#include "settings/SettingsFileStore.h"
 #include "shell/LabWindow.h"
 
 namespace {
@@ -23,7 +24,7 @@ class SceneBenchWindow {
  public:
   SceneBenchWindow() : folder_("scene", 50) {
     platform::SetClock(&clock_);
-    window_ = std::make_unique<LabWindow>(running_);
+    window_ = std::make_unique<LabWindow>(running_, settings_);
     window_->Create();
     window_->MoleculeCount = 50;
   }
@@ -35,6 +36,7 @@ class SceneBenchWindow {
 
  private:
   BenchFolder folder_;
+  SettingsFileStore settings_;
   platform::FakeClock clock_{42};
   bool running_ = false;
   std::unique_ptr<LabWindow> window_;

@@ -16,6 +16,7 @@
 #include "bench/BenchFolder.h"
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
+#include "settings/SettingsFileStore.h"
 #include "shell/Commands.h"
 #include "shell/LabWindow.h"
 
@@ -63,7 +64,7 @@ class TourBench {
  public:
   TourBench() : folder_("tour", 50) {
     platform::SetClock(&fake_);
-    window_ = std::make_unique<LabWindow>(running_);
+    window_ = std::make_unique<LabWindow>(running_, settings_);
     window_->Create();
   }
   ~TourBench() {
@@ -109,6 +110,7 @@ class TourBench {
 
  private:
   BenchFolder folder_;
+  SettingsFileStore settings_;
   platform::FakeClock fake_{99};
   bool running_ = false;
   std::unique_ptr<LabWindow> window_;

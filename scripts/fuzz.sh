@@ -11,8 +11,8 @@ mkdir -p "$out/corpus" "$out/artifacts"
 
 clang++ -std=c++20 -g -O1 -I. \
   -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=undefined \
-  fuzz/SettingsFuzzer.cpp settings/SettingsFile.cpp settings/SettingsScanner.cpp \
-  settings/FileErrors.cpp -o "$out/settings_fuzzer"
+  fuzz/SettingsFuzzer.cpp settings/SettingsFile.cpp settings/SettingsFormat.cpp \
+  settings/SettingsScanner.cpp settings/FileErrors.cpp -o "$out/settings_fuzzer"
 
 status=0
 "$out/settings_fuzzer" "$out/corpus" fuzz/corpus \

@@ -3,7 +3,7 @@
 #include <cerrno>
 #include <filesystem>
 
-#include "settings/SettingsFile.h"
+#include "settings/SettingsFormat.h"
 
 namespace settings_detail {
 namespace {

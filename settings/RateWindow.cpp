@@ -3,7 +3,6 @@
 #include <string>
 
 #include "platform/Dialogs.h"
-#include "settings/SettingsFile.h"
 #include "shell/Commands.h"
 
 namespace {
@@ -17,8 +16,8 @@ int SpeedNumber(int rate) {
 
 }  // namespace
 
-RateWindow::RateWindow(platform::Window* parent, std::int16_t rate)
-    : platform::Window(parent, "Change Rate"), Rate(rate) {
+RateWindow::RateWindow(platform::Window* parent, std::int16_t rate, SettingsStore& settings)
+    : platform::Window(parent, "Change Rate"), Rate(rate), settings_(settings) {
   SetCaptionOnlyStyle();
   SetMenu("Menu_3");
   RateText = std::make_unique<platform::StaticText>(
@@ -59,7 +58,7 @@ void RateWindow::RateBarChanged() {
 }
 
 void RateWindow::Return() {
-  if (const int error = WriteSettings(Rate); error != 0) platform::FatalError(error);
+  if (const int error = settings_.Write(Rate); error != 0) platform::FatalError(error);
   ShowWindow(platform::SW_HIDE);
   if (Parent() != nullptr) Parent()->SetFocus();
 }

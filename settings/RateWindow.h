@@ -1,14 +1,16 @@
 #pragma once
-// The rate window: one speed bar, its number, and Return, which saves the rate.
+// The rate window: one speed bar, its number, and Return, which saves the rate in the
+// store the application handed over.
 #include <cstdint>
 #include <memory>
 
 #include "platform/Controls.h"
 #include "platform/Window.h"
+#include "settings/SettingsStore.h"
 
 class RateWindow : public platform::Window {
  public:
-  RateWindow(platform::Window* parent, std::int16_t rate);
+  RateWindow(platform::Window* parent, std::int16_t rate, SettingsStore& settings);
   ~RateWindow() override;
 
   void Paint(platform::DeviceContext& dc) override;
@@ -21,4 +23,7 @@ class RateWindow : public platform::Window {
   std::unique_ptr<platform::ScrollBar> RateBar;
   std::unique_ptr<platform::StaticText> RateText;
   std::int16_t Rate;
+
+ private:
+  SettingsStore& settings_;
 };

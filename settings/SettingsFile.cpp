@@ -23,15 +23,6 @@ constexpr std::size_t kReadLimit = 64 * 1024;
 
 }  // namespace
 
-SettingsRead ParseSettings(std::string_view text) {
-  SettingsScanner scanner;
-  for (char c : text) {
-    if (scanner.Feed(c)) break;
-  }
-  scanner.Finish();
-  return scanner.Result();
-}
-
 SettingsRead ReadSettings(const std::string& path) {
   const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) return {0, ErrorNumberFor(errno, Access::Read, path.c_str())};

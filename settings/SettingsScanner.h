@@ -7,7 +7,7 @@
 // anything after it is ignored. No item at all gives 0.
 #include <cstdint>
 
-#include "settings/SettingsFile.h"
+#include "settings/SettingsFormat.h"
 
 namespace settings_detail {
 

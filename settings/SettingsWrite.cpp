@@ -1,6 +1,15 @@
-// Saving the rate. The new text goes to a fresh file beside the settings file, which
-// replaces the old one only once it is complete and on disk: a full disk or a failing
-// write leaves the old settings as they were instead of an empty or cut file.
+// Saving the rate. Two ways, chosen so that a save never changes what the user sees of
+// the file beyond its text:
+// - Our own single-named file in a folder we may write to gets its new text in a fresh
+//   file beside it, which replaces the old one only once it is complete and on disk: a
+//   full disk, a failing write or the program killed mid-save leaves the old settings as
+//   they were instead of an empty or cut file.
+// - Anywhere else the replacement would show: a file that belongs to another user or
+//   group would become ours, a second name (hard link) would keep the old text, and a
+//   folder we may not write to refuses it. There the existing file is overwritten in
+//   place, as saving has always done.
+// A file we may not write to is refused either way and left exactly as it was: a teacher
+// may lock the speed by making the file read-only.
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -28,6 +37,33 @@ std::string ResolveTarget(const std::string& path) {
   return ec ? path : resolved.string();
 }
 
+std::string FolderOf(const std::string& target) {
+  const std::filesystem::path folder = std::filesystem::path(target).parent_path();
+  return folder.empty() ? std::string(".") : folder.string();
+}
+
+// Permission checks with the rights the program runs with (not the ones it was started
+// with, should they differ).
+bool MayWrite(const std::string& path) {
+  return ::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) == 0;
+}
+
+// The group a file created in `folder` gets: the folder's own where the folder passes its
+// group on to new files, ours otherwise.
+gid_t GroupOfNewFileIn(const std::string& folder) {
+  struct stat info {};
+  if (::stat(folder.c_str(), &info) == 0 && (info.st_mode & S_ISGID) != 0) return info.st_gid;
+  return ::getegid();
+}
+
+// True when a fresh file renamed over `existing` would look the same to the user as the
+// old one with new text.
+bool ReplacingIsUnseen(const struct stat& existing, const std::string& folder) {
+  return existing.st_uid == ::geteuid() && existing.st_gid == GroupOfNewFileIn(folder) &&
+         existing.st_nlink == 1 &&
+         ::faccessat(AT_FDCWD, folder.c_str(), W_OK | X_OK, AT_EACCESS) == 0;
+}
+
 // The permissions the new file should have: those of the file it replaces, or what a
 // newly created file would get.
 mode_t ModeFor(const std::string& target) {
@@ -53,19 +89,14 @@ bool WriteAll(int fd, const std::string& text) {
 
 // Makes the rename itself last; the new file is already complete, so a failure here
 // is not worth ending the program for.
-void SyncFolderOf(const std::string& target) {
-  std::filesystem::path folder = std::filesystem::path(target).parent_path();
-  if (folder.empty()) folder = ".";
+void SyncFolder(const std::string& folder) {
   const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (fd < 0) return;
   ::fsync(fd);
   ::close(fd);
 }
 
-}  // namespace
-
-int WriteSettings(std::int16_t rate, const std::string& path) {
-  const std::string target = ResolveTarget(path);
+int ReplaceWithFreshFile(const std::string& text, const std::string& target) {
   std::string tempName = target + ".XXXXXX";
   std::vector<char> nameBuffer(tempName.begin(), tempName.end());
   nameBuffer.push_back('\0');
@@ -81,10 +112,40 @@ int WriteSettings(std::int16_t rate, const std::string& path) {
   };
 
   if (::fchmod(fd, ModeFor(target)) != 0) return fail(errno, true);
-  if (!WriteAll(fd, std::to_string(rate) + "\r\n")) return fail(errno, true);
+  if (!WriteAll(fd, text)) return fail(errno, true);
   if (::fsync(fd) != 0) return fail(errno, true);
   if (::close(fd) != 0) return fail(errno, false);
   if (::rename(tempName.c_str(), target.c_str()) != 0) return fail(errno, false);
-  SyncFolderOf(target);
+  SyncFolder(FolderOf(target));
   return 0;
+}
+
+int OverwriteInPlace(const std::string& text, const std::string& target) {
+  const int fd = ::open(target.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
+  if (fd < 0) return ErrorNumberFor(errno, Access::Write, target.c_str());
+  int osError = 0;
+  if (!WriteAll(fd, text) || ::fsync(fd) != 0) osError = errno;
+  if (::close(fd) != 0 && osError == 0) osError = errno;
+  return osError == 0 ? 0 : ErrorNumberFor(osError, Access::Write, target.c_str());
+}
+
+}  // namespace
+
+int WriteSettings(std::int16_t rate, const std::string& path) {
+  const std::string target = ResolveTarget(path);
+  const std::string text = FormatSettings(rate);
+
+  struct stat existing {};
+  if (::stat(target.c_str(), &existing) != 0) {
+    if (errno != ENOENT) return ErrorNumberFor(errno, Access::Write, target.c_str());
+    return ReplaceWithFreshFile(text, target);  // nothing there yet: created whole or not at all
+  }
+  if (S_ISDIR(existing.st_mode)) return ErrorNumberFor(EISDIR, Access::Write, target.c_str());
+  // Something other than a plain file (a pipe, a device) is replaced as it always was:
+  // opening it for writing could wait for ever.
+  if (!S_ISREG(existing.st_mode)) return ReplaceWithFreshFile(text, target);
+
+  if (!MayWrite(target)) return ErrorNumberFor(errno, Access::Write, target.c_str());
+  if (ReplacingIsUnseen(existing, FolderOf(target))) return ReplaceWithFreshFile(text, target);
+  return OverwriteInPlace(text, target);
 }

@@ -8,10 +8,11 @@
 
 bool Running = false;
 
-LabApplication::LabApplication(int& argc, char** argv) : Application("Molvap", argc, argv) {}
+LabApplication::LabApplication(int& argc, char** argv, SettingsStore& settings)
+    : Application("Molvap", argc, argv), settings_(settings) {}
 
 void LabApplication::InitMainWindow() {
-  SetMainWindow(std::make_unique<LabWindow>(Running));
+  SetMainWindow(std::make_unique<LabWindow>(Running, settings_));
 }
 
 void LabApplication::InitInstance() {

@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/Application.h"
+#include "settings/SettingsStore.h"
 
 // True while the molecule animation runs: the idle hook posts a frame message on every
 // empty-queue pass while it is set.
@@ -7,8 +8,15 @@ extern bool Running;
 
 class LabApplication : public platform::Application {
  public:
-  LabApplication(int& argc, char** argv);
+  // `settings` keeps the animation rate between runs; it must outlive the application.
+  LabApplication(int& argc, char** argv, SettingsStore& settings);
   void InitMainWindow() override;
   void InitInstance() override;
   bool IdleAction() override;
+
+ protected:
+  SettingsStore& Settings() { return settings_; }
+
+ private:
+  SettingsStore& settings_;
 };

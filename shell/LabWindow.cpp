@@ -7,7 +7,6 @@
 #include "platform/Dialogs.h"
 #include "platform/Random.h"
 #include "scene/SceneLayout.h"
-#include "settings/SettingsFile.h"
 #include "shell/Commands.h"
 #include "shell/Verify.h"
 
@@ -23,7 +22,8 @@ void SetBarRange(ScrollBar& bar, int min, int max) {
 
 }  // namespace
 
-LabWindow::LabWindow(bool& running) : Window(nullptr, "Molvap"), Running(running) {
+LabWindow::LabWindow(bool& running, SettingsStore& settings)
+    : Window(nullptr, "Molvap"), Running(running) {
   SetMenu("Menu_1");
   SetIcon("Icon_1");
   Randomize();
@@ -34,11 +34,11 @@ LabWindow::LabWindow(bool& running) : Window(nullptr, "Molvap"), Running(running
   EnableMenuItem(CM_MANUAL, MF_DISABLED);
   EnableMenuItem(CM_NEXT, MF_GRAYED);
 
-  const SettingsRead settings = ReadSettings();
-  if (settings.error != 0) FatalError(settings.error);
-  Rate = settings.rate;
+  const SettingsRead saved = settings.Read();
+  if (saved.error != 0) FatalError(saved.error);
+  Rate = saved.rate;
 
-  RateWin = std::make_unique<RateWindow>(this, Rate);
+  RateWin = std::make_unique<RateWindow>(this, Rate, settings);
 
   SetStartQuantities();
   VolumeText =

@@ -10,14 +10,16 @@
 #include "platform/DeviceContext.h"
 #include "platform/Window.h"
 #include "settings/RateWindow.h"
+#include "settings/SettingsStore.h"
 #include "shell/Molecule.h"
 
 struct SceneLayout;
 
 class LabWindow : public platform::Window {
  public:
-  // `running` is the program's one animation flag, shared with the idle hook.
-  explicit LabWindow(bool& running);
+  // `running` is the program's one animation flag, shared with the idle hook; `settings`
+  // keeps the animation rate, read here and written by the rate window.
+  LabWindow(bool& running, SettingsStore& settings);
   ~LabWindow() override;
 
   // --- framework hooks (shell/, scene/, animation/) ------------------------------------

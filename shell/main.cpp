@@ -1,5 +1,6 @@
 #include "platform/Dialogs.h"
 #include "resources/Resources.h"
+#include "settings/SettingsFileStore.h"
 #include "shell/LabApplication.h"
 
 int main(int argc, char** argv) {
@@ -11,6 +12,8 @@ int main(int argc, char** argv) {
   platform::BindFatalError(platform::StandardFatalError);
   RegisterResources();
 
-  LabApplication application(argc, argv);
+  // The setting lives in molvap.dat in the current folder.
+  SettingsFileStore settings;
+  LabApplication application(argc, argv, settings);
   return application.Run();
 }

@@ -68,7 +68,7 @@ void LabFixture::SetUp() {
 
 void LabFixture::CreateWindow(std::uint64_t seed) {
   clock.SetSeed(seed);
-  window = std::make_unique<LabWindow>(running);
+  window = std::make_unique<LabWindow>(running, *settings);
   window->Create();
 }
 

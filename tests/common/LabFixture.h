@@ -15,6 +15,7 @@
 #include "platform/Clock.h"
 #include "platform/Controls.h"
 #include "platform/Dialogs.h"
+#include "settings/SettingsFileStore.h"
 #include "shell/LabWindow.h"
 
 struct MessageBoxCall {
@@ -68,6 +69,10 @@ class LabFixture : public ::testing::Test {
   bool createInSetUp = true;
   bool running = false;
   std::unique_ptr<ScopedWorkingFolder> folder;
+  // Where CreateWindow's window keeps the rate: molvap.dat in the working folder, unless a
+  // test points it elsewhere first.
+  SettingsFileStore settingsFile;
+  SettingsStore* settings = &settingsFile;
   std::unique_ptr<LabWindow> window;
   platform::FakeClock clock{7};
   std::vector<MessageBoxCall> messageBoxes;

@@ -69,7 +69,7 @@ class KeyMatchesMouse : public LabFixture {
     LabFixture::SetUp();
     // The twin gets the same molecules from the same seed, and the same screen.
     clock.SetSeed(7);
-    twin = std::make_unique<LabWindow>(twinRunning);
+    twin = std::make_unique<LabWindow>(twinRunning, *settings);
     twin->Create();
     ASSERT_TRUE(Activate(*window));
   }

@@ -65,6 +65,9 @@ void RemoveOtherFiles(const fs::path& folder) {
 TEST(SettingsFault, ReadOnlyFolderIsAccessDeniedEvenForTheSuperuser) {
   ScopedWorkingFolder folder;
   folder.WriteFile(kSettingsFileName, kOld);
+  // A writable file in a read-only folder is saved into; a read-only one is refused.
+  fs::permissions(folder.path() / kSettingsFileName,
+                  fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
   fs::permissions(folder.path(), fs::perms::owner_read | fs::perms::owner_exec |
                                      fs::perms::group_read | fs::perms::group_exec |
                                      fs::perms::others_read | fs::perms::others_exec);

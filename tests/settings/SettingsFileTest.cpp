@@ -203,17 +203,25 @@ TEST(WriteSettings, FullDiskLeavesTheOldFileWhole) {
   EXPECT_EQ(FolderContents(folder.path()), std::vector<std::string>{kSettingsFileName});
 }
 
-TEST(WriteSettings, ReadOnlyFolderIsAccessDeniedAndLeavesTheOldFile) {
+// A folder we may not write to still lets us save into a file we may write to.
+TEST(WriteSettings, ReadOnlyFolderSavesIntoTheWritableFileInPlace) {
   if (::geteuid() == 0) GTEST_SKIP() << "permissions do not stop the superuser";
   ScopedWorkingFolder folder;
   folder.WriteFile(kSettingsFileName, "50\r\n");
+  const auto inode = [&] {
+    struct stat info {};
+    ::stat(kSettingsFileName, &info);
+    return info.st_ino;
+  };
+  const ino_t before = inode();
   fs::permissions(folder.path(), fs::perms::owner_write, fs::perm_options::remove);
 
   const int error = WriteSettings(1);
 
   fs::permissions(folder.path(), fs::perms::owner_write, fs::perm_options::add);
-  EXPECT_EQ(error, kErrorAccessDenied);
-  EXPECT_EQ(folder.ReadFile(kSettingsFileName), "50\r\n");
+  EXPECT_EQ(error, 0);
+  EXPECT_EQ(folder.ReadFile(kSettingsFileName), "1\r\n");
+  EXPECT_EQ(inode(), before);
 }
 
 }  // namespace

@@ -26,7 +26,7 @@ class ProgramEnd : public LabFixture {
     static int argc = 1;
     static char name[] = "molvap";
     static char* argv[] = {name, nullptr};
-    LabApplication application(argc, argv);
+    LabApplication application(argc, argv, *settings);
     // Timers that live no longer than the application they act on.
     QTimer act;
     act.setSingleShot(true);
@@ -106,7 +106,7 @@ TEST_F(ProgramEnd, IdleHookPostsOnlyWhileRunning) {
   static int argc = 1;
   static char name[] = "molvap";
   static char* argv[] = {name, nullptr};
-  LabApplication application(argc, argv);
+  LabApplication application(argc, argv, *settings);
   application.InitInstance();
   ASSERT_NE(application.MainWindow(), nullptr);
   Running = false;
