@@ -1,5 +1,6 @@
 // The vessel and piston pictures and the side walls drawn over them.
 #include "platform/Bitmap.h"
+#include "resources/ResourceNames.h"
 #include "scene/SceneStyle.h"
 #include "shell/LabWindow.h"
 
@@ -19,8 +20,8 @@ int VesselPictureTop(const Rect& client) {
 void LabWindow::DrawVessel(DeviceContext& dc, const Rect& client) {
   const int half = VesselLeftFor(client);
   // Loaded for each paint and dropped after it; the platform shares the decoded image.
-  const Bitmap beaker = LoadBitmap("beaker");
-  const Bitmap piston = LoadBitmap("piston");
+  const Bitmap beaker = LoadBitmap(resources::kBeaker);
+  const Bitmap piston = LoadBitmap(resources::kPiston);
   // The beaker covers the molecules and the piston of the previous paint, so a repaint
   // without erasing leaves no trace of them.
   if (!beaker.IsNull()) {

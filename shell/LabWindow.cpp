@@ -7,14 +7,15 @@
 #include "gas/ThermalVelocity.h"
 #include "platform/Dialogs.h"
 #include "platform/Random.h"
+#include "resources/ResourceNames.h"
 #include "settings/SettingsFile.h"
 #include "shell/Commands.h"
 
 using namespace platform;
 
 LabWindow::LabWindow(bool& running) : Window(nullptr, "Molvap"), Running(running) {
-  SetMenu("Menu_1");
-  SetIcon("Icon_1");
+  SetMenu(resources::kLabMenu);
+  SetIcon(resources::kLabIcon);
   Randomize();
 
   EnableMenuItem(CM_PAUSE, MF_GRAYED);
