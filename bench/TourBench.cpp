@@ -28,7 +28,6 @@ class PacingProbe final : public platform::Clock {
  public:
   explicit PacingProbe(platform::Clock& real) : real_(real) {}
   double Now() override { return real_.Now(); }
-  platform::TimeOfDay GetTimeOfDay() override { return real_.GetTimeOfDay(); }
   std::uint64_t SeedValue() override { return real_.SeedValue(); }
   void WaitUntil(double deadline) override {
     if (deadlines_.empty() || deadlines_.back() != deadline) deadlines_.push_back(deadline);

@@ -5,6 +5,7 @@
 
 #include "platform/Dialogs.h"
 #include "platform/Resources.h"
+#include "resources/ResourceNames.h"
 #include "shell/LabWindow.h"
 
 namespace {
@@ -25,9 +26,8 @@ void LabWindow::ChangeVariables() {
     // dialog offers the old one again rather than the one just refused.
     std::array<std::uint16_t, 4> transfer{Word(VolumeVariable), Word(MolesVariable),
                                           Word(TemperatureVariable), Word(PressureVariable)};
-    const platform::DialogTemplate* dialog = platform::LoadDialog("parameters");
-    const int result = dialog != nullptr ? platform::DialogBox(*this, *dialog, kCheckIds, transfer)
-                                         : platform::IDCANCEL;
+    const int result = platform::DialogBox(
+        *this, platform::LoadDialog(resources::kParametersDialog), kCheckIds, transfer);
     if (result != platform::IDOK) return;
 
     if (std::count(transfer.begin(), transfer.end(), 1) == 2) {

@@ -5,13 +5,15 @@
 // Coordinates given to drawing are logical pixels; each logical pixel is Scale() x
 // Scale() device pixels of the image. The scale is a whole number so that a logical
 // pixel always covers the same device pixels; a fractional screen ratio is rounded and
-// Qt scales the image the last step when it shows it.
-#include <QImage>
+// the window system scales the image the last step when it shows it.
 #include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <utility>
+
+#include "platform/PixelImage.h"
+#include "platform/Types.h"
 
 namespace platform {
 
@@ -34,36 +36,37 @@ class BackingStore {
   double Dpr() const { return scale_; }
   int Scale() const { return scale_; }
 
-  // Format_RGB32; its device pixel ratio is set to Dpr().
-  QImage& Image() { return image_; }
-  const QImage& Image() const { return image_; }
+  // Width()*Scale() x Height()*Scale() device pixels; null when the store is empty.
+  PixelImage& Pixels() { return pixels_; }
+  const PixelImage& Pixels() const { return pixels_; }
 
   // Called after drawing (the window schedules a show); the callback coalesces.
   void SetOnDrawn(std::function<void()> f) { onDrawn_ = std::move(f); }
   // Drawing touched the logical area [left, right) x [top, bottom): the window shows only
   // what changed, which keeps an animation frame from sending the whole window again.
   void NotifyDrawn(std::int64_t left, std::int64_t top, std::int64_t right, std::int64_t bottom) {
-    const QRect area =
-        QRect(QPoint(static_cast<int>(std::clamp<std::int64_t>(left, 0, width_)),
-                     static_cast<int>(std::clamp<std::int64_t>(top, 0, height_))),
-              QPoint(static_cast<int>(std::clamp<std::int64_t>(right, 0, width_)) - 1,
-                     static_cast<int>(std::clamp<std::int64_t>(bottom, 0, height_)) - 1));
-    if (area.isEmpty()) return;
-    dirty_ |= area;
+    const Rect area{static_cast<int>(std::clamp<std::int64_t>(left, 0, width_)),
+                    static_cast<int>(std::clamp<std::int64_t>(top, 0, height_)),
+                    static_cast<int>(std::clamp<std::int64_t>(right, 0, width_)),
+                    static_cast<int>(std::clamp<std::int64_t>(bottom, 0, height_))};
+    if (area.Width() <= 0 || area.Height() <= 0) return;
+    dirty_ = dirty_.Width() <= 0
+                 ? area
+                 : Rect{std::min(dirty_.left, area.left), std::min(dirty_.top, area.top),
+                        std::max(dirty_.right, area.right), std::max(dirty_.bottom, area.bottom)};
     if (onDrawn_) onDrawn_();
   }
   void NotifyDrawn() { NotifyDrawn(0, 0, width_, height_); }
-  // The logical area drawn since the last call, and forget it.
-  QRect TakeDirty() { return std::exchange(dirty_, QRect()); }
+  // The logical area drawn since the last call (empty when none), and forget it.
+  Rect TakeDirty() { return std::exchange(dirty_, Rect{}); }
 
  private:
-  std::unique_ptr<uchar[]> pixels_;  // declared before image_, which points into it
-  QImage image_;
+  PixelImage pixels_;
   int width_ = 0;
   int height_ = 0;
   int scale_ = 1;
   std::function<void()> onDrawn_;
-  QRect dirty_;
+  Rect dirty_;
 };
 
 }  // namespace platform

@@ -4,6 +4,8 @@
 #include <memory>
 #include <string_view>
 
+#include "platform/ResourceName.h"
+
 namespace platform {
 
 class Bitmap {
@@ -27,5 +29,7 @@ class Bitmap {
 
 // A null Bitmap when no bitmap of that name is registered.
 Bitmap LoadBitmap(std::string_view name);
+// The program's own picture; a name that is not registered stops the program.
+Bitmap LoadBitmap(BitmapName name);
 
 }  // namespace platform

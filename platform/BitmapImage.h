@@ -1,22 +1,21 @@
 #pragma once
 // What a Bitmap holds: the decoded picture, and for high-density screens a copy enlarged
 // to the store's scale, made on first use. Inside the platform layer only.
-#include <QImage>
-
 #include "platform/Bitmap.h"
+#include "platform/PixelImage.h"
 
 namespace platform {
 
 struct Bitmap::Image {
-  explicit Image(QImage picture) : image(std::move(picture)) {}
+  explicit Image(PixelImage picture) : image(std::move(picture)) {}
 
-  // The picture at `scale` device pixels per logical pixel (Format_RGB32).
-  const QImage& AtScale(int scale) const;
+  // The picture at `scale` device pixels per logical pixel.
+  const PixelImage& AtScale(int scale) const;
 
-  QImage image;  // Format_RGB32, one pixel per logical pixel
+  PixelImage image;  // one pixel per logical pixel
 
  private:
-  mutable QImage scaled_;
+  mutable PixelImage scaled_;
   mutable int scaledBy_ = 0;
 };
 

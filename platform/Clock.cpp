@@ -1,102 +1,20 @@
 #include "platform/Clock.h"
 
-#include <QAbstractEventDispatcher>
-#include <QApplication>
-#include <QEventLoop>
-#include <QThread>
-#include <QTime>
-#include <QTimer>
-#include <chrono>
-#include <cmath>
-#include <thread>
+#include "platform/SystemClock.h"
 
 namespace platform {
 namespace {
-
-std::uint64_t Mix(std::uint64_t x) {
-  // SplitMix64's finaliser: nearby inputs give unrelated seeds.
-  x += 0x9E3779B97F4A7C15ull;
-  x = (x ^ (x >> 30)) * 0xBF58476D1CE4E5B9ull;
-  x = (x ^ (x >> 27)) * 0x94D049BB133111EBull;
-  return x ^ (x >> 31);
-}
-
-class RealClock final : public Clock {
- public:
-  double Now() override {
-    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch())
-        .count();
-  }
-
-  TimeOfDay GetTimeOfDay() override {
-    const QTime now = QTime::currentTime();
-    return {now.hour(), now.minute(), now.second(), now.msec() / 10};
-  }
-
-  std::uint64_t SeedValue() override {
-    const auto ticks =
-        static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
-    const auto msecsToday = static_cast<std::uint64_t>(QTime::currentTime().msecsSinceStartOfDay());
-    return Mix(ticks ^ (msecsToday << 40) ^ Mix(msecsToday));
-  }
-
-  void WaitUntil(double deadline) override {
-    // The windows stay painted (expose and paint events run) while input is held back;
-    // the program's posted messages wait in the pump's own queue, which only the pump
-    // and modal loops empty.
-    const bool withEvents = qobject_cast<QApplication*>(QCoreApplication::instance()) &&
-                            QThread::currentThread() == QCoreApplication::instance()->thread();
-    for (double left = deadline - Now(); left > 0; left = deadline - Now()) {
-      // Whole milliseconds with the windows alive; the last fraction of one in a plain
-      // sleep, so that a wait ends within a fraction of a millisecond of its deadline.
-      const int msecs = static_cast<int>(std::floor(left * 1000.0));
-      if (withEvents && msecs > 0) {
-        QEventLoop loop;
-        QTimer::singleShot(msecs, Qt::PreciseTimer, &loop, &QEventLoop::quit);
-        loop.exec(QEventLoop::ExcludeUserInputEvents);
-      } else {
-        std::this_thread::sleep_for(std::chrono::duration<double>(left));
-      }
-    }
-    // Input that arrived during the loop was read from the window system and held back;
-    // without a wake-up the dispatcher would not look at it again until the next event.
-    if (withEvents) {
-      if (QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance()) {
-        dispatcher->wakeUp();
-      }
-    }
-  }
-};
-
-RealClock& TheRealClock() {
-  static RealClock clock;
-  return clock;
-}
 
 Clock* installed = nullptr;
 
 }  // namespace
 
 Clock& CurrentClock() {
-  return installed ? *installed : TheRealClock();
+  return installed ? *installed : SystemClock();
 }
 
 void SetClock(Clock* clock) {
   installed = clock;
-}
-
-TimeOfDay FakeClock::GetTimeOfDay() {
-  // The fake time is seconds since midnight of some day: the same arithmetic as a real
-  // clock's reading, and reproducible.
-  const auto hundredths = static_cast<long long>(std::floor(now_ * 100.0));
-  const long long perDay = 24LL * 60 * 60 * 100;
-  const long long today = ((hundredths % perDay) + perDay) % perDay;
-  TimeOfDay time;
-  time.hundredths = static_cast<int>(today % 100);
-  time.seconds = static_cast<int>(today / 100 % 60);
-  time.minutes = static_cast<int>(today / 6000 % 60);
-  time.hours = static_cast<int>(today / 360000);
-  return time;
 }
 
 }  // namespace platform

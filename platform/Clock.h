@@ -5,16 +5,11 @@
 
 namespace platform {
 
-struct TimeOfDay {
-  int hours = 0, minutes = 0, seconds = 0, hundredths = 0;
-};
-
 class Clock {
  public:
   virtual ~Clock() = default;
   // Monotonic seconds since an arbitrary origin.
   virtual double Now() = 0;
-  virtual TimeOfDay GetTimeOfDay() = 0;
   // A value that differs from run to run, for seeding the random generator.
   virtual std::uint64_t SeedValue() = 0;
   // Returns when Now() has reached `deadline`. The real clock sleeps without spinning
@@ -32,7 +27,6 @@ class FakeClock final : public Clock {
  public:
   explicit FakeClock(std::uint64_t seed = 1, double start = 1000.0) : seed_(seed), now_(start) {}
   double Now() override { return now_; }
-  TimeOfDay GetTimeOfDay() override;
   std::uint64_t SeedValue() override { return seed_; }
   void WaitUntil(double deadline) override {
     ++waits_;

@@ -13,13 +13,6 @@
 #include "platform/TextStamps.h"
 
 namespace platform {
-namespace {
-
-QRgb ToQRgb(ColorRef color) {
-  return qRgb(GetRValue(color), GetGValue(color), GetBValue(color));
-}
-
-}  // namespace
 
 DeviceContext::DeviceContext(std::shared_ptr<BackingStore> store) : store_(std::move(store)) {}
 DeviceContext::DeviceContext(DeviceContext&&) noexcept = default;
@@ -42,8 +35,8 @@ void DeviceContext::TextOut(int x, int y, std::string_view text) {
     raster::FillRect(*store_, x, y, std::int64_t{x} + stamp.extent.cx,
                      std::int64_t{y} + stamp.extent.cy, raster::kWhite);
   }
-  const QRgb inks[2] = {ToQRgb(textColor_), raster::kWhite};
-  stamp.strokes.Paint(store_->Image(), std::int64_t{x} * scale, std::int64_t{y} * scale, inks);
+  const Pixel inks[2] = {PixelOf(textColor_), raster::kWhite};
+  stamp.strokes.Paint(store_->Pixels(), std::int64_t{x} * scale, std::int64_t{y} * scale, inks);
   store_->NotifyDrawn(x, y, std::int64_t{x} + stamp.extent.cx, std::int64_t{y} + stamp.extent.cy);
 }
 
@@ -106,16 +99,12 @@ void DeviceContext::BitBlt(int x, int y, int width, int height, const Bitmap& bi
   cut(dstTop, srcTop, h, store_->Height());
   if (w > 0 && h > 0) {
     const int scale = store_->Scale();
-    const QImage& source = bitmap.image()->AtScale(scale);
-    QImage& target = store_->Image();
-    const std::size_t rowBytes = static_cast<std::size_t>(w * scale) * sizeof(QRgb);
+    const PixelImage& source = bitmap.image()->AtScale(scale);
+    PixelImage& target = store_->Pixels();
+    const std::size_t rowBytes = static_cast<std::size_t>(w * scale) * sizeof(Pixel);
     for (std::int64_t row = 0; row < h * scale; ++row) {
-      const auto* from = reinterpret_cast<const QRgb*>(
-                             source.constScanLine(static_cast<int>(srcTop * scale + row))) +
-                         srcLeft * scale;
-      auto* to = reinterpret_cast<QRgb*>(target.scanLine(static_cast<int>(dstTop * scale + row))) +
-                 dstLeft * scale;
-      std::memcpy(to, from, rowBytes);
+      std::memcpy(target.Row(dstTop * scale + row) + dstLeft * scale,
+                  source.Row(srcTop * scale + row) + srcLeft * scale, rowBytes);
     }
     store_->NotifyDrawn(dstLeft, dstTop, dstLeft + w, dstTop + h);
   }

@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "platform/BackingStore.h"
+#include "platform/QtPixels.h"
 #include "platform/Raster.h"
 
 namespace platform {
@@ -101,7 +102,7 @@ Stamp MakeEllipseStamp(int width, int height, int scale) {
                                          : kUntouched;
     }
   }
-  return Stamp::FromImage(round, 0, 0, [](QRgb pixel) {
+  return StampOfImage(round, 0, 0, [](QRgb pixel) {
     if (pixel == raster::kBlack) return Stamp::kForeground;
     if (pixel == raster::kWhite) return Stamp::kBackground;
     return -1;
@@ -117,14 +118,15 @@ void DrawEllipse(BackingStore& store, int left, int top, int right, int bottom) 
   if (right <= 0 || bottom <= 0 || left >= store.Width() || top >= store.Height()) return;
   const int scale = store.Scale();
   if (width * scale <= kMaxStampSide && height * scale <= kMaxStampSide) {
-    static constexpr QRgb kInks[2] = {raster::kBlack, raster::kWhite};
+    static constexpr Pixel kInks[2] = {raster::kBlack, raster::kWhite};
     CachedStamp(static_cast<int>(width), static_cast<int>(height), scale)
-        .Paint(store.Image(), std::int64_t{left} * scale, std::int64_t{top} * scale, kInks);
+        .Paint(store.Pixels(), std::int64_t{left} * scale, std::int64_t{top} * scale, kInks);
     return;
   }
   // The image carries the scale as its device pixel ratio, so the painter takes
   // logical coordinates like the stamp's canvas does.
-  QPainter painter(&store.Image());
+  QImage image = ImageOf(store);
+  QPainter painter(&image);
   PaintEllipse(painter, left, top, static_cast<double>(width), static_cast<double>(height));
 }
 

@@ -1,10 +1,10 @@
 #include "platform/MessageQueue.h"
 
-#include <QCoreApplication>
 #include <algorithm>
 #include <deque>
 
-#include "platform/NativeWindow.h"
+#include "platform/Window.h"
+#include "platform/WindowSystemQueue.h"
 
 namespace platform::messages {
 namespace {
@@ -21,14 +21,6 @@ std::deque<Posted>& Queue() {
 
 int modalDepth = 0;
 
-// The window system's queue only takes messages for windows that exist there.
-bool HandToWindowSystem(Window& window, unsigned message) {
-  QMainWindow* frame = window.native() ? window.native()->Widget() : nullptr;
-  if (!frame || !QCoreApplication::instance()) return false;
-  QCoreApplication::postEvent(frame, new PostedMessageEvent(message));
-  return true;
-}
-
 void MoveQueueToWindowSystem() {
   std::deque<Posted>& queue = Queue();
   std::deque<Posted> kept;
@@ -43,10 +35,6 @@ void MoveQueueToWindowSystem() {
 void Post(Window& window, unsigned message) {
   if (modalDepth > 0 && HandToWindowSystem(window, message)) return;
   Queue().push_back({&window, message});
-}
-
-bool Empty() {
-  return Queue().empty();
 }
 
 std::size_t Size() {
@@ -67,10 +55,6 @@ void DiscardFor(const Window& window) {
   queue.erase(std::remove_if(queue.begin(), queue.end(),
                              [&](const Posted& posted) { return posted.window == &window; }),
               queue.end());
-}
-
-void DiscardAll() {
-  Queue().clear();
 }
 
 ModalScope::ModalScope() {

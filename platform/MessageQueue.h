@@ -16,13 +16,11 @@ class Window;
 namespace messages {
 
 void Post(Window& window, unsigned message);
-bool Empty();
 std::size_t Size();
 // Dispatches the oldest queued message to its window; false when the queue was empty.
 bool DispatchOne();
 // Forgets the messages for `window` (it is going away).
 void DiscardFor(const Window& window);
-void DiscardAll();
 
 // Marks a modal loop for its lifetime: queued messages move to the window system's queue
 // and new ones go there directly.

@@ -9,6 +9,7 @@
 
 #include "platform/Controls.h"
 #include "platform/NativeControl.h"
+#include "platform/QtPixels.h"
 #include "platform/ResourceRegistry.h"
 #include "platform/WindowMenu.h"
 
@@ -239,7 +240,7 @@ void NativeWindow::Present() {
   if (!canvas_ || !canvas_->isVisible()) return;
   // Only what was drawn since the last show goes to the screen: a tour frame leaves most
   // of the window as it was.
-  const QRect drawn = store_->TakeDirty();
+  const QRect drawn = ToQRect(store_->TakeDirty());
   if (!drawn.isEmpty()) canvas_->repaint(drawn);
 }
 
@@ -251,7 +252,7 @@ void NativeWindow::ScheduleShow() {
       &showContext_,
       [this] {
         showScheduled_ = false;
-        const QRect drawn = store_->TakeDirty();
+        const QRect drawn = ToQRect(store_->TakeDirty());
         if (canvas_ && !drawn.isEmpty()) canvas_->update(drawn);
       },
       Qt::QueuedConnection);
@@ -259,7 +260,7 @@ void NativeWindow::ScheduleShow() {
 
 void NativeWindow::PaintCanvas(QWidget& canvas) {
   RunPendingPaint();
-  QImage& image = store_->Image();
+  const QImage image = ImageOf(*store_);
   if (image.isNull()) return;
   QPainter painter(&canvas);
   // The image carries its pixel ratio, so each of its pixels lands on one device pixel.

@@ -35,31 +35,29 @@ void WalkLine(std::int64_t majorStart, int majorSign, std::int64_t steps, std::i
 }  // namespace
 
 void FillRect(BackingStore& store, std::int64_t left, std::int64_t top, std::int64_t right,
-              std::int64_t bottom, QRgb color) {
+              std::int64_t bottom, Pixel color) {
   left = std::max<std::int64_t>(left, 0);
   top = std::max<std::int64_t>(top, 0);
   right = std::min<std::int64_t>(right, store.Width());
   bottom = std::min<std::int64_t>(bottom, store.Height());
   if (left >= right || top >= bottom) return;
   const std::int64_t scale = store.Scale();
-  QImage& image = store.Image();
-  QRgb* bits = reinterpret_cast<QRgb*>(image.bits());
-  const std::int64_t stride = image.bytesPerLine() / static_cast<int>(sizeof(QRgb));
+  PixelImage& image = store.Pixels();
   const std::int64_t width = (right - left) * scale;
   if (width == 1) {
     // A vertical one-pixel line, the commonest shape here (the vessel's walls are drawn
     // again after every molecule step): one store a row.
-    QRgb* pixel = bits + top * stride + left;
-    for (std::int64_t y = top; y < bottom; ++y, pixel += stride) *pixel = color;
+    Pixel* pixel = image.Row(top) + left;
+    for (std::int64_t y = top; y < bottom; ++y, pixel += image.RowPixels()) *pixel = color;
     return;
   }
   for (std::int64_t y = top * scale; y < bottom * scale; ++y) {
-    QRgb* row = bits + y * stride + left * scale;
+    Pixel* row = image.Row(y) + left * scale;
     std::fill_n(row, width, color);
   }
 }
 
-void Line(BackingStore& store, int x0, int y0, int x1, int y1, QRgb color) {
+void Line(BackingStore& store, int x0, int y0, int x1, int y1, Pixel color) {
   const std::int64_t dx = std::int64_t{x1} - x0;
   const std::int64_t dy = std::int64_t{y1} - y0;
   if (dy == 0) {

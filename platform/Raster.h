@@ -2,8 +2,9 @@
 // Pixel operations on a backing store in logical coordinates, clipped to the store. Every
 // logical pixel is the store's Scale() x Scale() square of device pixels. Inside the
 // platform layer only.
-#include <QColor>
 #include <cstdint>
+
+#include "platform/PixelImage.h"
 
 namespace platform {
 
@@ -11,17 +12,17 @@ class BackingStore;
 
 namespace raster {
 
-constexpr QRgb kWhite = 0xFFFFFFFFu;
-constexpr QRgb kBlack = 0xFF000000u;
+constexpr Pixel kWhite = kWhitePixel;
+constexpr Pixel kBlack = kBlackPixel;
 
 // Fills the logical rectangle [left, right) x [top, bottom).
 void FillRect(BackingStore& store, std::int64_t left, std::int64_t top, std::int64_t right,
-              std::int64_t bottom, QRgb color);
+              std::int64_t bottom, Pixel color);
 
 // A one-pixel line from (x0, y0) towards (x1, y1), leaving out the end point. Each
 // point is the pixel nearest the exact line along the major axis, so the same pixels come
 // out however far the line reaches beyond the store.
-void Line(BackingStore& store, int x0, int y0, int x1, int y1, QRgb color);
+void Line(BackingStore& store, int x0, int y0, int x1, int y1, Pixel color);
 
 }  // namespace raster
 }  // namespace platform

@@ -7,6 +7,7 @@
 #include <string>
 #include <utility>
 
+#include "platform/Check.h"
 #include "platform/ResourceRegistry.h"
 
 namespace platform {
@@ -80,6 +81,17 @@ const DialogTemplate* LoadDialog(std::string_view name) {
 }
 const std::string* LoadHelpBook(std::string_view fileName) {
   return Find<std::string>(fileName);
+}
+
+const AcceleratorTable& LoadAccelerators(AcceleratorsName name) {
+  const AcceleratorTable* table = LoadAccelerators(name.Text());
+  MOLVAP_CHECK(table != nullptr, name.Text());
+  return *table;
+}
+const DialogTemplate& LoadDialog(DialogName name) {
+  const DialogTemplate* dialog = LoadDialog(name.Text());
+  MOLVAP_CHECK(dialog != nullptr, name.Text());
+  return *dialog;
 }
 
 const char* const* FindBitmapXpm(std::string_view name) {

@@ -1,19 +1,22 @@
 #pragma once
 // Named resources: menus, accelerator tables, dialog templates, bitmaps and icons.
 // The program registers its own tables once at start-up; lookups ignore case,
-// so "Menu_1" finds a resource registered as "MENU_1".
+// so "Menu_1" finds a resource registered as "MENU_1". The program looks its resources
+// up through typed names (ResourceName.h); the string lookups answer nullptr for a name
+// that is not there, for the platform layer's own use.
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "platform/DialogTemplate.h"
+#include "platform/ResourceName.h"
 
 namespace platform {
 
 struct MenuItem {
-  std::string text;              // with '&' before the mnemonic
-  int id = 0;                    // command id; 0 for a pop-up
-  std::vector<MenuItem> popup;   // items of a pop-up; empty for a command
+  std::string text;             // with '&' before the mnemonic
+  int id = 0;                   // command id; 0 for a pop-up
+  std::vector<MenuItem> popup;  // items of a pop-up; empty for a command
 };
 using MenuTemplate = std::vector<MenuItem>;  // the items of a menu bar, left to right
 
@@ -38,5 +41,10 @@ const MenuTemplate* LoadMenu(std::string_view name);
 const AcceleratorTable* LoadAccelerators(std::string_view name);
 const DialogTemplate* LoadDialog(std::string_view name);
 const std::string* LoadHelpBook(std::string_view fileName);
+
+// The program's own resources by typed name; a name that is not registered stops the
+// program.
+const AcceleratorTable& LoadAccelerators(AcceleratorsName name);
+const DialogTemplate& LoadDialog(DialogName name);
 
 }  // namespace platform

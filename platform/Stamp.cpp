@@ -15,23 +15,21 @@ void Stamp::Add(const StampRun& run) {
   runs_.push_back(run);
 }
 
-void Stamp::Paint(QImage& image, std::int64_t originX, std::int64_t originY,
-                  const QRgb inks[2]) const {
-  const std::int64_t width = image.width();
-  const std::int64_t height = image.height();
+void Stamp::Paint(PixelImage& image, std::int64_t originX, std::int64_t originY,
+                  const Pixel inks[2]) const {
+  const std::int64_t width = image.Width();
+  const std::int64_t height = image.Height();
   if (runs_.empty() || originX + right_ <= 0 || originX + left_ >= width ||
       originY + bottom_ <= 0 || originY + top_ >= height) {
     return;
   }
-  QRgb* bits = reinterpret_cast<QRgb*>(image.bits());
-  const std::int64_t stride = image.bytesPerLine() / static_cast<int>(sizeof(QRgb));
   for (const StampRun& run : runs_) {
     const std::int64_t y = originY + run.y;
     if (y < 0 || y >= height) continue;
     const std::int64_t x0 = std::max<std::int64_t>(originX + run.x0, 0);
     const std::int64_t x1 = std::min<std::int64_t>(originX + run.x1, width);
     if (x0 >= x1) continue;
-    QRgb* row = bits + y * stride;
+    Pixel* row = image.Row(y);
     std::fill(row + x0, row + x1, inks[run.ink]);
   }
 }

@@ -1,9 +1,10 @@
 #pragma once
 // A small two-ink picture kept as runs of pixels, so that stamping a glyph or a dot costs
 // a few row fills instead of a painter. Inside the platform layer only.
-#include <QImage>
 #include <cstdint>
 #include <vector>
+
+#include "platform/PixelImage.h"
 
 namespace platform {
 
@@ -20,18 +21,20 @@ class Stamp {
   static constexpr int kForeground = 0;
   static constexpr int kBackground = 1;
 
-  // Collects the runs of `image` whose pixels `inkOf` maps to 0 or 1 (-1 = no pixel);
-  // pixel (originX, originY) of the image becomes the stamp's origin.
+  // Collects the runs of a width x height picture whose pixels `inkOf` maps to 0 or 1
+  // (-1 = no pixel), given its rows `rowPixels` apart; pixel (originX, originY) of the
+  // picture becomes the stamp's origin.
   template <typename InkOf>
-  static Stamp FromImage(const QImage& image, int originX, int originY, InkOf inkOf) {
+  static Stamp FromPixels(const Pixel* pixels, int width, int height, std::int64_t rowPixels,
+                          int originX, int originY, InkOf inkOf) {
     Stamp stamp;
-    for (int y = 0; y < image.height(); ++y) {
-      const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+    for (int y = 0; y < height; ++y) {
+      const Pixel* row = pixels + y * rowPixels;
       int x = 0;
-      while (x < image.width()) {
+      while (x < width) {
         const int ink = inkOf(row[x]);
         int end = x + 1;
-        while (end < image.width() && inkOf(row[end]) == ink) ++end;
+        while (end < width && inkOf(row[end]) == ink) ++end;
         if (ink >= 0) stamp.Add({y - originY, x - originX, end - originX, ink});
         x = end;
       }
@@ -43,9 +46,10 @@ class Stamp {
   const std::vector<StampRun>& Runs() const { return runs_; }
   bool Empty() const { return runs_.empty(); }
 
-  // Writes the runs into `image` (Format_RGB32) with the stamp's origin at device pixel
+  // Writes the runs into `image` with the stamp's origin at device pixel
   // (originX, originY), clipped to the image.
-  void Paint(QImage& image, std::int64_t originX, std::int64_t originY, const QRgb inks[2]) const;
+  void Paint(PixelImage& image, std::int64_t originX, std::int64_t originY,
+             const Pixel inks[2]) const;
 
  private:
   std::vector<StampRun> runs_;

@@ -9,6 +9,7 @@
 #include <unordered_map>
 
 #include "platform/DefaultFont.h"
+#include "platform/QtPixels.h"
 
 namespace platform {
 namespace {
@@ -47,7 +48,7 @@ TextStamp Render(std::string_view text, int scale) {
     painter.drawText(margin, margin + metrics.ascent(), string);
   }
   TextStamp result;
-  result.strokes = Stamp::FromImage(canvas, margin, margin, [](QRgb pixel) {
+  result.strokes = StampOfImage(canvas, margin, margin, [](QRgb pixel) {
     return qGray(pixel) < 128 ? Stamp::kForeground : -1;
   });
   result.extent = MeasureText(text);

@@ -4,8 +4,10 @@
 #include <QScreen>
 #include <algorithm>
 
+#include "platform/Check.h"
 #include "platform/MessageQueue.h"
 #include "platform/NativeWindow.h"
+#include "platform/ResourceRegistry.h"
 #include "platform/Resources.h"
 #include "platform/WindowMenu.h"
 
@@ -91,6 +93,11 @@ bool Window::SetMenu(std::string_view menuName) {
   return true;
 }
 
+void Window::SetMenu(MenuName menuName) {
+  const bool set = SetMenu(menuName.Text());
+  MOLVAP_CHECK(set, menuName.Text());
+}
+
 Menu* Window::GetMenu() {
   return native_->GetMenu();
 }
@@ -109,6 +116,11 @@ void Window::CheckMenuItem(int commandId, unsigned flags) {
 
 void Window::SetIcon(std::string_view iconName) {
   native_->SetIcon(std::string(iconName));
+}
+
+void Window::SetIcon(IconName iconName) {
+  MOLVAP_CHECK(FindIconXpm(iconName.Text()) != nullptr, iconName.Text());
+  SetIcon(iconName.Text());
 }
 
 void Window::SetAccessibleDescription(std::string_view description) {
@@ -220,8 +232,7 @@ ColorRef Window::PixelAt(int x, int y) const {
   const BackingStore& store = *native_->Store();
   // Outside the client area there is no colour to give (CLR_INVALID).
   if (x < 0 || y < 0 || x >= store.Width() || y >= store.Height()) return 0xFFFFFFFF;
-  const QRgb pixel = store.Image().pixel(x * store.Scale(), y * store.Scale());
-  return RGB(qRed(pixel), qGreen(pixel), qBlue(pixel));
+  return ColorOf(store.Pixels().At(x * store.Scale(), y * store.Scale()));
 }
 
 double Window::DevicePixelRatio() const {

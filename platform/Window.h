@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "platform/DeviceContext.h"
+#include "platform/ResourceName.h"
 #include "platform/Types.h"
 
 namespace platform {
@@ -54,12 +55,15 @@ class Window {
   Window* Parent() const { return parent_; }
   // Loads a registered menu by name and makes it this window's menu.
   bool SetMenu(std::string_view menuName);
+  // The program's own menu; a name that is not registered stops the program.
+  void SetMenu(MenuName menuName);
   Menu* GetMenu();
   void DrawMenuBar();
   void EnableMenuItem(int commandId, unsigned flags);
   void CheckMenuItem(int commandId, unsigned flags);
   // Sets the icon from a registered icon's name.
   void SetIcon(std::string_view iconName);
+  void SetIcon(IconName iconName);  // a name that is not registered stops the program
   // What a screen reader says about the client area, whose picture it cannot read.
   void SetAccessibleDescription(std::string_view description);
   // For an owned pop-up: a title bar and border only (no system menu, no sizing).

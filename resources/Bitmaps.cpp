@@ -2,13 +2,14 @@
 #include "resources/Bitmaps.h"
 
 #include "platform/Resources.h"
+#include "resources/ResourceNames.h"
 
 #include "resources/bitmaps/beaker.xpm"
 #include "resources/bitmaps/icon_1.xpm"
 #include "resources/bitmaps/piston.xpm"
 
 void RegisterBitmaps() {
-  platform::RegisterBitmap("BEAKER", beaker_xpm);
-  platform::RegisterBitmap("PISTON", piston_xpm);
-  platform::RegisterIcon("ICON_1", icon_1_xpm);
+  platform::RegisterBitmap(resources::kBeaker.Text(), beaker_xpm);
+  platform::RegisterBitmap(resources::kPiston.Text(), piston_xpm);
+  platform::RegisterIcon(resources::kLabIcon.Text(), icon_1_xpm);
 }

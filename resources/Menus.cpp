@@ -2,26 +2,23 @@
 #include "resources/Menus.h"
 
 #include "platform/Resources.h"
+#include "resources/ResourceNames.h"
 #include "shell/Commands.h"
 
 void RegisterMenus() {
-  platform::RegisterMenu("MENU_1", {
-                                       {"&Molvap", 0, {{"E&xit", CM_EXIT, {}}}},
-                                       {"&Start", CM_START, {}},
-                                       {"&Pause", CM_PAUSE, {}},
-                                       {"&Change Variables/Constants", CM_CHANGE_VARIABLES, {}},
-                                       {"Change &Rate", CM_CHANGE_RATE, {}},
-                                       {"&Mode",
-                                        0,
-                                        {{"&Manual", CM_MANUAL, {}},
-                                         {"&Automatic", CM_AUTOMATIC, {}}}},
-                                       {"&Next", CM_NEXT, {}},
-                                       {"&Help",
-                                        0,
-                                        {{"Help &Index", CM_HELP_INDEX, {}},
-                                         {"&Using Help", CM_USING_HELP, {}}}},
-                                   });
-  platform::RegisterMenu("MENU_3", {{"&Return", CM_RETURN, {}}});
+  platform::RegisterMenu(
+      resources::kLabMenu.Text(),
+      {
+          {"&Molvap", 0, {{"E&xit", CM_EXIT, {}}}},
+          {"&Start", CM_START, {}},
+          {"&Pause", CM_PAUSE, {}},
+          {"&Change Variables/Constants", CM_CHANGE_VARIABLES, {}},
+          {"Change &Rate", CM_CHANGE_RATE, {}},
+          {"&Mode", 0, {{"&Manual", CM_MANUAL, {}}, {"&Automatic", CM_AUTOMATIC, {}}}},
+          {"&Next", CM_NEXT, {}},
+          {"&Help", 0, {{"Help &Index", CM_HELP_INDEX, {}}, {"&Using Help", CM_USING_HELP, {}}}},
+      });
+  platform::RegisterMenu(resources::kRateMenu.Text(), {{"&Return", CM_RETURN, {}}});
   // x typed with Alt: a character entry, so either case of the letter counts.
-  platform::RegisterAccelerators("ACCELERATORS_1", {{'x', true, CM_EXIT}});
+  platform::RegisterAccelerators(resources::kLabAccelerators.Text(), {{'x', true, CM_EXIT}});
 }

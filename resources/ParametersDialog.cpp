@@ -1,6 +1,7 @@
 #include "resources/ParametersDialog.h"
 
 #include "platform/Resources.h"
+#include "resources/ResourceNames.h"
 
 namespace {
 using platform::WS_CHILD;
@@ -32,11 +33,13 @@ platform::DialogTemplate ParametersDialog() {
           {"BorBtn", 1, "Button", 7, 94, 32, 20, kDefaultButton},
           {"BorBtn", 2, "Button", 99, 94, 32, 20, kButton},
           {"BorStatic", 105, "Select Two (and only two):", 26, 4, 86, 8, kStatic},
-          {"BorStatic", 106, "Checked means it can vary, unchecked means it is constant.", 20,
-           72, 107, 18, kStatic},
+          {"BorStatic", 106, "Checked means it can vary, unchecked means it is constant.", 20, 72,
+           107, 18, kStatic},
           {"BorShade", 107, "", 15, 3, 116, 89, kShade},
       },
   };
 }
 
-void RegisterParametersDialog() { platform::RegisterDialog("PARAMETERS", ParametersDialog()); }
+void RegisterParametersDialog() {
+  platform::RegisterDialog(resources::kParametersDialog.Text(), ParametersDialog());
+}

@@ -1,5 +1,6 @@
 // The vessel and piston pictures and the side walls drawn over them.
 #include "platform/Bitmap.h"
+#include "resources/ResourceNames.h"
 #include "scene/SceneLayout.h"
 #include "scene/SceneStyle.h"
 #include "shell/LabWindow.h"
@@ -9,8 +10,8 @@ using namespace platform;
 void LabWindow::DrawVessel(DeviceContext& dc, const Rect& client) {
   const SceneLayout layout(client);
   // Loaded for each paint and dropped after it; the platform shares the decoded image.
-  const Bitmap beaker = LoadBitmap("beaker");
-  const Bitmap piston = LoadBitmap("piston");
+  const Bitmap beaker = LoadBitmap(resources::kBeaker);
+  const Bitmap piston = LoadBitmap(resources::kPiston);
   // The beaker covers the molecules and the piston of the previous paint, so a repaint
   // without erasing leaves no trace of them.
   if (!beaker.IsNull()) {

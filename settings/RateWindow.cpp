@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/Dialogs.h"
+#include "resources/ResourceNames.h"
 #include "shell/Commands.h"
 
 namespace {
@@ -19,7 +20,7 @@ int SpeedNumber(int rate) {
 RateWindow::RateWindow(platform::Window* parent, std::int16_t rate, SettingsStore& settings)
     : platform::Window(parent, "Change Rate"), Rate(rate), settings_(settings) {
   SetCaptionOnlyStyle();
-  SetMenu("Menu_3");
+  SetMenu(resources::kRateMenu);
   RateText = std::make_unique<platform::StaticText>(
       this, ID_RATE_TEXT, std::to_string(SpeedNumber(Rate)), 100, 70, 180, 15);
   RateBar = std::make_unique<platform::ScrollBar>(this, ID_RATE_BAR, 10, 50, 198);

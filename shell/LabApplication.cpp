@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "platform/Resources.h"
+#include "resources/ResourceNames.h"
 #include "shell/Commands.h"
 #include "shell/LabWindow.h"
 
@@ -17,7 +18,7 @@ void LabApplication::InitMainWindow() {
 
 void LabApplication::InitInstance() {
   Application::InitInstance();
-  SetAccelerators(platform::LoadAccelerators("Accelerators_1"));
+  SetAccelerators(&platform::LoadAccelerators(resources::kLabAccelerators));
 }
 
 bool LabApplication::IdleAction() {

@@ -6,6 +6,7 @@
 #include "gas/ValueTexts.h"
 #include "platform/Dialogs.h"
 #include "platform/Random.h"
+#include "resources/ResourceNames.h"
 #include "scene/SceneLayout.h"
 #include "shell/Commands.h"
 #include "shell/Verify.h"
@@ -24,8 +25,8 @@ void SetBarRange(ScrollBar& bar, int min, int max) {
 
 LabWindow::LabWindow(bool& running, SettingsStore& settings)
     : Window(nullptr, "Molvap"), Running(running) {
-  SetMenu("Menu_1");
-  SetIcon("Icon_1");
+  SetMenu(resources::kLabMenu);
+  SetIcon(resources::kLabIcon);
   Randomize();
 
   EnableMenuItem(CM_PAUSE, MF_GRAYED);

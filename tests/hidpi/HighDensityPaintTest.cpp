@@ -12,6 +12,7 @@
 #include "platform/BackingStore.h"
 #include "platform/DeviceContext.h"
 #include "platform/NativeWindow.h"
+#include "platform/QtPixels.h"
 #include "scene/KineticEnergyPanel.h"
 #include "tests/common/LabFixture.h"
 
@@ -58,7 +59,7 @@ class HighDensityPaint : public LabFixture {
 };
 
 QRgb At(const BackingStore& store, int x, int y) {
-  return store.Image().pixel(x, y) | 0xFF000000u;
+  return store.Pixels().At(x, y) | 0xFF000000u;
 }
 
 // Whether the 2x2 device pixels of logical pixel (x, y) all have the ratio-1 colour.
@@ -142,8 +143,8 @@ TEST_F(HighDensityPaint, TheClientAreaKeepsItsLogicalSizeWithTwiceTheDevicePixel
   EXPECT_EQ(window->DevicePixelRatio(), 2.0);
   EXPECT_EQ(client.right, 1024);
   const BackingStore& dense = Dense();
-  EXPECT_EQ(dense.Image().width(), 2 * client.right);
-  EXPECT_EQ(dense.Image().height(), 2 * client.bottom);
+  EXPECT_EQ(dense.Pixels().Width(), 2 * client.right);
+  EXPECT_EQ(dense.Pixels().Height(), 2 * client.bottom);
   // The vessel is laid out from the logical client area, as at ratio 1.
   EXPECT_EQ(window->VesselLeft, 512);
   EXPECT_EQ(window->VesselBottom, client.bottom - 10);
@@ -210,8 +211,8 @@ TEST_F(HighDensityPaint, TextIsDrawnWithTheFinerPixels) {
   const BackingStore& dense = Dense();
   const auto coarse = Coarse();
   const QImage blownUp =
-      coarse->Image().scaled(coarse->Image().size() * 2).convertToFormat(QImage::Format_RGB32);
-  const QImage& fine = dense.Image();
+      ImageOf(*coarse).scaled(ImageOf(*coarse).size() * 2).convertToFormat(QImage::Format_RGB32);
+  const QImage& fine = ImageOf(dense);
 
   struct Text {
     const char* name;

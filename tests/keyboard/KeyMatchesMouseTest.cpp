@@ -9,6 +9,7 @@
 #include <string>
 
 #include "platform/BackingStore.h"
+#include "platform/QtPixels.h"
 #include "platform/Random.h"
 #include "tests/common/LabFixture.h"
 #include "tests/gas/GasTestSupport.h"
@@ -104,7 +105,7 @@ class KeyMatchesMouse : public LabFixture {
     EXPECT_EQ(Snapshot(*window), Snapshot(*twin));
     window->UpdateWindow();
     twin->UpdateWindow();
-    EXPECT_TRUE(window->native()->Store()->Image() == twin->native()->Store()->Image())
+    EXPECT_TRUE(ImageOf(*window->native()->Store()) == ImageOf(*twin->native()->Store()))
         << "the two windows paint differently";
   }
 

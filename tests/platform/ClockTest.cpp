@@ -35,33 +35,6 @@ TEST(Clock, FakeClockWaitsByMovingToTheDeadlineNeverBack) {
   EXPECT_EQ(clock.SeedValue(), 6u);
 }
 
-TEST(Clock, FakeTimeOfDayFollowsItsSecondsSinceMidnight) {
-  struct Case {
-    double now;
-    int h, m, s, hundredths;
-  };
-  const Case cases[] = {
-      {0.0, 0, 0, 0, 0},
-      {3723.25, 1, 2, 3, 25},         // 1 h 2 min 3.25 s
-      {86399.75, 23, 59, 59, 75},     // last moments of the day
-      {86400.0 + 61.5, 0, 1, 1, 50},  // the next day starts again at midnight
-      {-0.5, 23, 59, 59, 50},         // before the origin: the day before
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.now);
-    platform::FakeClock clock(1, c.now);
-    const platform::TimeOfDay t = clock.GetTimeOfDay();
-    EXPECT_EQ(t.hours, c.h);
-    EXPECT_EQ(t.minutes, c.m);
-    EXPECT_EQ(t.seconds, c.s);
-    EXPECT_EQ(t.hundredths, c.hundredths);
-  }
-  // A wait of a tenth of a second shows on the time of day.
-  platform::FakeClock clock(1, 10.0);
-  clock.WaitUntil(10.5);
-  EXPECT_EQ(clock.GetTimeOfDay().hundredths, 50);
-}
-
 TEST(Clock, InstallingAClockAndGoingBackToTheRealOne) {
   platform::FakeClock fake(77);
   {
@@ -72,9 +45,6 @@ TEST(Clock, InstallingAClockAndGoingBackToTheRealOne) {
   EXPECT_NE(&platform::CurrentClock(), &fake);
   ScopedClock real(nullptr);
   EXPECT_NE(&platform::CurrentClock(), &fake);
-  const platform::TimeOfDay t = platform::CurrentClock().GetTimeOfDay();
-  EXPECT_TRUE(t.hours >= 0 && t.hours < 24 && t.minutes >= 0 && t.minutes < 60 && t.seconds >= 0 &&
-              t.seconds < 60 && t.hundredths >= 0 && t.hundredths < 100);
   EXPECT_NE(platform::CurrentClock().SeedValue(), platform::CurrentClock().SeedValue());
 }
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/Bitmap.h"
+#include "platform/QtPixels.h"
 #include "tests/platform/DrawingSupport.h"
 
 using namespace drawing_test;
@@ -15,8 +16,8 @@ namespace {
 // Whether every aligned 2x2 block of device pixels is one colour, as in a picture drawn
 // at ratio 1 and blown up.
 bool OnlyWholeLogicalPixels(const platform::BackingStore& store) {
-  for (int y = 0; y < store.Image().height(); y += 2) {
-    for (int x = 0; x < store.Image().width(); x += 2) {
+  for (int y = 0; y < store.Pixels().Height(); y += 2) {
+    for (int x = 0; x < store.Pixels().Width(); x += 2) {
       const QRgb c = Device(store, x, y);
       if (Device(store, x + 1, y) != c || Device(store, x, y + 1) != c ||
           Device(store, x + 1, y + 1) != c) {
@@ -29,7 +30,7 @@ bool OnlyWholeLogicalPixels(const platform::BackingStore& store) {
 
 // The dpr-1 store blown up to twice its size, pixel by pixel.
 QImage BlownUp(const platform::BackingStore& store) {
-  return store.Image().scaled(store.Image().size() * 2);  // pixels repeated, not smoothed
+  return ImageOf(store).scaled(ImageOf(store).size() * 2);  // pixels repeated, not smoothed
 }
 
 TEST(DrawingHighDensity, LinesAndFillsAreTheRatioOnePictureBlownUp) {
@@ -43,9 +44,9 @@ TEST(DrawingHighDensity, LinesAndFillsAreTheRatioOnePictureBlownUp) {
     dc.LineTo(13, 9);
     dc.LineTo(3, 4);
   }
-  EXPECT_EQ(high->Image().size(), QSize(32, 24));
+  EXPECT_EQ(ImageOf(*high).size(), QSize(32, 24));
   EXPECT_TRUE(OnlyWholeLogicalPixels(*high));
-  EXPECT_EQ(high->Image().convertToFormat(QImage::Format_RGB32),
+  EXPECT_EQ(ImageOf(*high).convertToFormat(QImage::Format_RGB32),
             BlownUp(*low).convertToFormat(QImage::Format_RGB32));
   // The horizontal line is two device rows thick and ends before device column 26.
   EXPECT_EQ(Device(*high, 4, 6), kBlack);
@@ -101,7 +102,7 @@ TEST(DrawingHighDensity, TextStaysInItsLogicalCellWithFinerDetail) {
   EXPECT_EQ(Device(*high, 30, 35), kMarker);
   EXPECT_EQ(Device(*high, 29, 36), kMarker);
   // Not the ratio-1 glyph blown up, but drawn with device pixels of its own.
-  EXPECT_NE(high->Image(), BlownUp(*low));
+  EXPECT_NE(ImageOf(*high), BlownUp(*low));
   EXPECT_FALSE(OnlyWholeLogicalPixels(*high));
   // Still a ring about as big: hollow centre, strokes left and right of it.
   EXPECT_EQ(Device(*high, 19, 21), kWhite);
@@ -118,7 +119,7 @@ TEST(DrawingHighDensity, PicturesAreCopiedWithEachPixelAsATwoByTwoBlock) {
     DeviceContext dc(*store);
     dc.BitBlt(10, 10, 200, 250, beaker);
   }
-  EXPECT_EQ(high->Image(), BlownUp(*low));
+  EXPECT_EQ(ImageOf(*high), BlownUp(*low));
   // The gas space (above the floor's rows 248..249) stays pure white, so molecules
   // erased in white leave no trace.
   for (int y = 2 * (10 + 47); y < 2 * (10 + 248); ++y) {

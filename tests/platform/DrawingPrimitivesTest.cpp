@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "platform/QtPixels.h"
 #include "tests/platform/DrawingSupport.h"
 
 using namespace drawing_test;
@@ -225,25 +226,25 @@ TEST(DrawingContexts, EveryDrawingCallReportsThatItDrew) {
 TEST(DrawingStore, ResizeGivesAWhiteImageOfTheLogicalSizeTimesTheRatio) {
   platform::BackingStore store;
   store.Resize(30, 20, 1.0);
-  EXPECT_EQ(store.Image().size(), QSize(30, 20));
-  EXPECT_EQ(store.Image().format(), QImage::Format_RGB32);
+  EXPECT_EQ(ImageOf(store).size(), QSize(30, 20));
+  EXPECT_EQ(ImageOf(store).format(), QImage::Format_RGB32);
   EXPECT_EQ(Count(store, kWhite), 600);
-  store.Image().fill(kBlack);
+  ImageOf(store).fill(kBlack);
   store.Erase();
   EXPECT_EQ(Count(store, kWhite), 600);
   store.Resize(30, 20, 2.0);
-  EXPECT_EQ(store.Image().size(), QSize(60, 40));
+  EXPECT_EQ(ImageOf(store).size(), QSize(60, 40));
   EXPECT_EQ(store.Width(), 30);
   EXPECT_EQ(store.Height(), 20);
   EXPECT_EQ(store.Dpr(), 2.0);
-  EXPECT_EQ(store.Image().devicePixelRatio(), 2.0);
+  EXPECT_EQ(ImageOf(store).devicePixelRatio(), 2.0);
   // A fractional ratio takes the nearest whole one, so logical pixels stay square blocks.
   store.Resize(10, 10, 1.25);
   EXPECT_EQ(store.Dpr(), 1.0);
   store.Resize(10, 10, 1.75);
   EXPECT_EQ(store.Dpr(), 2.0);
   store.Resize(-5, 0, 1.0);
-  EXPECT_TRUE(store.Image().isNull());
+  EXPECT_TRUE(ImageOf(store).isNull());
   auto empty = std::make_shared<platform::BackingStore>();
   empty->Resize(-5, 0, 1.0);
   DeviceContext dc(empty);

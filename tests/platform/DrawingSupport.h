@@ -8,6 +8,7 @@
 
 #include "platform/BackingStore.h"
 #include "platform/DeviceContext.h"
+#include "platform/QtPixels.h"
 
 namespace drawing_test {
 
@@ -20,13 +21,13 @@ inline std::shared_ptr<platform::BackingStore> MakeStore(int width, int height, 
                                                          QRgb background = kWhite) {
   auto store = std::make_shared<platform::BackingStore>();
   store->Resize(width, height, dpr);
-  store->Image().fill(background);
+  ImageOf(*store).fill(background);
   return store;
 }
 
 // The device pixel at (x, y).
 inline QRgb Device(const platform::BackingStore& store, int x, int y) {
-  return store.Image().pixel(x, y);
+  return store.Pixels().At(x, y);
 }
 
 // The pixel of logical (x, y): the top-left device pixel of its square.
@@ -66,14 +67,14 @@ inline std::vector<std::string> Picture(const platform::BackingStore& store, int
 }
 
 inline std::vector<std::string> WholePicture(const platform::BackingStore& store) {
-  return Picture(store, 0, 0, store.Image().width(), store.Image().height());
+  return Picture(store, 0, 0, store.Pixels().Width(), store.Pixels().Height());
 }
 
 // Number of device pixels of `color` in the whole store.
 inline int Count(const platform::BackingStore& store, QRgb color) {
   int count = 0;
-  for (int y = 0; y < store.Image().height(); ++y) {
-    for (int x = 0; x < store.Image().width(); ++x) count += Device(store, x, y) == color;
+  for (int y = 0; y < store.Pixels().Height(); ++y) {
+    for (int x = 0; x < store.Pixels().Width(); ++x) count += Device(store, x, y) == color;
   }
   return count;
 }

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "platform/QtPixels.h"
 #include "tests/platform/DrawingSupport.h"
 
 using namespace drawing_test;
@@ -15,8 +16,8 @@ constexpr QRgb kRed = 0xFFFF0000u;
 // Bounding box of the pixels of `color`, in logical coordinates of a dpr-1 store.
 QRect Extent(const platform::BackingStore& store, QRgb color) {
   QRect box;
-  for (int y = 0; y < store.Image().height(); ++y) {
-    for (int x = 0; x < store.Image().width(); ++x) {
+  for (int y = 0; y < store.Pixels().Height(); ++y) {
+    for (int x = 0; x < store.Pixels().Width(); ++x) {
       if (Device(store, x, y) == color) box |= QRect(x, y, 1, 1);
     }
   }

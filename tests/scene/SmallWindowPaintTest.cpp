@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "platform/BackingStore.h"
+#include "platform/QtPixels.h"
 #include "scene/SceneStyle.h"
 #include "tests/scene/ScenePixels.h"
 
@@ -40,7 +41,7 @@ TEST_F(SceneFixture, PaintIntoAStoreSmallerThanTheWindow) {
   // Only the top of "Volume(liters):" fits.
   int black = 0;
   for (int y = 30; y < 40; ++y) {
-    for (int x = 10; x < 60; ++x) black += store->Image().pixel(x, y) == qRgb(0, 0, 0) ? 1 : 0;
+    for (int x = 10; x < 60; ++x) black += ImageOf(*store).pixel(x, y) == qRgb(0, 0, 0) ? 1 : 0;
   }
   EXPECT_GT(black, 0);
 }

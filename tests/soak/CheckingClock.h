@@ -9,7 +9,6 @@ class CheckingClock final : public platform::Clock {
  public:
   explicit CheckingClock(platform::FakeClock& inner) : inner_(inner) {}
   double Now() override { return inner_.Now(); }
-  platform::TimeOfDay GetTimeOfDay() override { return inner_.GetTimeOfDay(); }
   std::uint64_t SeedValue() override { return inner_.SeedValue(); }
   void WaitUntil(double deadline) override {
     if (onWait_) onWait_();

@@ -27,7 +27,6 @@ FrameSnapshot Snapshot(const LabWindow& window);
 class FrameRecordingClock final : public platform::Clock {
  public:
   double Now() override { return now_; }
-  platform::TimeOfDay GetTimeOfDay() override { return {}; }
   std::uint64_t SeedValue() override { return 7; }
   void WaitUntil(double deadline) override;
 

@@ -1,0 +1,47 @@
+// Pictures are decoded by Qt's image reader on first use.
+#include <QImage>
+#include <QPainter>
+#include <map>
+
+#include "platform/Bitmap.h"
+#include "platform/BitmapImage.h"
+#include "platform/Check.h"
+#include "platform/QtPixels.h"
+#include "platform/ResourceRegistry.h"
+
+namespace platform {
+namespace {
+
+std::shared_ptr<const Bitmap::Image> Decode(const char* const* xpm) {
+  QImage decoded(xpm);
+  if (decoded.isNull()) return nullptr;
+  if (decoded.hasAlphaChannel()) {
+    // Transparent pixels of a picture show the window's white background.
+    QImage opaque(decoded.size(), QImage::Format_RGB32);
+    opaque.fill(Qt::white);
+    QPainter painter(&opaque);
+    painter.drawImage(0, 0, decoded);
+    painter.end();
+    decoded = opaque;
+  }
+  return std::make_shared<const Bitmap::Image>(PixelsOf(decoded));
+}
+
+}  // namespace
+
+Bitmap LoadBitmap(std::string_view name) {
+  const char* const* xpm = FindBitmapXpm(name);
+  if (!xpm) return Bitmap();
+  // Keyed by the data, so a name registered again with other data decodes afresh.
+  static auto* decoded = new std::map<const char* const*, std::shared_ptr<const Bitmap::Image>>;
+  auto it = decoded->find(xpm);
+  if (it == decoded->end()) it = decoded->emplace(xpm, Decode(xpm)).first;
+  return it->second ? Bitmap(it->second) : Bitmap();
+}
+
+Bitmap LoadBitmap(BitmapName name) {
+  MOLVAP_CHECK(FindBitmapXpm(name.Text()) != nullptr, name.Text());
+  return LoadBitmap(name.Text());
+}
+
+}  // namespace platform

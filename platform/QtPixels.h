@@ -1,0 +1,55 @@
+#pragma once
+// Between the portable pixel blocks and Qt's images, for the Qt side of the platform layer
+// (and tests that look at pixels through Qt).
+#include <QImage>
+#include <QRect>
+#include <algorithm>
+
+#include "platform/BackingStore.h"
+#include "platform/PixelImage.h"
+#include "platform/Stamp.h"
+
+namespace platform {
+
+// A QImage that reads and writes `pixels` in place (no copy), at `scale` device pixels
+// per logical pixel; null for a null block. Valid while the block keeps its pixels.
+inline QImage ImageOver(PixelImage& pixels, int scale = 1) {
+  if (pixels.IsNull()) return QImage();
+  QImage image(reinterpret_cast<uchar*>(pixels.Row(0)), pixels.Width(), pixels.Height(),
+               static_cast<qsizetype>(pixels.RowPixels() * sizeof(Pixel)), QImage::Format_RGB32);
+  image.setDevicePixelRatio(scale);
+  return image;
+}
+
+// The store's pixels as a QImage carrying the store's pixel ratio, written in place.
+inline QImage ImageOf(BackingStore& store) {
+  return ImageOver(store.Pixels(), store.Scale());
+}
+inline QImage ImageOf(const BackingStore& store) {
+  return ImageOf(const_cast<BackingStore&>(store)).copy();
+}
+
+inline QRect ToQRect(const Rect& rect) {
+  return QRect(rect.left, rect.top, rect.Width(), rect.Height());
+}
+
+// A copy of `image` (any format) as a block of pixels.
+inline PixelImage PixelsOf(const QImage& image) {
+  const QImage rgb = image.convertToFormat(QImage::Format_RGB32);
+  PixelImage pixels(rgb.width(), rgb.height());
+  for (int y = 0; y < pixels.Height(); ++y) {
+    const auto* row = reinterpret_cast<const Pixel*>(rgb.constScanLine(y));
+    std::copy(row, row + pixels.Width(), pixels.Row(y));
+  }
+  return pixels;
+}
+
+// The stamp of a Format_RGB32 or ARGB32 image; see Stamp::FromPixels.
+template <typename InkOf>
+Stamp StampOfImage(const QImage& image, int originX, int originY, InkOf inkOf) {
+  return Stamp::FromPixels(reinterpret_cast<const Pixel*>(image.constBits()), image.width(),
+                           image.height(), image.bytesPerLine() / static_cast<int>(sizeof(Pixel)),
+                           originX, originY, inkOf);
+}
+
+}  // namespace platform
