@@ -5,7 +5,7 @@
 // bars and by the tour agrees to the last digit. Change a formula here and nowhere else.
 #include "gas/EquationOfState.h"
 #include "gas/Rounding.h"
-#include "shell/Verify.h"
+#include "platform/Check.h"
 
 namespace ideal_gas {
 
@@ -28,21 +28,21 @@ constexpr double PV(double pressure, double volume) {
 // Nothing divides by zero: the volume and the temperature never come near it, and the
 // handlers divide by the amount or the pressure only while there is gas.
 constexpr double PressureOf(double moles, double temperature, double volume) {
-  MOLVAP_VERIFY(volume != 0);
+  MOLVAP_CHECK(volume != 0);
   return ideal_gas::MolesRT(moles, temperature) / volume;
 }
 constexpr double VolumeOf(double moles, double temperature, double pressure) {
-  MOLVAP_VERIFY(pressure != 0);
+  MOLVAP_CHECK(pressure != 0);
   return ideal_gas::MolesRT(moles, temperature) / pressure;
 }
 constexpr double MolesOf(double pressure, double volume, double temperature) {
-  MOLVAP_VERIFY(temperature != 0);
+  MOLVAP_CHECK(temperature != 0);
   return ideal_gas::PV(pressure, volume) / ideal_gas::RT(temperature);
 }
 // Temperature is kept in whole kelvin. The result may lie far outside the bar's range (a
 // small amount at a high pressure), so it is returned wide enough to compare in full.
 inline long TemperatureOf(double pressure, double volume, double moles) {
-  MOLVAP_VERIFY(moles != 0);
+  MOLVAP_CHECK(moles != 0);
   return Round(ideal_gas::PV(pressure, volume) / ideal_gas::MolesTimesR(moles));
 }
 

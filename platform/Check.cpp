@@ -5,11 +5,10 @@
 
 namespace platform {
 
-void FailedCheck(std::string_view condition, std::string_view detail, std::string_view file,
-                 int line) {
-  std::fprintf(stderr, "%.*s:%d: check failed: %.*s (%.*s)\n", static_cast<int>(file.size()),
-               file.data(), line, static_cast<int>(condition.size()), condition.data(),
-               static_cast<int>(detail.size()), detail.data());
+void FailedCheck(const char* condition, std::string_view detail, std::source_location where) {
+  std::fprintf(stderr, "molvap: internal error: %s failed%s%.*s in %s (%s:%u)\n", condition,
+               detail.empty() ? "" : " for ", static_cast<int>(detail.size()), detail.data(),
+               where.function_name(), where.file_name(), static_cast<unsigned>(where.line()));
   std::fflush(stderr);
   std::abort();
 }

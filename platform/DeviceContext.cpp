@@ -7,6 +7,7 @@
 
 #include "platform/BackingStore.h"
 #include "platform/Bitmap.h"
+#include "platform/Check.h"
 #include "platform/BitmapImage.h"
 #include "platform/EllipseStamps.h"
 #include "platform/Raster.h"
@@ -28,6 +29,7 @@ ColorRef DeviceContext::SetTextColor(ColorRef color) {
 }
 
 void DeviceContext::TextOut(int x, int y, std::string_view text) {
+  MOLVAP_CHECK(!released_, "a drawing context used after its release");
   if (!store_) return;
   const int scale = store_->Scale();
   const TextStamp& stamp = TextStampFor(text, scale);
@@ -50,6 +52,7 @@ void DeviceContext::MoveTo(int x, int y) {
 }
 
 void DeviceContext::LineTo(int x, int y) {
+  MOLVAP_CHECK(!released_, "a drawing context used after its release");
   if (store_) {
     raster::Line(*store_, penX_, penY_, x, y, raster::kBlack);
     store_->NotifyDrawn(std::min(penX_, x), std::min(penY_, y),
@@ -60,6 +63,7 @@ void DeviceContext::LineTo(int x, int y) {
 }
 
 void DeviceContext::Ellipse(int left, int top, int right, int bottom) {
+  MOLVAP_CHECK(!released_, "a drawing context used after its release");
   if (!store_) return;
   DrawEllipse(*store_, left, top, right, bottom);
   store_->NotifyDrawn(std::min(left, right), std::min(top, bottom), std::max(left, right),
@@ -67,6 +71,7 @@ void DeviceContext::Ellipse(int left, int top, int right, int bottom) {
 }
 
 void DeviceContext::FillRect(const Rect& rect, StockBrush brush) {
+  MOLVAP_CHECK(!released_, "a drawing context used after its release");
   if (!store_) return;
   switch (brush) {
     case StockBrush::White:
@@ -78,6 +83,7 @@ void DeviceContext::FillRect(const Rect& rect, StockBrush brush) {
 
 void DeviceContext::BitBlt(int x, int y, int width, int height, const Bitmap& bitmap, int srcX,
                            int srcY) {
+  MOLVAP_CHECK(!released_, "a drawing context used after its release");
   if (!store_ || bitmap.IsNull()) return;
   // Clip in logical pixels against the bitmap, then against the store, moving the
   // other rectangle along with each cut.

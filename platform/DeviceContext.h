@@ -44,12 +44,17 @@ class DeviceContext {
   void BitBlt(int x, int y, int width, int height, const Bitmap& bitmap, int srcX = 0,
               int srcY = 0);
 
+  // Window::ReleaseDC hands the context back; drawing with it afterwards is a fault in the
+  // caller and stops the program.
+  void Release() { released_ = true; }
+
  private:
   std::shared_ptr<BackingStore> store_;
   BkMode bkMode_ = BkMode::Opaque;
   ColorRef textColor_ = RGB(0, 0, 0);
   int penX_ = 0;
   int penY_ = 0;
+  bool released_ = false;
 };
 
 }  // namespace platform

@@ -224,7 +224,8 @@ DeviceContext Window::GetDC() {
   return DeviceContext(native_->Store());
 }
 
-void Window::ReleaseDC(DeviceContext&) {
+void Window::ReleaseDC(DeviceContext& dc) {
+  dc.Release();
   native_->ScheduleShow();
 }
 

@@ -9,7 +9,7 @@
 #include "resources/ResourceNames.h"
 #include "scene/SceneLayout.h"
 #include "shell/Commands.h"
-#include "shell/Verify.h"
+#include "platform/Check.h"
 
 using namespace platform;
 
@@ -17,7 +17,7 @@ namespace {
 
 // The bars' ranges are the program's own choice: one set backwards is a bug here.
 void SetBarRange(ScrollBar& bar, int min, int max) {
-  MOLVAP_VERIFY(min < max);
+  MOLVAP_CHECK(min < max);
   bar.SetRange(min, max);
 }
 

@@ -2,7 +2,7 @@
 #include <array>
 #include <cstdint>
 
-#include "shell/Verify.h"
+#include "platform/Check.h"
 
 // One molecule: the top-left corner of its glyph in client pixels, and its displacement
 // per animation step.
@@ -24,11 +24,11 @@ constexpr bool IsMoleculeIndex(int i) {
 class MoleculeArray {
  public:
   Molecule& operator[](int i) {
-    MOLVAP_VERIFY(IsMoleculeIndex(i));
+    MOLVAP_CHECK(IsMoleculeIndex(i));
     return slots_[static_cast<std::size_t>(i)];
   }
   const Molecule& operator[](int i) const {
-    MOLVAP_VERIFY(IsMoleculeIndex(i));
+    MOLVAP_CHECK(IsMoleculeIndex(i));
     return slots_[static_cast<std::size_t>(i)];
   }
 

@@ -2,7 +2,7 @@
 
 #include "platform/Dialogs.h"
 #include "shell/LabWindow.h"
-#include "shell/Verify.h"
+#include "platform/Check.h"
 
 using namespace platform;
 
@@ -15,7 +15,7 @@ void RunTourStep(LabWindow& window, const TourStepScript& script) {
   // The box's repaint shows the new pair's markers over the graph square that Next cleared.
   window.InvalidateRect(false);
   // Next starts steps two to six only after the step before them.
-  MOLVAP_VERIFY(window.TourStep >= 1 && window.TourStep <= 5);
+  MOLVAP_CHECK(window.TourStep >= 1 && window.TourStep <= 5);
   ++window.TourStep;
   MessageBox(&window, script.text, script.caption, MB_OK);
   // Should the box have returned without painting, the scene is brought up to date now,

@@ -17,7 +17,7 @@ struct Reference {
 
   // Logical pixel (x, y), read as Window::PixelAt reads its own: the top-left device pixel.
   platform::ColorRef At(int x, int y) const {
-    const QRgb rgb = store->Image().pixel(x * store->Scale(), y * store->Scale());
+    const QRgb rgb = store->Pixels().At(x * store->Scale(), y * store->Scale());
     return platform::RGB(qRed(rgb), qGreen(rgb), qBlue(rgb));
   }
 };

@@ -85,7 +85,6 @@ std::vector<PaintedCase> Cases(const Rect& client) {
 class PeekingClock final : public Clock {
  public:
   double Now() override { return now_; }
-  TimeOfDay GetTimeOfDay() override { return {}; }
   std::uint64_t SeedValue() override { return 7; }
   void WaitUntil(double deadline) override {
     if (deadline > now_) now_ = deadline;
