@@ -42,7 +42,8 @@ void BackingStore::Resize(int width, int height, double dpr) {
 void BackingStore::Erase() {
   if (image_.isNull()) return;
   image_.fill(0xFFFFFFFFu);
-  dirty_ = QRect(0, 0, width_, height_);
+  dirty_.Take();
+  dirty_.Add(QRect(0, 0, width_, height_));
 }
 
 }  // namespace platform

@@ -13,6 +13,8 @@
 #include <memory>
 #include <utility>
 
+#include "platform/DirtyAreas.h"
+
 namespace platform {
 
 class BackingStore {
@@ -49,12 +51,12 @@ class BackingStore {
               QPoint(static_cast<int>(std::clamp<std::int64_t>(right, 0, width_)) - 1,
                      static_cast<int>(std::clamp<std::int64_t>(bottom, 0, height_)) - 1));
     if (area.isEmpty()) return;
-    dirty_ |= area;
+    dirty_.Add(area);
     if (onDrawn_) onDrawn_();
   }
   void NotifyDrawn() { NotifyDrawn(0, 0, width_, height_); }
-  // The logical area drawn since the last call, and forget it.
-  QRect TakeDirty() { return std::exchange(dirty_, QRect()); }
+  // The logical areas drawn since the last call, and forget them.
+  QRegion TakeDirty() { return dirty_.Take(); }
 
  private:
   std::unique_ptr<uchar[]> pixels_;  // declared before image_, which points into it
@@ -63,7 +65,7 @@ class BackingStore {
   int height_ = 0;
   int scale_ = 1;
   std::function<void()> onDrawn_;
-  QRect dirty_;
+  DirtyAreas dirty_;
 };
 
 }  // namespace platform

@@ -239,7 +239,7 @@ void NativeWindow::Present() {
   if (!canvas_ || !canvas_->isVisible()) return;
   // Only what was drawn since the last show goes to the screen: a tour frame leaves most
   // of the window as it was.
-  const QRect drawn = store_->TakeDirty();
+  const QRegion drawn = store_->TakeDirty();
   if (!drawn.isEmpty()) canvas_->repaint(drawn);
 }
 
@@ -251,7 +251,7 @@ void NativeWindow::ScheduleShow() {
       &showContext_,
       [this] {
         showScheduled_ = false;
-        const QRect drawn = store_->TakeDirty();
+        const QRegion drawn = store_->TakeDirty();
         if (canvas_ && !drawn.isEmpty()) canvas_->update(drawn);
       },
       Qt::QueuedConnection);
