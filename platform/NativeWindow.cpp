@@ -251,7 +251,10 @@ void NativeWindow::ScheduleShow() {
       &showContext_,
       [this] {
         showScheduled_ = false;
-        const QRegion drawn = store_->TakeDirty();
+        // One rectangle: an animation frame draws all over the vessel anyway, and Qt
+        // hands the flush of a region of several rectangles to worker threads, whose
+        // wake-ups would come with every frame.
+        const QRect drawn = store_->TakeDirty().boundingRect();
         if (canvas_ && !drawn.isEmpty()) canvas_->update(drawn);
       },
       Qt::QueuedConnection);
