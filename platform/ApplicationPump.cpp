@@ -27,7 +27,7 @@ long Application::Pump::Due() {
     // Passes missed during a stall are dropped: catching up would only be a burst.
     passesSinceOrigin_ += target - mostTarget;
   }
-  return static_cast<long>(std::max(std::min(target, mostTarget) - passesSinceOrigin_, 0LL));
+  return static_cast<long>(std::max(target - passesSinceOrigin_, 0LL));
 }
 
 long long Application::Pump::NanosecondsUntil(long passes) const {
