@@ -19,6 +19,14 @@ int PacingThreshold(std::int16_t rate) {
 
 }  // namespace
 
+int LabWindow::MessagesUntilFrame() const {
+  const int threshold = PacingThreshold(RateWin ? RateWin->Rate : Rate);
+  // Follows AnimateFrame's count: a counter outside its range starts again at 0 on the
+  // next message, and a frame is drawn once the count has reached the threshold.
+  if (IdleCount < 0 || IdleCount > threshold) return std::max(threshold, 0) + 1;
+  return std::max(threshold - IdleCount, 1);
+}
+
 void LabWindow::AnimateFrame() {
   if (RateWin) Rate = RateWin->Rate;
   const int threshold = PacingThreshold(Rate);

@@ -7,6 +7,12 @@
 // idle pass stands for kIdlePassSeconds, so that the pace of everything counted in passes
 // is the same on every machine. Due passes run in batches; between batches the pump
 // sleeps and wakes at once for input.
+//
+// Where a Qt program would use a QTimer, this one counts idle passes. The pump sleeps
+// only as long as nothing can be seen to change: while the idle hook has no work
+// (IdleHasWork) it blocks until input arrives, and while the hook can say how many passes
+// remain before one whose effect shows (IdlePassesUntilVisible), it sleeps until that
+// pass falls due and then runs all the passes up to it in one go.
 #include <memory>
 #include <string>
 #include <string_view>
@@ -41,6 +47,15 @@ class Application {
   virtual void InitInstance();
   // Called on every pass that finds the queue empty; returning false lets the pump wait.
   virtual bool IdleAction() { return false; }
+  // Whether an idle pass could do anything now. While it could not, the pump runs no idle
+  // passes and sleeps until input or another event arrives; a handler that gives the hook
+  // work runs in the pump, which asks again before it sleeps.
+  virtual bool IdleHasWork() { return true; }
+  // How many idle passes, counted from now, up to and including the next one whose effect
+  // can be seen (the hook's messages between them only count); 0 when the hook cannot
+  // tell. The pump runs the passes before that one whenever it wakes anyway, and sleeps
+  // until that one falls due.
+  virtual long IdlePassesUntilVisible() { return 0; }
 
   void SetMainWindow(std::unique_ptr<Window> window);
   Window* MainWindow() const { return mainWindow_.get(); }
@@ -64,6 +79,9 @@ class Application {
 
  private:
   struct Pump;
+  // Runs the idle passes that are due, each after the messages queued before it; false
+  // once the idle hook has asked the pump to wait.
+  bool RunDuePasses(long& dispatched);
   std::string name_;
   std::unique_ptr<Window> mainWindow_;
   const AcceleratorTable* accelerators_ = nullptr;

@@ -15,30 +15,52 @@ namespace platform {
 void Application::Pump::Restart() {
   elapsed_.start();
   passesSinceOrigin_ = 0;
+  awaitedPass_ = 0;
 }
 
 long Application::Pump::Due() {
   if (!elapsed_.isValid()) Restart();
   const auto target = static_cast<long long>(static_cast<double>(elapsed_.nsecsElapsed()) * 1e-9 /
                                              kIdlePassSeconds);
-  long long due = target - passesSinceOrigin_;
-  if (due > kMostPassesCaughtUp) {
+  const long long mostTarget = std::max(passesSinceOrigin_, awaitedPass_) + kMostPassesCaughtUp;
+  if (target > mostTarget) {
     // Passes missed during a stall are dropped: catching up would only be a burst.
-    passesSinceOrigin_ = target - kMostPassesCaughtUp;
-    due = kMostPassesCaughtUp;
+    passesSinceOrigin_ += target - mostTarget;
   }
-  return static_cast<long>(std::max(due, 0LL));
+  return static_cast<long>(std::max(target - passesSinceOrigin_, 0LL));
 }
 
-void Application::Pump::SleepUntilNextBatch(bool resting) {
+long long Application::Pump::NanosecondsUntil(long passes) const {
+  if (!elapsed_.isValid()) return 0;
+  const auto dueAt = static_cast<long long>(
+      std::ceil(static_cast<double>(passesSinceOrigin_ + passes) * kIdlePassSeconds * 1e9));
+  return dueAt - elapsed_.nsecsElapsed();
+}
+
+void Application::Pump::StartWakeTimer(int milliseconds, bool sooner) {
   if (!wake_) {
     wake_ = std::make_unique<QTimer>();
     wake_->setSingleShot(true);
     wake_->setTimerType(Qt::PreciseTimer);
   }
-  const int interval = resting ? kRestingMilliseconds : kBatchMilliseconds;
-  if (!wake_->isActive() || wake_->remainingTime() > interval) wake_->start(interval);
+  if (!sooner || !wake_->isActive() || wake_->remainingTime() > milliseconds) {
+    wake_->start(milliseconds);
+  }
+}
+
+void Application::Pump::SleepUntilNextBatch(bool resting) {
+  StartWakeTimer(resting ? kRestingMilliseconds : kBatchMilliseconds, true);
   // Returns when the timer fires or as soon as anything else arrives (input, a paint).
+  QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+}
+
+void Application::Pump::SleepUntilPass(long passes) {
+  awaitedPass_ = passesSinceOrigin_ + passes;
+  // Rounded up: the pass is due when the timer fires, never a moment before.
+  const long long nanoseconds = NanosecondsUntil(passes);
+  const auto milliseconds = static_cast<int>(
+      std::max((nanoseconds + kTimerResolutionNanoseconds - 1) / kTimerResolutionNanoseconds, 1LL));
+  StartWakeTimer(milliseconds, false);
   QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
 }
 
@@ -74,6 +96,32 @@ long DispatchQueued(const bool& quitPosted) {
 
 }  // namespace
 
+bool Application::RunDuePasses(long& dispatched) {
+  Pump& pump = *pump_;
+  for (long due = pump.Due(); !quitPosted_;) {
+    if (due > 0) {
+      if (messages::DispatchOne()) {
+        ++dispatched;
+        continue;
+      }
+    } else {
+      // What the last idle pass posted is handled now, not after the sleep.
+      dispatched += DispatchQueued(quitPosted_);
+      if (quitPosted_ || messages::Size() != 0 || !IdleHasWork()) return true;
+      // A visible pass due within the timer's resolution runs now, together with the
+      // passes before it, a little ahead of its time.
+      const long untilVisible = IdlePassesUntilVisible();
+      if (untilVisible <= 0 || !pump.DueSoon(untilVisible)) return true;
+      due = untilVisible;
+    }
+    --due;
+    pump.Ran(1);
+    ++idlePasses_;
+    if (!IdleAction()) return false;
+  }
+  return true;
+}
+
 int Application::Run() {
   InitInstance();
   Pump& pump = *pump_;
@@ -81,28 +129,19 @@ int Application::Run() {
   while (!quitPosted_) {
     Pump::DispatchEvents();
     long dispatched = DispatchQueued(quitPosted_);
-    bool idleWantsMore = true;
-    for (long due = pump.Due(); due > 0 && !quitPosted_;) {
-      if (messages::DispatchOne()) {
-        ++dispatched;
-        continue;
-      }
-      --due;
-      pump.Ran(1);
-      ++idlePasses_;
-      if (!IdleAction()) {
-        idleWantsMore = false;
-        break;
-      }
-    }
-    // What the last idle pass posted is handled now, not after the sleep.
+    // While no idle pass could change anything, none runs and the pump waits for input.
+    const bool idleWantsMore = !quitPosted_ && IdleHasWork() && RunDuePasses(dispatched);
     dispatched += DispatchQueued(quitPosted_);
     if (quitPosted_) break;
-    if (idleWantsMore) {
-      pump.SleepUntilNextBatch(dispatched == 0);
-    } else {
+    if (!idleWantsMore || !IdleHasWork()) {
       Pump::WaitForEvents();
       pump.Restart();
+    } else if (const long untilVisible = IdlePassesUntilVisible(); untilVisible > 0) {
+      // Nothing before that pass can be seen: sleep until it falls due, then run the
+      // passes up to it in one go.
+      pump.SleepUntilPass(untilVisible);
+    } else {
+      pump.SleepUntilNextBatch(dispatched == 0);
     }
   }
   // Widgets destroyed on the way out are deleted before the pump returns.

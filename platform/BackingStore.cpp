@@ -35,7 +35,8 @@ void BackingStore::Resize(int width, int height, double dpr) {
 void BackingStore::Erase() {
   if (pixels_.IsNull()) return;
   pixels_.Fill(kWhitePixel);
-  dirty_ = Rect{0, 0, width_, height_};
+  dirty_.Take();
+  dirty_.Add(Rect{0, 0, width_, height_});
 }
 
 }  // namespace platform

@@ -12,6 +12,7 @@
 #include <memory>
 #include <utility>
 
+#include "platform/DirtyAreas.h"
 #include "platform/PixelImage.h"
 #include "platform/Types.h"
 
@@ -50,15 +51,12 @@ class BackingStore {
                     static_cast<int>(std::clamp<std::int64_t>(right, 0, width_)),
                     static_cast<int>(std::clamp<std::int64_t>(bottom, 0, height_))};
     if (area.Width() <= 0 || area.Height() <= 0) return;
-    dirty_ = dirty_.Width() <= 0
-                 ? area
-                 : Rect{std::min(dirty_.left, area.left), std::min(dirty_.top, area.top),
-                        std::max(dirty_.right, area.right), std::max(dirty_.bottom, area.bottom)};
+    dirty_.Add(area);
     if (onDrawn_) onDrawn_();
   }
   void NotifyDrawn() { NotifyDrawn(0, 0, width_, height_); }
-  // The logical area drawn since the last call (empty when none), and forget it.
-  Rect TakeDirty() { return std::exchange(dirty_, Rect{}); }
+  // The logical areas drawn since the last call, and forget them.
+  DrawnAreas TakeDirty() { return dirty_.Take(); }
 
  private:
   PixelImage pixels_;
@@ -66,7 +64,7 @@ class BackingStore {
   int height_ = 0;
   int scale_ = 1;
   std::function<void()> onDrawn_;
-  Rect dirty_;
+  DirtyAreas dirty_;
 };
 
 }  // namespace platform

@@ -240,7 +240,7 @@ void NativeWindow::Present() {
   if (!canvas_ || !canvas_->isVisible()) return;
   // Only what was drawn since the last show goes to the screen: a tour frame leaves most
   // of the window as it was.
-  const QRect drawn = ToQRect(store_->TakeDirty());
+  const QRegion drawn = ToQRegion(store_->TakeDirty());
   if (!drawn.isEmpty()) canvas_->repaint(drawn);
 }
 
@@ -252,7 +252,10 @@ void NativeWindow::ScheduleShow() {
       &showContext_,
       [this] {
         showScheduled_ = false;
-        const QRect drawn = ToQRect(store_->TakeDirty());
+        // One rectangle: an animation frame draws all over the vessel anyway, and Qt
+        // hands the flush of a region of several rectangles to worker threads, whose
+        // wake-ups would come with every frame.
+        const QRect drawn = ToQRect(store_->TakeDirty().Bounds());
         if (canvas_ && !drawn.isEmpty()) canvas_->update(drawn);
       },
       Qt::QueuedConnection);

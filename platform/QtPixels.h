@@ -3,6 +3,7 @@
 // (and tests that look at pixels through Qt).
 #include <QImage>
 #include <QRect>
+#include <QRegion>
 #include <algorithm>
 
 #include "platform/BackingStore.h"
@@ -31,6 +32,12 @@ inline QImage ImageOf(const BackingStore& store) {
 
 inline QRect ToQRect(const Rect& rect) {
   return QRect(rect.left, rect.top, rect.Width(), rect.Height());
+}
+
+inline QRegion ToQRegion(const DrawnAreas& areas) {
+  QRegion region;
+  for (const Rect& rect : areas) region += ToQRect(rect);
+  return region;
 }
 
 // A copy of `image` (any format) as a block of pixels.

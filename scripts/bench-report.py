@@ -176,6 +176,18 @@ def main():
 
     guarded(table, "Processor use of the real program", processor)
 
+    def wakeups():
+        table.add("Wake-ups a second, real program stopped, all threads (Xvfb)",
+                  f"{program['wakeups_stopped_per_second']:.1f}", "0 (none without input)",
+                  program["wakeups_stopped_per_second"] < 0.5)
+        table.add(f"Wake-ups a second, real program animating at rate {program['rate']}, "
+                  "all threads (Xvfb)",
+                  f"{program['wakeups_animating_per_second']:.1f}",
+                  "<= 30 (one a frame, plus input)",
+                  program["wakeups_animating_per_second"] <= 30)
+
+    guarded(table, "Wake-ups of the real program", wakeups)
+
     for name, step in (("BM_TourStepOnePacing", "one"), ("BM_TourStepFourPacing", "four")):
         def tour(name=name, step=step):
             run = bench.get(name)

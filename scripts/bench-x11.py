@@ -9,6 +9,9 @@
 - Processor use: utime + stime of the process from /proc over a stretch of wall time,
   first with the animation stopped, then, with the vessel full (fifty molecules) and the
   animation started with Alt+S, while it animates at the settings file's rate.
+- Wake-ups over the same stretches: the kernel's counts of voluntary and involuntary
+  context switches, summed over all the process's threads (Qt's own included). Each time a
+  thread is put back on a processor counts once; on battery, these are what cost power.
 
 Writes its figures as JSON on standard output; progress goes to standard error.
 """
@@ -176,6 +179,25 @@ class Program:
         utime, stime = int(fields[11]), int(fields[12])
         return (utime + stime) / os.sysconf("SC_CLK_TCK")
 
+    def thread_switches(self):
+        """Context switches (voluntary + involuntary) by thread: {"tid name": count}."""
+        counts = {}
+        tasks = f"/proc/{self.process.pid}/task"
+        for tid in os.listdir(tasks):
+            try:
+                with open(f"{tasks}/{tid}/comm") as comm:
+                    name = comm.read().strip()
+                total = 0
+                with open(f"{tasks}/{tid}/status") as status:
+                    for line in status:
+                        if line.startswith(("voluntary_ctxt_switches:",
+                                            "nonvoluntary_ctxt_switches:")):
+                            total += int(line.split()[1])
+            except OSError:
+                continue  # the thread ended meanwhile
+            counts[f"{tid} {name}"] = total
+        return counts
+
     def stop(self):
         if self.process.poll() is None:
             self.process.send_signal(signal.SIGKILL)
@@ -246,11 +268,19 @@ def client_top(screen):
     raise RuntimeError("no client area found")
 
 
-def processor_percent(program, seconds):
+def processor_and_wakeups(program, seconds, what):
+    """Share of a core (%) and wake-ups a second over `seconds` of wall time."""
+    before_switches = program.thread_switches()
     before_cpu, before_wall = program.processor_seconds(), time.monotonic()
     time.sleep(seconds)
     cpu = program.processor_seconds() - before_cpu
-    return 100.0 * cpu / (time.monotonic() - before_wall)
+    after_switches = program.thread_switches()
+    wall = time.monotonic() - before_wall
+    by_thread = {thread: (count - before_switches.get(thread, 0)) / wall
+                 for thread, count in after_switches.items()}
+    log(f"{what}: wake-ups a second by thread: " +
+        ", ".join(f"{thread} {rate:.1f}" for thread, rate in sorted(by_thread.items())))
+    return 100.0 * cpu / wall, sum(by_thread.values())
 
 
 def measure_processor(binary, display, screen, seconds, rate):
@@ -267,8 +297,9 @@ def measure_processor(binary, display, screen, seconds, rate):
             raise RuntimeError("no window titled Molvap")
         xdotool(display, "windowfocus", "--sync", window[0])
         time.sleep(1.0)
-        stopped = processor_percent(program, seconds)
-        log(f"stopped: {stopped:.2f} % of a core over {seconds} s")
+        stopped, stopped_wakeups = processor_and_wakeups(program, seconds, "stopped")
+        log(f"stopped: {stopped:.2f} % of a core, {stopped_wakeups:.1f} wake-ups a second "
+            f"over {seconds} s")
 
         # Page clicks at the right end of the moles bar's shaft fill the vessel (0.2 mol,
         # fifty molecules); the molecules are blue.
@@ -281,9 +312,10 @@ def measure_processor(binary, display, screen, seconds, rate):
         xdotool(display, "key", "alt+s")
         time.sleep(1.0)
         before = screen.grab(*VESSEL).data
-        animating = processor_percent(program, seconds)
+        animating, animating_wakeups = processor_and_wakeups(program, seconds, "animating")
         moving = screen.grab(*VESSEL).data != before
-        log(f"animating at rate {rate}: {animating:.2f} % of a core over {seconds} s, "
+        log(f"animating at rate {rate}: {animating:.2f} % of a core, "
+            f"{animating_wakeups:.1f} wake-ups a second over {seconds} s, "
             f"{molecule_pixels} molecule pixels, {'moving' if moving else 'NOT moving'}")
 
         xdotool(display, "key", "alt+x")
@@ -292,6 +324,8 @@ def measure_processor(binary, display, screen, seconds, rate):
         except subprocess.TimeoutExpired:
             exit_code = None
         return {"cpu_stopped_percent": stopped, "cpu_animating_percent": animating,
+                "wakeups_stopped_per_second": stopped_wakeups,
+                "wakeups_animating_per_second": animating_wakeups,
                 "molecule_pixels": molecule_pixels, "molecules_moved": moving,
                 "exit_code": exit_code}
     finally:

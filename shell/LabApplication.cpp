@@ -25,3 +25,13 @@ bool LabApplication::IdleAction() {
   if (Running) PostMessage(*MainWindow(), WM_ANIMATE);
   return true;
 }
+
+bool LabApplication::IdleHasWork() {
+  return Running;
+}
+
+long LabApplication::IdlePassesUntilVisible() {
+  // Each idle pass posts one WM_ANIMATE, handled before the next pass.
+  const auto* window = static_cast<const LabWindow*>(MainWindow());
+  return Running && window ? window->MessagesUntilFrame() : 0;
+}

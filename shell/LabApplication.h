@@ -13,6 +13,10 @@ class LabApplication : public platform::Application {
   void InitMainWindow() override;
   void InitInstance() override;
   bool IdleAction() override;
+  // The idle hook has work only while the animation runs, and only the passes whose
+  // messages draw a frame can be seen.
+  bool IdleHasWork() override;
+  long IdlePassesUntilVisible() override;
 
  protected:
   SettingsStore& Settings() { return settings_; }

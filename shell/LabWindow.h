@@ -89,6 +89,9 @@ class LabWindow : public platform::Window {
     int j = 0;  // its collision partner, when it has one
   };
   void AnimateFrame();
+  // The number of WM_ANIMATE messages from now up to and including the next one that
+  // draws a frame, at the rate the next message will use.
+  int MessagesUntilFrame() const;
   void StepMolecule(FrameContext& frame);
   bool MoleculesNear(int i, int j) const;
 

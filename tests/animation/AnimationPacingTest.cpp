@@ -1,6 +1,7 @@
 // Pacing of frames by counting WM_ANIMATE messages against the rate.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "tests/animation/StepFixture.h"
@@ -54,6 +55,22 @@ INSTANTIATE_TEST_SUITE_P(
         // 100 x 20000 does not fit the 16-bit counter: the slowest pace it can count.
         PacingCase{"BeyondTheCounter", 20000, 65536, {32766, 32767, 65534, 65535}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The pump sleeps until the message that draws the next frame: the count it is told must
+// be exactly the one AnimateFrame then takes, from any counter and at any rate.
+TEST_P(AnimationPacingTable, MessagesUntilFrameFindsTheNextFrame) {
+  const PacingCase& c = GetParam();
+  window->RateWin->Rate = static_cast<std::int16_t>(c.rate);
+  const int threshold = std::min(100 * c.rate, 32766);
+  for (const int counter :
+       {-32768, -7, 0, 1, threshold - 1, threshold, threshold + 1, threshold + 2, 32767}) {
+    window->IdleCount = static_cast<std::int16_t>(counter);
+    const int expected = window->MessagesUntilFrame();
+    const std::vector<long> frames = Run(expected);
+    ASSERT_FALSE(frames.empty()) << "counter " << counter;
+    EXPECT_EQ(frames.front(), expected) << "counter " << counter;
+  }
+}
 
 TEST_F(AnimationPacing, CounterOutsideItsRangeStartsAgainAtZero) {
   window->RateWin->Rate = 1;

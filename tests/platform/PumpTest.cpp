@@ -2,9 +2,12 @@
 // the quit message, modal loops that dispatch the program's messages.
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
+#include <optional>
 
 #include "platform/Application.h"
 #include "platform/Dialogs.h"
@@ -36,11 +39,15 @@ class PumpApplication : public Application {
     if (onIdle) return onIdle();
     return true;
   }
+  bool IdleHasWork() override { return hasWork ? hasWork() : true; }
+  long IdlePassesUntilVisible() override { return untilVisible ? untilVisible() : 0; }
 
   RecordingWindow* main = nullptr;
   bool maximiseInSetUp = false;
   int idleCalls = 0;
   std::function<bool()> onIdle;
+  std::function<bool()> hasWork;
+  std::function<long()> untilVisible;
 
  private:
   inline static int argc_ = 1;
@@ -130,6 +137,85 @@ TEST_F(PumpTest, PumpThatWaitsStillAnswersEvents) {
   EXPECT_EQ(app.Run(), 3);
   EXPECT_NE(std::find(log.begin(), log.end(), "main:message:" + std::to_string(kTick)), log.end());
   EXPECT_GE(app.idleCalls, 1);
+}
+
+// The times this thread has gone to sleep since the counter was made, as the kernel
+// counts them (voluntary context switches): the wake-ups that cost power.
+class WakeUpCounter {
+ public:
+  WakeUpCounter() : start_(Switches()) {}
+  long WakeUps() const { return Switches() - start_; }
+
+ private:
+  static long Switches() {
+    rusage usage{};
+    getrusage(RUSAGE_THREAD, &usage);
+    return usage.ru_nvcsw;
+  }
+  long start_;
+};
+
+TEST_F(PumpTest, HookWithoutWorkRunsNoPassAndSleepsUntilAnEvent) {
+  app.hasWork = [] { return false; };
+  app.onIdle = [] { return true; };
+  app.InitInstance();
+  app.ProcessPending();
+  // Two events 300 ms apart; in between nothing may wake the pump (a polling pump would
+  // wake every few tens of milliseconds).
+  std::optional<WakeUpCounter> counter;
+  long wakeUpsBetween = -1;
+  QTimer::singleShot(50, [&] { counter.emplace(); });
+  QTimer::singleShot(350, [&] {
+    wakeUpsBetween = counter->WakeUps();
+    app.PostQuitMessage(4);
+  });
+  EXPECT_EQ(app.Run(), 4);
+  EXPECT_EQ(app.idleCalls, 0);
+  EXPECT_LE(wakeUpsBetween, 2) << "only the second timer's own wake-up, and a spare";
+}
+
+TEST_F(PumpTest, HookThatGetsWorkFromAnEventStartsPassing) {
+  bool work = false;
+  app.hasWork = [&] { return work; };
+  app.onIdle = [&] {
+    if (app.idleCalls == 100) app.PostQuitMessage(0);
+    return true;
+  };
+  QTimer::singleShot(20, [&] { work = true; });
+  EXPECT_EQ(app.Run(), 0);
+  EXPECT_EQ(app.idleCalls, 100);
+}
+
+// A hook that shows something on every 1000th pass and on the pass after it, as the
+// animation draws its frames in pairs: the pump wakes about once for each pair and runs
+// every pass, in order, in one go.
+TEST_F(PumpTest, PassesUpToAVisibleOneRunInOneGoAfterOneWakeUp) {
+  constexpr long kCycle = 1002;  // about 16 ms
+  constexpr long kCycles = 15;
+  long count = 0;  // passes run, as the hook counts them
+  std::vector<long> wakeUpAtPass;
+  std::optional<WakeUpCounter> counter;
+  app.untilVisible = [&] {
+    const long inCycle = count % kCycle;  // the pass numbers 1000 and 1001 show
+    if (inCycle < 1000) return 1000 - inCycle;
+    if (inCycle == 1000) return 1L;
+    return kCycle - inCycle + 1000;
+  };
+  app.onIdle = [&] {
+    const long inCycle = count++ % kCycle;
+    if (!counter) counter.emplace();
+    if (inCycle == 1000 || inCycle == 1001) wakeUpAtPass.push_back(counter->WakeUps());
+    if (count == kCycle * kCycles) app.PostQuitMessage(0);
+    return true;
+  };
+  app.Run();
+  ASSERT_EQ(app.idleCalls, kCycle * kCycles) << "every pass ran";
+  ASSERT_EQ(wakeUpAtPass.size(), 2u * kCycles);
+  for (std::size_t k = 0; k < wakeUpAtPass.size(); k += 2) {
+    EXPECT_EQ(wakeUpAtPass[k], wakeUpAtPass[k + 1]) << "the pair in one go, cycle " << k / 2;
+  }
+  // About one wake-up a pair: with a batch every few milliseconds there would be four.
+  EXPECT_LE(counter->WakeUps(), kCycles + 3);
 }
 
 TEST_F(PumpTest, QuitFromAPostedMessageStopsThePump) {

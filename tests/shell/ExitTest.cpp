@@ -120,4 +120,33 @@ TEST_F(ProgramEnd, IdleHookPostsOnlyWhileRunning) {
   application.MainWindow()->Destroy();
 }
 
+// The pump is told that the hook has work only while the animation runs, and how many
+// passes remain until the one whose message draws the next frame.
+TEST_F(ProgramEnd, IdleHookTellsThePumpWhenAFrameIsDue) {
+  static int argc = 1;
+  static char name[] = "molvap";
+  static char* argv[] = {name, nullptr};
+  LabApplication application(argc, argv, *settings);
+  application.InitInstance();
+  auto& window = static_cast<LabWindow&>(*application.MainWindow());
+  window.RateWin->Rate = 1;
+  window.IdleCount = 0;
+  Running = false;
+  EXPECT_FALSE(application.IdleHasWork());
+  EXPECT_EQ(application.IdlePassesUntilVisible(), 0);
+  Running = true;
+  EXPECT_TRUE(application.IdleHasWork());
+  EXPECT_EQ(application.IdlePassesUntilVisible(), 100);
+  application.RunPasses(99);
+  application.ProcessPending();
+  EXPECT_EQ(window.IdleCount, 99);
+  EXPECT_EQ(application.IdlePassesUntilVisible(), 1);
+  application.RunPasses(1);
+  application.ProcessPending();
+  EXPECT_EQ(window.IdleCount, 100) << "the frame";
+  EXPECT_EQ(application.IdlePassesUntilVisible(), 1) << "the second of the pair";
+  Running = false;
+  application.MainWindow()->Destroy();
+}
+
 }  // namespace
