@@ -13,7 +13,7 @@ namespace platform {
 
 }  // namespace platform
 
-#define MOLVAP_CHECK(condition, ...)                                                      \
-  ((condition) ? static_cast<void>(0)                                                     \
-               : ::platform::FailedCheck(#condition, std::string_view{__VA_ARGS__},       \
+#define MOLVAP_CHECK(condition, ...)                                                \
+  ((condition) ? static_cast<void>(0)                                               \
+               : ::platform::FailedCheck(#condition, std::string_view{__VA_ARGS__}, \
                                          std::source_location::current()))

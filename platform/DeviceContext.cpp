@@ -7,8 +7,8 @@
 
 #include "platform/BackingStore.h"
 #include "platform/Bitmap.h"
-#include "platform/Check.h"
 #include "platform/BitmapImage.h"
+#include "platform/Check.h"
 #include "platform/EllipseStamps.h"
 #include "platform/Raster.h"
 #include "platform/TextStamps.h"

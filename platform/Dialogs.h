@@ -15,21 +15,19 @@ class Window;
 
 // --- message box ------------------------------------------------------------------------
 // Modal: returns when the user has closed the box; the windows beneath keep repainting.
-using MessageBoxFunction =
-    std::function<int(Window* owner, const std::string& text, const std::string& caption,
-                      unsigned type)>;
+using MessageBoxFunction = std::function<int(Window* owner, const std::string& text,
+                                             const std::string& caption, unsigned type)>;
 void BindMessageBox(MessageBoxFunction function);
 MessageBoxFunction StandardMessageBox();
-int MessageBox(Window* owner, const std::string& text, const std::string& caption,
-               unsigned type);
+int MessageBox(Window* owner, const std::string& text, const std::string& caption, unsigned type);
 
 // --- modal dialog -----------------------------------------------------------------------
 // Runs a dialog built from `dialog`. The check boxes whose ids are in `checkIds` are set
 // from `words` (1 checked, 0 not) when it opens and read back into them on OK. Returns
 // IDOK (1) for OK, IDCANCEL (2) for Cancel or closing, or 2 when it cannot be created.
 using DialogFunction =
-    std::function<int(Window& parent, const DialogTemplate& dialog,
-                      std::span<const int> checkIds, std::span<std::uint16_t> words)>;
+    std::function<int(Window& parent, const DialogTemplate& dialog, std::span<const int> checkIds,
+                      std::span<std::uint16_t> words)>;
 void BindDialog(DialogFunction function);
 DialogFunction StandardDialog();
 int DialogBox(Window& parent, const DialogTemplate& dialog, std::span<const int> checkIds,
@@ -37,8 +35,8 @@ int DialogBox(Window& parent, const DialogTemplate& dialog, std::span<const int>
 
 // --- help engine ------------------------------------------------------------------------
 // HELP_INDEX opens the named book's contents; HELP_QUIT closes that book's window.
-using HelpFunction = std::function<bool(Window* window, const std::string& file,
-                                        unsigned command, unsigned long data)>;
+using HelpFunction = std::function<bool(Window* window, const std::string& file, unsigned command,
+                                        unsigned long data)>;
 void BindHelp(HelpFunction function);
 HelpFunction StandardHelp();
 bool WinHelp(Window* window, const std::string& file, unsigned command, unsigned long data);

@@ -23,9 +23,15 @@ using ColorRef = std::uint32_t;
 constexpr ColorRef RGB(int r, int g, int b) {
   return static_cast<ColorRef>((r & 0xFF) | ((g & 0xFF) << 8) | ((b & 0xFF) << 16));
 }
-constexpr int GetRValue(ColorRef c) { return static_cast<int>(c & 0xFF); }
-constexpr int GetGValue(ColorRef c) { return static_cast<int>((c >> 8) & 0xFF); }
-constexpr int GetBValue(ColorRef c) { return static_cast<int>((c >> 16) & 0xFF); }
+constexpr int GetRValue(ColorRef c) {
+  return static_cast<int>(c & 0xFF);
+}
+constexpr int GetGValue(ColorRef c) {
+  return static_cast<int>((c >> 8) & 0xFF);
+}
+constexpr int GetBValue(ColorRef c) {
+  return static_cast<int>((c >> 16) & 0xFF);
+}
 
 enum class BkMode { Transparent = 1, Opaque = 2 };
 constexpr BkMode TRANSPARENT = BkMode::Transparent;

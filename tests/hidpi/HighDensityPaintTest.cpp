@@ -11,8 +11,8 @@
 
 #include "platform/BackingStore.h"
 #include "platform/DeviceContext.h"
-#include "platform/NativeWindow.h"
-#include "platform/QtPixels.h"
+#include "platform/qt/NativeWindow.h"
+#include "platform/qt/QtPixels.h"
 #include "scene/KineticEnergyPanel.h"
 #include "tests/common/LabFixture.h"
 

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "platform/BackingStore.h"
-#include "platform/QtPixels.h"
+#include "platform/qt/QtPixels.h"
 #include "platform/Random.h"
 #include "tests/common/LabFixture.h"
 #include "tests/gas/GasTestSupport.h"

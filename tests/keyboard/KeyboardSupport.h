@@ -8,8 +8,8 @@
 #include <QWidget>
 
 #include "platform/Controls.h"
-#include "platform/NativeControl.h"
-#include "platform/NativeWindow.h"
+#include "platform/qt/NativeControl.h"
+#include "platform/qt/NativeWindow.h"
 #include "shell/LabWindow.h"
 
 inline QWidget* WidgetOf(const platform::Control& control) {

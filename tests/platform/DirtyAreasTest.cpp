@@ -4,7 +4,7 @@
 #include <QRegion>
 
 #include "platform/DirtyAreas.h"
-#include "platform/QtPixels.h"
+#include "platform/qt/QtPixels.h"
 
 using platform::DirtyAreas;
 

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/Bitmap.h"
-#include "platform/QtPixels.h"
+#include "platform/qt/QtPixels.h"
 #include "tests/platform/DrawingSupport.h"
 
 using namespace drawing_test;

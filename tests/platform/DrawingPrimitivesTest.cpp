@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "platform/QtPixels.h"
+#include "platform/qt/QtPixels.h"
 #include "tests/platform/DrawingSupport.h"
 
 using namespace drawing_test;

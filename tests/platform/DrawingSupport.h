@@ -8,7 +8,7 @@
 
 #include "platform/BackingStore.h"
 #include "platform/DeviceContext.h"
-#include "platform/QtPixels.h"
+#include "platform/qt/QtPixels.h"
 
 namespace drawing_test {
 

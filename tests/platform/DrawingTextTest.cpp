@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "platform/QtPixels.h"
+#include "platform/qt/QtPixels.h"
 #include "tests/platform/DrawingSupport.h"
 
 using namespace drawing_test;

@@ -10,7 +10,7 @@
 #include "platform/Application.h"
 #include "platform/Menu.h"
 #include "platform/Resources.h"
-#include "platform/WindowMenu.h"
+#include "platform/qt/WindowMenu.h"
 #include "tests/platform/WindowTestSupport.h"
 
 using namespace platform;

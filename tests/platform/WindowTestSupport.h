@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "platform/Controls.h"
-#include "platform/NativeControl.h"
-#include "platform/NativeWindow.h"
+#include "platform/qt/NativeControl.h"
+#include "platform/qt/NativeWindow.h"
 #include "platform/Window.h"
 
 namespace window_test {

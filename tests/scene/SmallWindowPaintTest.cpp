@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "platform/BackingStore.h"
-#include "platform/QtPixels.h"
+#include "platform/qt/QtPixels.h"
 #include "scene/SceneStyle.h"
 #include "tests/scene/ScenePixels.h"
 

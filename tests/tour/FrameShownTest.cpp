@@ -7,7 +7,7 @@
 #include <QScreen>
 #include <QWidget>
 
-#include "platform/NativeWindow.h"
+#include "platform/qt/NativeWindow.h"
 #include "shell/Commands.h"
 #include "tests/tour/TourFixture.h"
 

@@ -8,7 +8,7 @@
 
 #include "platform/Dialogs.h"
 #include "platform/Menu.h"
-#include "platform/WindowMenu.h"
+#include "platform/qt/WindowMenu.h"
 #include "shell/Commands.h"
 #include "tests/tour/TourFixture.h"
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/NativeWindow.h"
+#include "platform/qt/NativeWindow.h"
 #include "shell/Commands.h"
 #include "tests/tour/TourFixture.h"
 

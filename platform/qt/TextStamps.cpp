@@ -8,8 +8,8 @@
 #include <string>
 #include <unordered_map>
 
-#include "platform/DefaultFont.h"
-#include "platform/QtPixels.h"
+#include "platform/qt/DefaultFont.h"
+#include "platform/qt/QtPixels.h"
 
 namespace platform {
 namespace {

@@ -1,6 +1,6 @@
 // The message pump: the window system's events and the program's posted messages first,
 // then the idle hook on every pass that finds the queue empty, paced in virtual time.
-#include "platform/ApplicationPump.h"
+#include "platform/qt/ApplicationPump.h"
 
 #include <QAbstractEventDispatcher>
 #include <algorithm>

@@ -1,4 +1,4 @@
-#include "platform/WindowMenu.h"
+#include "platform/qt/WindowMenu.h"
 
 #include <QAction>
 #include <QMenu>

@@ -1,4 +1,4 @@
-#include "platform/ScrollBarWidget.h"
+#include "platform/qt/ScrollBarWidget.h"
 
 #include <QAccessible>
 #include <QContextMenuEvent>
@@ -10,7 +10,7 @@
 #include <cmath>
 #include <limits>
 
-#include "platform/AccessibleScrollBar.h"
+#include "platform/qt/AccessibleScrollBar.h"
 
 namespace platform {
 

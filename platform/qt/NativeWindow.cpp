@@ -1,4 +1,4 @@
-#include "platform/NativeWindow.h"
+#include "platform/qt/NativeWindow.h"
 
 #include <QCloseEvent>
 #include <QIcon>
@@ -8,10 +8,10 @@
 #include <QPixmap>
 
 #include "platform/Controls.h"
-#include "platform/NativeControl.h"
-#include "platform/QtPixels.h"
 #include "platform/ResourceRegistry.h"
-#include "platform/WindowMenu.h"
+#include "platform/qt/NativeControl.h"
+#include "platform/qt/QtPixels.h"
+#include "platform/qt/WindowMenu.h"
 
 namespace platform {
 

@@ -1,9 +1,9 @@
 #include <algorithm>
 
 #include "platform/Controls.h"
-#include "platform/NativeWindow.h"
-#include "platform/ScrollBarWidget.h"
 #include "platform/Window.h"
+#include "platform/qt/NativeWindow.h"
+#include "platform/qt/ScrollBarWidget.h"
 
 namespace platform {
 

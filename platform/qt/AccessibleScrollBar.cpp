@@ -1,6 +1,6 @@
-#include "platform/AccessibleScrollBar.h"
+#include "platform/qt/AccessibleScrollBar.h"
 
-#include "platform/ScrollBarWidget.h"
+#include "platform/qt/ScrollBarWidget.h"
 
 namespace platform {
 namespace {

@@ -4,9 +4,9 @@
 #include <QLabel>
 #include <QStyle>
 
-#include "platform/NativeControl.h"
-#include "platform/NativeWindow.h"
 #include "platform/Window.h"
+#include "platform/qt/NativeControl.h"
+#include "platform/qt/NativeWindow.h"
 
 namespace platform {
 namespace {

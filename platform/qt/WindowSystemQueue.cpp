@@ -2,7 +2,7 @@
 
 #include <QCoreApplication>
 
-#include "platform/NativeWindow.h"
+#include "platform/qt/NativeWindow.h"
 
 namespace platform {
 

@@ -8,7 +8,7 @@
 #include <QScrollBar>
 
 #include "platform/Controls.h"
-#include "platform/NativeControl.h"
+#include "platform/qt/NativeControl.h"
 
 namespace platform {
 

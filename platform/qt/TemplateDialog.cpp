@@ -14,10 +14,10 @@
 
 #include "platform/Dialogs.h"
 #include "platform/MessageQueue.h"
-#include "platform/ModalFocus.h"
-#include "platform/NativeWindow.h"
 #include "platform/Types.h"
 #include "platform/Window.h"
+#include "platform/qt/ModalFocus.h"
+#include "platform/qt/NativeWindow.h"
 
 namespace platform {
 namespace {

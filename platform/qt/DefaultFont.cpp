@@ -1,4 +1,4 @@
-#include "platform/DefaultFont.h"
+#include "platform/qt/DefaultFont.h"
 
 #include <map>
 

@@ -8,8 +8,8 @@
 #include <utility>
 
 #include "platform/BackingStore.h"
-#include "platform/QtPixels.h"
 #include "platform/Raster.h"
+#include "platform/qt/QtPixels.h"
 
 namespace platform {
 namespace {

@@ -6,8 +6,8 @@
 #include "platform/Bitmap.h"
 #include "platform/BitmapImage.h"
 #include "platform/Check.h"
-#include "platform/QtPixels.h"
 #include "platform/ResourceRegistry.h"
+#include "platform/qt/QtPixels.h"
 
 namespace platform {
 namespace {

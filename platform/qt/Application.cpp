@@ -3,11 +3,11 @@
 #include <QStyle>
 #include <cctype>
 
-#include "platform/ApplicationPump.h"
 #include "platform/Menu.h"
 #include "platform/MessageQueue.h"
-#include "platform/NativeWindow.h"
 #include "platform/Window.h"
+#include "platform/qt/ApplicationPump.h"
+#include "platform/qt/NativeWindow.h"
 
 namespace platform {
 namespace {

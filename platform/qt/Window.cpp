@@ -6,10 +6,10 @@
 
 #include "platform/Check.h"
 #include "platform/MessageQueue.h"
-#include "platform/NativeWindow.h"
 #include "platform/ResourceRegistry.h"
 #include "platform/Resources.h"
-#include "platform/WindowMenu.h"
+#include "platform/qt/NativeWindow.h"
+#include "platform/qt/WindowMenu.h"
 
 namespace platform {
 namespace {
