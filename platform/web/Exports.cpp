@@ -62,7 +62,7 @@ MOLVAP_EXPORT(molvap_scroll) double molvap_scroll(int controlId, int action, int
 // A key the page did not use itself; returns 1 when it was an accelerator.
 MOLVAP_EXPORT(molvap_key) int molvap_key(int key, int alt) {
   platform::Application* application = platform::Application::Current();
-  const bool used = application && platform::RunAccelerator(*application, static_cast<char>(key),
-                                                            alt != 0);
+  const bool used =
+      application && platform::RunAccelerator(*application, static_cast<char>(key), alt != 0);
   return used ? 1 : 0;
 }

@@ -23,8 +23,8 @@ MOLVAP_PAGE_IMPORT(device_pixel_ratio) double molvap_page_device_pixel_ratio();
 // width x height device pixels, 0xFFRRGGBB each, rows `rowPixels` apart, `scale` device
 // pixels a logical pixel.
 MOLVAP_PAGE_IMPORT(store_changed)
-void molvap_page_store_changed(const std::uint32_t* pixels, int width, int height,
-                               int rowPixels, int scale);
+void molvap_page_store_changed(const std::uint32_t* pixels, int width, int height, int rowPixels,
+                               int scale);
 // Puts the logical rectangle [left, right) x [top, bottom) of the store on the canvas.
 MOLVAP_PAGE_IMPORT(show) void molvap_page_show(int left, int top, int right, int bottom);
 MOLVAP_PAGE_IMPORT(set_title) void molvap_page_set_title(const char* text, int length);

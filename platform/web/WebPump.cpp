@@ -69,8 +69,8 @@ double RunPump(Application& application) {
     }
   }
   const long untilVisible = application.IdlePassesUntilVisible();
-  const double wake = untilVisible > 0 ? pacing.TimeOfPass(pacing.ran + untilVisible)
-                                       : now + Pacing::kBatchSeconds;
+  const double wake =
+      untilVisible > 0 ? pacing.TimeOfPass(pacing.ran + untilVisible) : now + Pacing::kBatchSeconds;
   return std::max(0.0, wake - CurrentClock().Now());
 }
 

@@ -15,10 +15,10 @@ namespace {
 // Every string the program hands to TextOut or GetTextExtent. A string missing here
 // stops the browser edition with its text, the first time it is painted.
 const char* const kTexts[] = {
-    "O",           "Variable   ", "Constant   ", "Volume(liters):",
-    "Moles:",      "Temperature:", "Pressure:",  "Molecular Kinetic Energy",
-    "# molecules", "volume",       "moles",      "Temp",
-    "temperature", "pressure",     "slowest",    "fastest",
+    "O",           "Variable   ",  "Constant   ", "Volume(liters):",
+    "Moles:",      "Temperature:", "Pressure:",   "Molecular Kinetic Energy",
+    "# molecules", "volume",       "moles",       "Temp",
+    "temperature", "pressure",     "slowest",     "fastest",
     "Rate: ",
 };
 // Ellipse boxes (width, height) in logical pixels: the energy panel's circles and the
