@@ -3,6 +3,8 @@
 // another. Each solution is built from the products below and nothing else, so that every
 // caller forms them in the same order (n R T, P V, n R, R T) and a value computed by the
 // bars and by the tour agrees to the last digit. Change a formula here and nowhere else.
+#include <cstdint>
+
 #include "gas/EquationOfState.h"
 #include "gas/Rounding.h"
 #include "platform/Check.h"
@@ -41,7 +43,7 @@ constexpr double MolesOf(double pressure, double volume, double temperature) {
 }
 // Temperature is kept in whole kelvin. The result may lie far outside the bar's range (a
 // small amount at a high pressure), so it is returned wide enough to compare in full.
-inline long TemperatureOf(double pressure, double volume, double moles) {
+inline std::int64_t TemperatureOf(double pressure, double volume, double moles) {
   MOLVAP_CHECK(moles != 0);
   return Round(ideal_gas::PV(pressure, volume) / ideal_gas::MolesTimesR(moles));
 }
@@ -52,5 +54,5 @@ constexpr double kMaxPressure = 15.0;
 constexpr double kMaxMoles = 0.2;
 constexpr double kMinVolume = 0.5;
 constexpr double kMaxVolume = 2.0;
-constexpr long kMinTemperature = 200;
-constexpr long kMaxTemperature = 400;
+constexpr std::int64_t kMinTemperature = 200;
+constexpr std::int64_t kMaxTemperature = 400;

@@ -33,7 +33,7 @@ void LabWindow::MolesBarChanged() {
       restoreBar();
       return;
     }
-    const long temperature = TemperatureOf(Pressure, Volume, moles);
+    const std::int64_t temperature = TemperatureOf(Pressure, Volume, moles);
     if (temperature > kMaxTemperature || temperature < kMinTemperature) {
       Temperature =
           static_cast<std::int16_t>(std::clamp(temperature, kMinTemperature, kMaxTemperature));

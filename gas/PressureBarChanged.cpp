@@ -50,7 +50,7 @@ void LabWindow::PressureBarChanged() {
     CountMolecules();
   }
   if (TemperatureVariable) {
-    const long temperature = TemperatureOf(pressure, Volume, Moles);
+    const std::int64_t temperature = TemperatureOf(pressure, Volume, Moles);
     if (temperature > kMaxTemperature || temperature < kMinTemperature) {
       Temperature =
           static_cast<std::int16_t>(std::clamp(temperature, kMinTemperature, kMaxTemperature));

@@ -27,7 +27,7 @@ void LabWindow::VolumeBarChanged() {
     WritePressure();
   }
   if (TemperatureVariable) {
-    const long temperature = TemperatureOf(Pressure, volume, Moles);
+    const std::int64_t temperature = TemperatureOf(Pressure, volume, Moles);
     if (temperature > kMaxTemperature || temperature < kMinTemperature) {
       Temperature =
           static_cast<std::int16_t>(std::clamp(temperature, kMinTemperature, kMaxTemperature));

@@ -1,0 +1,86 @@
+#include "platform/Application.h"
+
+#include <algorithm>
+
+#include "platform/MessageQueue.h"
+#include "platform/Window.h"
+#include "platform/web/NativeWindow.h"
+
+namespace platform {
+namespace {
+
+Application* current = nullptr;
+
+void PaintDueWindows() {
+  for (NativeWindow* window : std::vector(NativeWindow::All())) window->PaintIfDue();
+}
+
+}  // namespace
+
+// The pacing lives in WebPump.cpp, over the public operations.
+struct Application::Pump {};
+
+Application::Application(std::string name, int&, char**)
+    : name_(std::move(name)), pump_(std::make_unique<Pump>()) {
+  current = this;
+}
+
+Application::~Application() {
+  mainWindow_.reset();
+  if (current == this) current = nullptr;
+}
+
+Application* Application::Current() {
+  return current;
+}
+
+// The page runs the pump from here on (RunPump); the program lives as long as the page.
+int Application::Run() {
+  InitInstance();
+  ProcessPending();
+  return exitCode_;
+}
+
+void Application::InitInstance() {
+  InitMainWindow();
+  Window* window = MainWindow();
+  if (!window) return;
+  window->Create();
+  if (window->IsCreated() && !window->IsVisible()) window->ShowWindow(SW_SHOWNORMAL);
+}
+
+void Application::SetMainWindow(std::unique_ptr<Window> window) {
+  mainWindow_ = std::move(window);
+}
+
+void Application::SetAccelerators(const AcceleratorTable* table) {
+  accelerators_ = table;
+}
+
+void Application::PostMessage(Window& window, unsigned message) {
+  messages::Post(window, message);
+}
+
+void Application::PostQuitMessage(int exitCode) {
+  quitPosted_ = true;
+  exitCode_ = exitCode;
+}
+
+void Application::ProcessPending() {
+  while (!quitPosted_ && messages::DispatchOne()) {
+  }
+  PaintDueWindows();
+}
+
+long Application::RunPasses(long idlePasses) {
+  long dispatched = 0;
+  for (long i = 0; i < idlePasses && !quitPosted_; ++i) {
+    IdleAction();
+    ++idlePasses_;
+    while (!quitPosted_ && messages::DispatchOne()) ++dispatched;
+    PaintDueWindows();
+  }
+  return dispatched;
+}
+
+}  // namespace platform

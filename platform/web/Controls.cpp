@@ -1,0 +1,167 @@
+#include "platform/Controls.h"
+
+#include <algorithm>
+
+#include "platform/Window.h"
+#include "platform/web/NativeControl.h"
+#include "platform/web/NativeWindow.h"
+#include "platform/web/PageImports.h"
+
+namespace platform {
+namespace {
+
+// The page's scroll bars are drawn this tall, as the desktop's style draws them.
+constexpr int kScrollBarHeight = 16;
+
+int ClampTo(long long position, int min, int max) {
+  const long long low = std::min(min, max);
+  const long long high = std::max(min, max);
+  return static_cast<int>(std::clamp(position, low, high));
+}
+
+// Only the main window's controls are on the page; an owned pop-up's are state only.
+bool OnPage(const Control& control) {
+  return control.native() && control.Parent() && control.Parent()->Parent() == nullptr;
+}
+
+void SendText(void (*send)(int, const char*, int), int id, const std::string& text) {
+  send(id, text.data(), static_cast<int>(text.size()));
+}
+
+}  // namespace
+
+// --- Control ---------------------------------------------------------------------------------
+
+Control::Control(Window* parent, int id, int x, int y, int width, int height)
+    : parent_(parent), id_(id), x_(x), y_(y), width_(width), height_(height) {
+  if (parent_) parent_->AddChild(this);
+}
+
+Control::~Control() {
+  if (parent_) {
+    auto& controls = parent_->native_->controls;
+    controls.erase(std::remove(controls.begin(), controls.end(), this), controls.end());
+  }
+  DestroyNative();
+}
+
+void Control::SetAccessibleName(std::string_view name) {
+  accessibleName_ = name;
+  if (OnPage(*this)) SendText(molvap_page_set_accessible_name, id_, accessibleName_);
+}
+
+// The page draws its elements itself whenever their state changes.
+void Control::Repaint() {}
+
+void Control::DestroyNative() {
+  if (!native_) return;
+  native_->Dispose();
+  native_ = nullptr;
+}
+
+// --- ScrollBar -------------------------------------------------------------------------------
+
+ScrollBar::ScrollBar(Window* parent, int id, int x, int y, int width, int height)
+    : Control(parent, id, x, y, width, height != 0 ? height : GetSystemMetrics(SM_CYHSCROLL)) {}
+
+namespace {
+void ShowBar(const ScrollBar& bar) {
+  if (!OnPage(bar)) return;
+  molvap_page_scroll_bar_state(bar.Id(), bar.GetMin(), bar.GetMax(), bar.GetPosition(),
+                               bar.PageMagnitude());
+}
+}  // namespace
+
+void ScrollBar::SetRange(int min, int max) {
+  min_ = min;
+  max_ = max;
+  position_ = ClampTo(position_, min_, max_);
+  ShowBar(*this);
+}
+
+void ScrollBar::SetPosition(int position) {
+  const int clamped = ClampTo(position, min_, max_);
+  if (clamped == position_) return;
+  position_ = clamped;
+  ShowBar(*this);
+}
+
+void ScrollBar::SetAccessibleValue(std::string_view words) {
+  accessibleValue_ = words;
+}
+
+void ScrollBar::UserAction(Action action, int thumbPosition) {
+  const long long here = position_;
+  switch (action) {
+    case Action::LineLeft:
+      Commit(ClampTo(here - LineMagnitude(), min_, max_));
+      break;
+    case Action::LineRight:
+      Commit(ClampTo(here + LineMagnitude(), min_, max_));
+      break;
+    case Action::PageLeft:
+      Commit(ClampTo(here - page_, min_, max_));
+      break;
+    case Action::PageRight:
+      Commit(ClampTo(here + page_, min_, max_));
+      break;
+    case Action::Left:
+      Commit(std::min(min_, max_));
+      break;
+    case Action::Right:
+      Commit(std::max(min_, max_));
+      break;
+    case Action::Thumb:
+      Commit(ClampTo(thumbPosition, min_, max_));
+      break;
+    case Action::EndScroll:
+      if (Parent()) Parent()->OnChildNotify(Id());
+      break;
+  }
+}
+
+void ScrollBar::Commit(int position) {
+  position_ = ClampTo(position, min_, max_);
+  ShowBar(*this);
+  if (Parent()) Parent()->OnChildNotify(Id());
+}
+
+NativeControl* ScrollBar::CreateNative() {
+  auto* native = new NativeControl(*this);
+  if (Parent() && Parent()->Parent() == nullptr) {
+    const Rect place = Geometry();
+    molvap_page_create_scroll_bar(Id(), place.left, place.top, place.Width(), place.Height());
+    molvap_page_scroll_bar_state(Id(), GetMin(), GetMax(), GetPosition(), PageMagnitude());
+    if (!accessibleName_.empty()) SendText(molvap_page_set_accessible_name, Id(), accessibleName_);
+  }
+  return native;
+}
+
+// --- StaticText ------------------------------------------------------------------------------
+
+StaticText::StaticText(Window* parent, int id, std::string_view text, int x, int y, int width,
+                       int height)
+    : Control(parent, id, x, y, width, height), text_(text) {}
+
+void StaticText::SetText(std::string_view text) {
+  if (text == text_) return;
+  text_ = text;
+  if (OnPage(*this)) SendText(molvap_page_set_static_text, Id(), text_);
+  if (textChanged_) textChanged_();
+}
+
+NativeControl* StaticText::CreateNative() {
+  auto* native = new NativeControl(*this);
+  if (Parent() && Parent()->Parent() == nullptr) {
+    const Rect place = Geometry();
+    molvap_page_create_static_text(Id(), place.left, place.top, place.Width(), place.Height());
+    SendText(molvap_page_set_static_text, Id(), text_);
+  }
+  return native;
+}
+
+int GetSystemMetrics(int index) {
+  return index == SM_CYHSCROLL ? kScrollBarHeight : 0;
+}
+
+}  // namespace platform

@@ -1,0 +1,68 @@
+// What the page calls: the pump, and the input it reports, each followed by a run of the
+// pump so that the program's answer is painted before the page goes on.
+#include "platform/Application.h"
+#include "platform/Controls.h"
+#include "platform/Menu.h"
+#include "platform/Window.h"
+#include "platform/web/NativeWindow.h"
+#include "platform/web/WebPump.h"
+
+#define MOLVAP_EXPORT(name) extern "C" __attribute__((export_name(#name)))
+
+namespace {
+
+platform::Window* Main() {
+  platform::Application* application = platform::Application::Current();
+  return application ? application->MainWindow() : nullptr;
+}
+
+double Pump() {
+  platform::Application* application = platform::Application::Current();
+  return application ? platform::RunPump(*application) : -1;
+}
+
+}  // namespace
+
+// Seconds until the page should call again; -1: only after the next input.
+MOLVAP_EXPORT(molvap_pump) double molvap_pump() {
+  return Pump();
+}
+
+// The page's size changed: the main window takes it, erased and painted whole.
+MOLVAP_EXPORT(molvap_resize) double molvap_resize() {
+  if (platform::Window* window = Main(); window && window->IsVisible()) {
+    window->ShowWindow(platform::SW_SHOWMAXIMIZED);
+  }
+  return Pump();
+}
+
+// A menu item chosen on the page.
+MOLVAP_EXPORT(molvap_choose) double molvap_choose(int commandId) {
+  if (platform::Window* window = Main()) {
+    if (platform::Menu* menu = window->GetMenu()) menu->Choose(commandId);
+  }
+  return Pump();
+}
+
+// A scroll bar's user action on the page (ScrollBar::Action's order) and, for the thumb,
+// its position.
+MOLVAP_EXPORT(molvap_scroll) double molvap_scroll(int controlId, int action, int thumb) {
+  if (platform::Window* window = Main()) {
+    for (platform::Control* control : window->native()->controls) {
+      if (control->Id() != controlId) continue;
+      if (auto* bar = dynamic_cast<platform::ScrollBar*>(control)) {
+        bar->UserAction(static_cast<platform::ScrollBar::Action>(action), thumb);
+      }
+      break;
+    }
+  }
+  return Pump();
+}
+
+// A key the page did not use itself; returns 1 when it was an accelerator.
+MOLVAP_EXPORT(molvap_key) int molvap_key(int key, int alt) {
+  platform::Application* application = platform::Application::Current();
+  const bool used =
+      application && platform::RunAccelerator(*application, static_cast<char>(key), alt != 0);
+  return used ? 1 : 0;
+}

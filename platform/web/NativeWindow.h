@@ -1,0 +1,51 @@
+#pragma once
+// The browser's side of a platform::Window: its backing store, its controls and owned
+// windows, its menu's state, and the paint it owes. Only the main window is put on the
+// page's canvas; owned pop-ups keep their stores until the page can show them.
+#include <memory>
+#include <vector>
+
+#include "platform/BackingStore.h"
+#include "platform/Window.h"
+
+namespace platform {
+
+class Control;
+class WebMenu;
+
+class NativeWindow {
+ public:
+  explicit NativeWindow(Window& window);
+  ~NativeWindow();
+
+  bool IsCreated() const { return created_; }
+  bool IsMain() const;
+  void Create();
+  void Destroy();
+
+  void Resize(int width, int height);
+  void Invalidate(bool erase);
+  // Runs the paint an invalidation asked for, then puts what was drawn on the page.
+  void PaintIfDue();
+  void ShowDrawn();
+
+  Window& window;
+  std::shared_ptr<BackingStore> store = std::make_shared<BackingStore>();
+  std::vector<Control*> controls;
+  std::vector<Window*> owned;
+  std::unique_ptr<WebMenu> menu;
+  bool visible = false;
+  bool destroyed = false;
+  bool focused = false;
+  int x = 0, y = 0;
+
+  // Every created window, for the pump's paint pass.
+  static std::vector<NativeWindow*>& All();
+
+ private:
+  bool created_ = false;
+  bool paintDue_ = false;
+  bool eraseDue_ = false;
+};
+
+}  // namespace platform

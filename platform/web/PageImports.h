@@ -1,0 +1,55 @@
+#pragma once
+// What the page (web/*.js) does for the browser implementation of the platform layer.
+// The page draws, reports input and waits; it never decides behaviour. Strings pass as a
+// pointer into the module's memory and a length in bytes (UTF-8).
+#include <cstdint>
+
+#define MOLVAP_PAGE_IMPORT(name) __attribute__((import_module("molvap"), import_name(#name)))
+
+extern "C" {
+
+// Monotonic milliseconds (performance.now).
+MOLVAP_PAGE_IMPORT(clock_ms) double molvap_page_clock_ms();
+// Milliseconds since the epoch, for seeding.
+MOLVAP_PAGE_IMPORT(time_of_day_ms) double molvap_page_time_of_day_ms();
+
+// The page's client area for the maximised main window, in CSS pixels, and the device
+// pixel ratio.
+MOLVAP_PAGE_IMPORT(client_width) int molvap_page_client_width();
+MOLVAP_PAGE_IMPORT(client_height) int molvap_page_client_height();
+MOLVAP_PAGE_IMPORT(device_pixel_ratio) double molvap_page_device_pixel_ratio();
+
+// The main window's backing store moved or changed size: `pixels` points at
+// width x height device pixels, 0xFFRRGGBB each, rows `rowPixels` apart, `scale` device
+// pixels a logical pixel.
+MOLVAP_PAGE_IMPORT(store_changed)
+void molvap_page_store_changed(const std::uint32_t* pixels, int width, int height, int rowPixels,
+                               int scale);
+// Puts the logical rectangle [left, right) x [top, bottom) of the store on the canvas.
+MOLVAP_PAGE_IMPORT(show) void molvap_page_show(int left, int top, int right, int bottom);
+MOLVAP_PAGE_IMPORT(set_title) void molvap_page_set_title(const char* text, int length);
+
+// Child controls of the main window, by control id, at logical pixel places.
+MOLVAP_PAGE_IMPORT(create_scroll_bar)
+void molvap_page_create_scroll_bar(int id, int x, int y, int width, int height);
+MOLVAP_PAGE_IMPORT(scroll_bar_state)
+void molvap_page_scroll_bar_state(int id, int min, int max, int position, int page);
+MOLVAP_PAGE_IMPORT(create_static_text)
+void molvap_page_create_static_text(int id, int x, int y, int width, int height);
+MOLVAP_PAGE_IMPORT(set_static_text)
+void molvap_page_set_static_text(int id, const char* text, int length);
+MOLVAP_PAGE_IMPORT(set_accessible_name)
+void molvap_page_set_accessible_name(int id, const char* text, int length);
+
+// A modal message box; returns the button's id once it is closed.
+MOLVAP_PAGE_IMPORT(message_box)
+int molvap_page_message_box(const char* text, int textLength, const char* caption,
+                            int captionLength, unsigned type);
+// The program ends with `code`; the page says so and how to start again.
+MOLVAP_PAGE_IMPORT(program_ended) void molvap_page_program_ended(int code, int fatalError);
+
+// The setting's text: copies at most `capacity` bytes into `buffer` and returns the full
+// length, or -1 when there is no entry; a write returns 0, or -1 when the page refused it.
+MOLVAP_PAGE_IMPORT(setting_read) int molvap_page_setting_read(char* buffer, int capacity);
+MOLVAP_PAGE_IMPORT(setting_write) int molvap_page_setting_write(const char* text, int length);
+}

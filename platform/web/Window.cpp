@@ -1,0 +1,175 @@
+#include "platform/Window.h"
+
+#include <algorithm>
+
+#include "platform/Check.h"
+#include "platform/Controls.h"
+#include "platform/MessageQueue.h"
+#include "platform/ResourceRegistry.h"
+#include "platform/Resources.h"
+#include "platform/web/NativeWindow.h"
+#include "platform/web/PageImports.h"
+#include "platform/web/WebMenu.h"
+
+namespace platform {
+
+Window::Window(Window* parent, std::string title)
+    : parent_(parent), title_(std::move(title)), native_(std::make_unique<NativeWindow>(*this)) {
+  if (parent_) parent_->AddOwnedWindow(this);
+}
+
+Window::~Window() {
+  if (parent_) {
+    auto& owned = parent_->native_->owned;
+    owned.erase(std::remove(owned.begin(), owned.end(), this), owned.end());
+  }
+  messages::DiscardFor(*this);
+  native_.reset();
+}
+
+void Window::SetupWindow() {}
+void Window::Paint(DeviceContext&) {}
+void Window::OnDestroy() {}
+void Window::OnCommand(int) {}
+void Window::OnChildNotify(int) {}
+void Window::OnMessage(unsigned) {}
+
+void Window::Create() {
+  if (native_->IsCreated()) return;
+  native_->Create();
+  SetupWindow();
+}
+
+bool Window::IsCreated() const {
+  return native_->IsCreated() && !native_->destroyed;
+}
+
+void Window::CloseWindow() {
+  if (CanClose()) Destroy();
+}
+
+void Window::Destroy() {
+  NativeWindow& native = *native_;
+  if (!native.IsCreated() || native.destroyed) return;
+  for (Window* owned : std::vector(native.owned)) owned->Destroy();
+  OnDestroy();
+  messages::DiscardFor(*this);
+  native.Destroy();
+}
+
+bool Window::SetMenu(std::string_view menuName) {
+  const MenuTemplate* menu = LoadMenu(menuName);
+  if (!menu) return false;
+  native_->menu = std::make_unique<WebMenu>(*this, *menu);
+  return true;
+}
+
+void Window::SetMenu(MenuName menuName) {
+  const bool set = SetMenu(menuName.Text());
+  MOLVAP_CHECK(set, menuName.Text());
+}
+
+Menu* Window::GetMenu() {
+  return native_->menu.get();
+}
+
+void Window::DrawMenuBar() {
+  if (native_->menu) native_->menu->Redraw();
+}
+
+void Window::EnableMenuItem(int commandId, unsigned flags) {
+  if (native_->menu) native_->menu->EnableMenuItem(commandId, flags);
+}
+
+void Window::CheckMenuItem(int commandId, unsigned flags) {
+  if (native_->menu) native_->menu->CheckMenuItem(commandId, flags);
+}
+
+// The page's own icon stands for the program's.
+void Window::SetIcon(std::string_view) {}
+
+void Window::SetIcon(IconName iconName) {
+  MOLVAP_CHECK(FindIconXpm(iconName.Text()) != nullptr, iconName.Text());
+}
+
+// The page will give the scene's description as text; nothing reads it yet.
+void Window::SetAccessibleDescription(std::string_view) {}
+
+void Window::SetCaptionOnlyStyle() {}
+
+void Window::ShowWindow(int command) {
+  if (!IsCreated()) return;
+  if (command == SW_HIDE) {
+    native_->visible = false;
+    return;
+  }
+  // The main window is the page: maximised is the page's whole client area.
+  if (!parent_) {
+    native_->Resize(molvap_page_client_width(), molvap_page_client_height());
+  }
+  native_->visible = true;
+  native_->focused = true;
+}
+
+bool Window::IsVisible() const {
+  return native_->visible;
+}
+
+void Window::MoveWindow(int x, int y, int width, int height, bool repaint) {
+  native_->x = x;
+  native_->y = y;
+  if (!parent_) return;  // the page decides the main window's size
+  native_->Resize(std::max(width, 0), std::max(height, 0));
+  if (repaint) native_->Invalidate(true);
+}
+
+void Window::SetFocus() {
+  for (NativeWindow* window : NativeWindow::All()) window->focused = false;
+  native_->focused = true;
+}
+
+bool Window::HasFocus() const {
+  return native_->focused;
+}
+
+Rect Window::GetClientRect() const {
+  return {0, 0, native_->store->Width(), native_->store->Height()};
+}
+
+void Window::InvalidateRect(bool erase) {
+  native_->Invalidate(erase);
+}
+
+void Window::UpdateWindow() {
+  native_->PaintIfDue();
+  native_->ShowDrawn();
+}
+
+DeviceContext Window::GetDC() {
+  return DeviceContext(native_->store);
+}
+
+void Window::ReleaseDC(DeviceContext& dc) {
+  dc.Release();
+  native_->ShowDrawn();
+}
+
+ColorRef Window::PixelAt(int x, int y) const {
+  const BackingStore& store = *native_->store;
+  if (x < 0 || y < 0 || x >= store.Width() || y >= store.Height()) return 0xFFFFFFFF;
+  return ColorOf(store.Pixels().At(x * store.Scale(), y * store.Scale()));
+}
+
+double Window::DevicePixelRatio() const {
+  return native_->store->Dpr();
+}
+
+void Window::AddChild(Control* child) {
+  native_->controls.push_back(child);
+}
+
+void Window::AddOwnedWindow(Window* window) {
+  native_->owned.push_back(window);
+}
+
+}  // namespace platform

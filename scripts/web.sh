@@ -1,0 +1,33 @@
+#!/usr/bin/env bash
+# Builds the browser edition into build/web/site/ and serves it at
+# http://127.0.0.1:8000/ until stopped. --build-only stops after the build.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+./scripts/install-deps.sh
+./scripts/install-web-deps.sh
+
+export CCACHE_BASEDIR=${CCACHE_BASEDIR:-$PWD}
+launcher=()
+command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
+
+# The stamp table is rendered with Qt on the desktop side first.
+cmake -S . -B build/web-host -G Ninja -DCMAKE_BUILD_TYPE=Release -DMOLVAP_TESTS=OFF \
+      -DMOLVAP_BENCH=OFF "${launcher[@]}" >/dev/null
+cmake --build build/web-host --target molvap_bake_stamps
+
+cmake -S . -B build/web -G Ninja -DCMAKE_TOOLCHAIN_FILE=cmake/wasm32-wasi.cmake \
+      -DCMAKE_BUILD_TYPE=Release -DMOLVAP_BAKE_STAMPS="$PWD/build/web-host/molvap_bake_stamps" \
+      "${launcher[@]}" >/dev/null
+cmake --build build/web --target molvap
+
+site=build/web/site
+rm -rf "$site"
+mkdir -p "$site"
+wasm-opt -O2 --strip-debug build/web/molvap.wasm -o "$site/molvap.wasm"
+cp web/index.html web/main.js web/wasi.js web/molvap.css "$site/"
+echo "Built $site ($(stat -c %s "$site/molvap.wasm") bytes of wasm)"
+
+[ "${1:-}" = "--build-only" ] && exit 0
+echo "Serving at http://127.0.0.1:8000/ (Ctrl+C stops)"
+exec python3 -m http.server 8000 --bind 127.0.0.1 --directory "$site"

@@ -1,0 +1,25 @@
+// The browser edition's entry point. The page drives the program: it calls molvap_start
+// once, which builds the lab and paints it, and from then on the pump runs whenever the
+// page reports input or a timer falls due (platform/web/Exports.cpp). The application
+// lives for the life of the page, so it is never destroyed.
+#include "platform/Application.h"
+#include "platform/Dialogs.h"
+#include "resources/Resources.h"
+#include "settings/web/LocalStorageStore.h"
+#include "shell/LabApplication.h"
+
+extern "C" __attribute__((export_name("molvap_start"))) int molvap_start() {
+  platform::BindMessageBox(platform::StandardMessageBox());
+  platform::BindDialog(platform::StandardDialog());
+  platform::BindHelp(platform::StandardHelp());
+  platform::BindFatalError(platform::StandardFatalError);
+  RegisterResources();
+
+  static int argc = 1;
+  static char name[] = "molvap";
+  static char* argv[] = {name, nullptr};
+  static auto* settings = new LocalStorageStore;
+  static auto* application = new LabApplication(argc, argv, *settings);
+  // The web pump sets the program up and returns at once; the page runs it from here on.
+  return application->Run();
+}
