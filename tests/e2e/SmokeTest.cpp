@@ -86,7 +86,9 @@ TEST(EndToEnd, ManualLabStartPauseAndExit) {
   EXPECT_FALSE(vesselMovesAfter("alt+p")) << "the molecules moved after Pause";
 
   session.Shell("xdotool key alt+x");
-  const std::optional<int> code = program.WaitForExit(10);
+  // Thirty seconds: the sanitized build checks the whole heap for leaks on the way out, which
+  // takes long on a machine busy with other tests.
+  const std::optional<int> code = program.WaitForExit(30);
   ASSERT_TRUE(code.has_value()) << "Alt+X did not end the program";
   EXPECT_EQ(*code, 0);
 }
