@@ -27,6 +27,11 @@ void CollectFrames(Window& window, std::vector<QWidget*>& frames) {
 Application::Application(std::string name, int& argc, char** argv)
     : name_(std::move(name)), pump_(std::make_unique<Pump>()) {
   if (!QCoreApplication::instance()) {
+    // Over X, Qt shows a window from shared memory and then, before the next paint may
+    // write into that memory, asks the server for a reply: a wait for the server and two
+    // threads woken on every animation frame. Sending the few changed pixels instead costs
+    // a copy and no wait. Whoever sets the variable decides.
+    if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM")) qputenv("QT_XCB_NO_MITSHM", "1");
     pump_->ownApplication = std::make_unique<QApplication>(argc, argv);
     QCoreApplication::setApplicationName(QString::fromStdString(name_));
   }

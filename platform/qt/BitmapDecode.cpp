@@ -1,4 +1,5 @@
-// Pictures are decoded by Qt's image reader on first use.
+// Pictures are decoded on first use, by the platform's own XPM reader; Qt's reader, many
+// times slower on the way to the first paint, only takes what ours does not know.
 #include <QImage>
 #include <QPainter>
 #include <map>
@@ -7,12 +8,16 @@
 #include "platform/BitmapImage.h"
 #include "platform/Check.h"
 #include "platform/ResourceRegistry.h"
+#include "platform/XpmDecode.h"
 #include "platform/qt/QtPixels.h"
 
 namespace platform {
 namespace {
 
 std::shared_ptr<const Bitmap::Image> Decode(const char* const* xpm) {
+  if (PixelImage pixels = DecodeXpm(xpm); !pixels.IsNull()) {
+    return std::make_shared<const Bitmap::Image>(std::move(pixels));
+  }
   QImage decoded(xpm);
   if (decoded.isNull()) return nullptr;
   if (decoded.hasAlphaChannel()) {

@@ -9,6 +9,7 @@
 
 #include "platform/Controls.h"
 #include "platform/ResourceRegistry.h"
+#include "platform/XpmDecode.h"
 #include "platform/qt/NativeControl.h"
 #include "platform/qt/QtPixels.h"
 #include "platform/qt/WindowMenu.h"
@@ -148,7 +149,16 @@ void NativeWindow::ApplyFrameAttributes() {
   }
   if (!iconName_.empty()) {
     if (const char* const* xpm = FindIconXpm(iconName_)) {
-      frame_->setWindowIcon(QIcon(QPixmap(xpm)));
+      // Decoded by the platform's own reader, with its transparent pixels kept.
+      PixelImage pixels = DecodeXpm(xpm, 0);
+      const QImage icon =
+          pixels.IsNull()
+              ? QImage(xpm)
+              : QImage(reinterpret_cast<const uchar*>(pixels.Row(0)), pixels.Width(),
+                       pixels.Height(), static_cast<qsizetype>(pixels.RowPixels() * sizeof(Pixel)),
+                       QImage::Format_ARGB32)
+                    .copy();
+      frame_->setWindowIcon(QIcon(QPixmap::fromImage(icon)));
     }
   }
 }
