@@ -250,8 +250,24 @@ void NativeWindow::Present() {
   if (!canvas_ || !canvas_->isVisible()) return;
   // Only what was drawn since the last show goes to the screen: a tour frame leaves most
   // of the window as it was.
-  const QRegion drawn = ToQRegion(store_->TakeDirty());
+  const QRegion drawn = UncoveredPart(ToQRegion(store_->TakeDirty()));
   if (!drawn.isEmpty()) canvas_->repaint(drawn);
+}
+
+QRegion NativeWindow::UncoveredPart(QRegion drawn) const {
+  // Under an opaque control the drawing cannot be seen, and showing it there would make Qt
+  // repaint the control over it: the scroll bars alone cost more than a tour frame's
+  // drawing. A control that leaves pixels see-through keeps the drawing under it shown.
+  for (const Child& child : children_) {
+    if (!child.control || !child.control->native_) continue;
+    const QWidget* widget = child.control->native_->Widget();
+    if (!widget || widget->parentWidget() != canvas_ || !widget->isVisible()) continue;
+    const bool opaque = widget->testAttribute(Qt::WA_OpaquePaintEvent) ||
+                        (widget->autoFillBackground() &&
+                         widget->palette().brush(widget->backgroundRole()).isOpaque());
+    if (opaque) drawn -= widget->geometry();
+  }
+  return drawn;
 }
 
 void NativeWindow::ScheduleShow() {

@@ -124,6 +124,8 @@ class NativeWindow {
     Window* window = nullptr;
   };
   void ApplyFrameAttributes();
+  // The part of `drawn` not hidden under a control that paints all of its own pixels.
+  QRegion UncoveredPart(QRegion drawn) const;
 
   Window& window_;
   std::vector<Child> children_;

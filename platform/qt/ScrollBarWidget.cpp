@@ -5,6 +5,8 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStyle>
+#include <QStyleOptionSlider>
 #include <QWheelEvent>
 #include <algorithm>
 #include <cmath>
@@ -150,6 +152,21 @@ void NativeScrollBar::contextMenuEvent(QContextMenuEvent* event) {
   const int before = actions_;
   QScrollBar::contextMenuEvent(event);
   if (actions_ != before) EndScroll();
+}
+
+bool NativeScrollBar::event(QEvent* event) {
+  const bool handled = QScrollBar::event(event);
+  // Qt's scroll bar counts itself see-through whatever the style; one that the style draws
+  // as a solid bar (the platform tests check each pixel) hides the window's drawing
+  // beneath, which then need neither be painted first nor shown. The setting is renewed
+  // after Qt's own, which comes with a polish or a change of style.
+  if (event->type() == QEvent::Polish || event->type() == QEvent::StyleChange) {
+    QStyleOptionSlider option;
+    initStyleOption(&option);
+    setAttribute(Qt::WA_OpaquePaintEvent,
+                 !style()->styleHint(QStyle::SH_ScrollBar_Transient, &option, this));
+  }
+  return handled;
 }
 
 void NativeScrollBar::paintEvent(QPaintEvent* event) {

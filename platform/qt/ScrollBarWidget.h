@@ -33,6 +33,7 @@ class NativeScrollBar final : public QScrollBar, public NativeControl {
   void wheelEvent(QWheelEvent* event) override;
   void contextMenuEvent(QContextMenuEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
+  bool event(QEvent* event) override;
 
  private:
   void OnAction(int action);
