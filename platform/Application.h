@@ -76,6 +76,9 @@ class Application {
   // Dispatches the program's queued messages and the window system's pending events.
   void ProcessPending();
   long IdlePassesRun() const { return idlePasses_; }
+  // The times Run has put the pump to sleep until a timer or an event: the wake-ups the
+  // pump chooses, counted apart from the ones a loaded machine adds by preempting it.
+  long PumpSleeps() const { return pumpSleeps_; }
 
  private:
   struct Pump;
@@ -89,6 +92,7 @@ class Application {
   bool quitPosted_ = false;
   int exitCode_ = 0;
   long idlePasses_ = 0;
+  long pumpSleeps_ = 0;
 };
 
 }  // namespace platform

@@ -133,6 +133,7 @@ int Application::Run() {
     const bool idleWantsMore = !quitPosted_ && IdleHasWork() && RunDuePasses(dispatched);
     dispatched += DispatchQueued(quitPosted_);
     if (quitPosted_) break;
+    ++pumpSleeps_;
     if (!idleWantsMore || !IdleHasWork()) {
       Pump::WaitForEvents();
       pump.Restart();

@@ -2,8 +2,6 @@
 // the quit message, modal loops that dispatch the program's messages.
 #include <gtest/gtest.h>
 
-#include <sys/resource.h>
-
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
@@ -139,19 +137,18 @@ TEST_F(PumpTest, PumpThatWaitsStillAnswersEvents) {
   EXPECT_GE(app.idleCalls, 1);
 }
 
-// The times this thread has gone to sleep since the counter was made, as the kernel
-// counts them (voluntary context switches): the wake-ups that cost power.
+// The times the pump has gone to sleep since the counter was made, as the pump counts
+// them: the wake-ups that cost power. The kernel's count of this thread's voluntary
+// switches would say the same on a quiet machine, but a loaded one adds switches the pump
+// never chose (a lock a worker thread holds, a page brought in), so the tests go by the
+// pump's own decisions.
 class WakeUpCounter {
  public:
-  WakeUpCounter() : start_(Switches()) {}
-  long WakeUps() const { return Switches() - start_; }
+  explicit WakeUpCounter(const platform::Application& app) : app_(app), start_(app.PumpSleeps()) {}
+  long WakeUps() const { return app_.PumpSleeps() - start_; }
 
  private:
-  static long Switches() {
-    rusage usage{};
-    getrusage(RUSAGE_THREAD, &usage);
-    return usage.ru_nvcsw;
-  }
+  const platform::Application& app_;
   long start_;
 };
 
@@ -164,7 +161,7 @@ TEST_F(PumpTest, HookWithoutWorkRunsNoPassAndSleepsUntilAnEvent) {
   // wake every few tens of milliseconds).
   std::optional<WakeUpCounter> counter;
   long wakeUpsBetween = -1;
-  QTimer::singleShot(50, [&] { counter.emplace(); });
+  QTimer::singleShot(50, [&] { counter.emplace(app); });
   QTimer::singleShot(350, [&] {
     wakeUpsBetween = counter->WakeUps();
     app.PostQuitMessage(4);
@@ -203,7 +200,7 @@ TEST_F(PumpTest, PassesUpToAVisibleOneRunInOneGoAfterOneWakeUp) {
   };
   app.onIdle = [&] {
     const long inCycle = count++ % kCycle;
-    if (!counter) counter.emplace();
+    if (!counter) counter.emplace(app);
     if (inCycle == 1000 || inCycle == 1001) wakeUpAtPass.push_back(counter->WakeUps());
     if (count == kCycle * kCycles) app.PostQuitMessage(0);
     return true;
