@@ -235,6 +235,13 @@ test('the bars answer the mouse: arrow, track, thumb, and a constant bar springs
   assert.equal(rows[0].text, ' 0.50');
 });
 
+test('Alt+X ends the program with a page that says how to start again', async () => {
+  await page.keyboard.press('Alt+x');
+  const words = await page.textContent('body');
+  assert.match(words, /Molvap has ended\. Reload the page to start it again\./);
+  assert.equal(await page.$('#scene'), null, 'the lab is gone');
+});
+
 test('nothing went wrong on the page', () => {
   assert.deepEqual(problems, []);
 });
