@@ -25,7 +25,10 @@ site=build/web/site
 rm -rf "$site"
 mkdir -p "$site"
 wasm-opt -O2 --strip-debug build/web/molvap.wasm -o "$site/molvap.wasm"
-cp web/index.html web/main.js web/wasi.js web/molvap.css "$site/"
+cp web/index.html web/*.js web/molvap.css "$site/"
+# The page's texts in the program's default font, with its licence.
+cp /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf "$site/"
+cp /usr/share/doc/fonts-dejavu-core/copyright "$site/DejaVu-LICENSE.txt"
 echo "Built $site ($(stat -c %s "$site/molvap.wasm") bytes of wasm)"
 
 [ "${1:-}" = "--build-only" ] && exit 0

@@ -1,8 +1,11 @@
 // Loads the program and gives it the page: a canvas that shows the main window's backing
 // store, DOM elements for its controls, the clock, the setting's storage. The page only
 // shows and reports; every decision is the program's.
+import { MenuBar } from './menubar.js';
+import { ScrollBar } from './scrollbar.js';
 import { wasiImports } from './wasi.js';
 
+const lab = document.getElementById('lab');
 const canvas = document.getElementById('scene');
 const context = canvas.getContext('2d');
 const controls = document.getElementById('controls');
@@ -13,6 +16,7 @@ const SETTING_KEY = 'molvap.dat';
 let exports = null;
 let store = null;  // { pointer, width, height, rowPixels, scale }
 let timer = null;
+let ended = false;
 
 const memory = () => exports.memory;
 const text = (pointer, length) => decoder.decode(new Uint8Array(memory().buffer, pointer, length));
@@ -53,32 +57,18 @@ function place(element, x, y, width, height) {
 const bars = new Map();
 const statics = new Map();
 
-function createScrollBar(id, x, y, width, height) {
-  const bar = document.createElement('div');
-  bar.className = 'scroll-bar';
-  bar.setAttribute('role', 'scrollbar');
-  bar.setAttribute('aria-orientation', 'horizontal');
-  bar.tabIndex = 0;
-  const thumb = document.createElement('div');
-  thumb.className = 'thumb';
-  bar.append(thumb);
-  place(bar, x, y, width, height);
-  controls.append(bar);
-  bars.set(id, { bar, thumb, width, height, min: 0, max: 100, position: 0 });
+// Every report of input runs the program's pump, which paints its answer and says when it
+// wants to run again.
+function report(run) {
+  if (!exports) return;
+  schedule(run());
 }
 
-function scrollBarState(id, min, max, position, page) {
-  const state = bars.get(id);
-  if (!state) return;
-  Object.assign(state, { min, max, position, page });
-  const span = Math.max(max - min, 1);
-  const track = state.width - 2 * state.height;
-  const thumbWidth = state.height;
-  const left = state.height + Math.round((position - min) / span * (track - thumbWidth));
-  place(state.thumb, left, 0, thumbWidth, state.height - 2);
-  state.bar.setAttribute('aria-valuemin', min);
-  state.bar.setAttribute('aria-valuemax', max);
-  state.bar.setAttribute('aria-valuenow', position);
+function createScrollBar(id, x, y, width, height) {
+  const bar = new ScrollBar(id, x, y, width, height,
+                            (action, thumb) => report(() => exports.molvap_scroll(id, action, thumb)));
+  controls.append(bar.element);
+  bars.set(id, bar);
 }
 
 function createStaticText(id, x, y, width, height) {
@@ -89,8 +79,12 @@ function createStaticText(id, x, y, width, height) {
   statics.set(id, element);
 }
 
+const menuBar = new MenuBar(document.getElementById('menubar'),
+                           (commandId) => report(() => exports.molvap_choose(commandId)));
+
 function programEnded(code, fatal) {
   clearTimeout(timer);
+  ended = true;
   document.body.textContent = '';
   const p = document.createElement('p');
   p.textContent = fatal
@@ -102,21 +96,21 @@ function programEnded(code, fatal) {
 const page = {
   clock_ms: () => performance.now(),
   time_of_day_ms: () => Date.now(),
-  client_width: () => document.documentElement.clientWidth,
-  client_height: () => document.documentElement.clientHeight,
+  client_width: () => lab.clientWidth,
+  client_height: () => lab.clientHeight,
   device_pixel_ratio: () => window.devicePixelRatio,
   store_changed: storeChanged,
   show,
   set_title: (pointer, length) => { document.title = text(pointer, length); },
   create_scroll_bar: createScrollBar,
-  scroll_bar_state: scrollBarState,
+  scroll_bar_state: (id, min, max, position, page) => bars.get(id)?.setState(min, max, position, page),
   create_static_text: createStaticText,
   set_static_text: (id, pointer, length) => {
     const element = statics.get(id);
     if (element) element.textContent = text(pointer, length);
   },
   set_accessible_name: (id, pointer, length) => {
-    const element = bars.get(id)?.bar ?? statics.get(id);
+    const element = bars.get(id)?.element ?? statics.get(id);
     if (element) element.setAttribute('aria-label', text(pointer, length));
   },
   // Until the page has dialogs of its own, the browser's modal box keeps the program's
@@ -125,6 +119,9 @@ const page = {
     window.alert(`${text(captionPointer, captionLength)}\n\n${text(textPointer, textLength)}`);
     return 1;
   },
+  menu_item: (entry, item, commandId, pointer, length) =>
+    menuBar.addItem(entry, item, commandId, text(pointer, length)),
+  menu_item_state: (commandId, enable, checked) => menuBar.setState(commandId, enable, checked),
   program_ended: programEnded,
   setting_read: (buffer, capacity) => {
     const value = localStorage.getItem(SETTING_KEY);
@@ -144,7 +141,7 @@ const page = {
 function schedule(seconds) {
   clearTimeout(timer);
   timer = null;
-  if (seconds >= 0) timer = setTimeout(() => schedule(exports.molvap_pump()), seconds * 1000);
+  if (seconds >= 0 && !ended) timer = setTimeout(() => schedule(exports.molvap_pump()), seconds * 1000);
 }
 
 const { instance } = await WebAssembly.instantiateStreaming(fetch('molvap.wasm'), {
@@ -155,5 +152,39 @@ exports = instance.exports;
 exports._initialize();
 exports.molvap_start();
 schedule(exports.molvap_pump());
-window.addEventListener('resize', () => schedule(exports.molvap_resize()));
+window.addEventListener('resize', () => report(() => exports.molvap_resize()));
+
+// Tab and Shift+Tab walk the four bars round, as on the desktop.
+function tabAmongBars(backwards) {
+  const order = [...bars.values()].map((bar) => bar.element);
+  if (order.length === 0) return;
+  const at = order.indexOf(document.activeElement);
+  const next = at < 0 ? (backwards ? order.length - 1 : 0)
+                      : (at + (backwards ? order.length - 1 : 1)) % order.length;
+  order[next].focus();
+}
+
+// The accelerators come first (Alt+X), then the menu bar; keys it leaves go to the bar
+// that has the focus.
+document.addEventListener('keydown', (event) => {
+  if (ended) return;
+  let used = false;
+  if (event.altKey && !event.ctrlKey && !event.metaKey && event.key.length === 1 &&
+      menuBar.current < 0 && exports.molvap_key(event.key.charCodeAt(0), 1)) {
+    report(() => exports.molvap_pump());
+    used = true;
+  } else if (menuBar.keyDown(event)) {
+    used = true;
+  } else if (event.key === 'Tab' && !event.altKey && !event.ctrlKey) {
+    tabAmongBars(event.shiftKey);
+    used = true;
+  }
+  if (used) {
+    event.preventDefault();
+    event.stopPropagation();
+  }
+}, { capture: true });
+document.addEventListener('keyup', (event) => {
+  if (!ended && menuBar.keyUp(event)) event.preventDefault();
+}, { capture: true });
 window.molvap = { exports, ready: true };

@@ -5,6 +5,7 @@
 #include "platform/Menu.h"
 #include "platform/Window.h"
 #include "platform/web/NativeWindow.h"
+#include "platform/web/PageImports.h"
 #include "platform/web/WebPump.h"
 
 #define MOLVAP_EXPORT(name) extern "C" __attribute__((export_name(#name)))
@@ -16,9 +17,17 @@ platform::Window* Main() {
   return application ? application->MainWindow() : nullptr;
 }
 
+// Once the program has asked to quit (Exit, Alt+X), the page says it has ended.
 double Pump() {
   platform::Application* application = platform::Application::Current();
-  return application ? platform::RunPump(*application) : -1;
+  if (!application) return -1;
+  const double wait = platform::RunPump(*application);
+  static bool endReported = false;
+  if (application->QuitPosted() && !endReported) {
+    endReported = true;
+    molvap_page_program_ended(application->ExitCode(), 0);
+  }
+  return wait;
 }
 
 }  // namespace
@@ -59,7 +68,8 @@ MOLVAP_EXPORT(molvap_scroll) double molvap_scroll(int controlId, int action, int
   return Pump();
 }
 
-// A key the page did not use itself; returns 1 when it was an accelerator.
+// A key the page did not use itself; returns 1 when it was an accelerator. The page runs
+// the pump afterwards.
 MOLVAP_EXPORT(molvap_key) int molvap_key(int key, int alt) {
   platform::Application* application = platform::Application::Current();
   const bool used =

@@ -32,6 +32,8 @@ void NativeWindow::Create() {
     molvap_page_set_title(window.Title().data(), static_cast<int>(window.Title().size()));
   }
   for (Control* control : controls) control->native_ = control->CreateNative();
+  // A bar that is being built is drawn afresh, in the states set up to now.
+  if (menu) menu->Redraw();
 }
 
 void NativeWindow::Destroy() {

@@ -41,6 +41,15 @@ void molvap_page_set_static_text(int id, const char* text, int length);
 MOLVAP_PAGE_IMPORT(set_accessible_name)
 void molvap_page_set_accessible_name(int id, const char* text, int length);
 
+// The main window's menu: each entry of the bar (`item` -1) and each item of its pop-up
+// (`item` 0, 1, ...), with its text and its "&" mnemonic; command id 0 is a pop-up's title.
+// The first entry (0, -1) starts a new bar in place of the old one.
+MOLVAP_PAGE_IMPORT(menu_item)
+void molvap_page_menu_item(int entry, int item, int commandId, const char* text, int length);
+// How an item is drawn from now on: `enable` is MF_ENABLED, MF_GRAYED or MF_DISABLED.
+MOLVAP_PAGE_IMPORT(menu_item_state)
+void molvap_page_menu_item_state(int commandId, int enable, int checked);
+
 // A modal message box; returns the button's id once it is closed.
 MOLVAP_PAGE_IMPORT(message_box)
 int molvap_page_message_box(const char* text, int textLength, const char* caption,

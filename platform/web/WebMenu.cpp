@@ -2,16 +2,38 @@
 
 #include "platform/Types.h"
 #include "platform/Window.h"
+#include "platform/web/PageImports.h"
 
 namespace platform {
 
-WebMenu::WebMenu(Window& window, const MenuTemplate& menu) : window_(window) {
+namespace {
+void SendItem(int entry, int item, const MenuItem& menuItem) {
+  molvap_page_menu_item(entry, item, menuItem.id, menuItem.text.data(),
+                        static_cast<int>(menuItem.text.size()));
+}
+}  // namespace
+
+WebMenu::WebMenu(Window& window, const MenuTemplate& menu)
+    : window_(window), onPage_(window.Parent() == nullptr) {
+  int entryIndex = 0;
   for (const MenuItem& entry : menu) {
     if (entry.id != 0) items_[entry.id] = Item{entry.text, true};
+    if (onPage_) SendItem(entryIndex, -1, entry);
+    int itemIndex = 0;
     for (const MenuItem& item : entry.popup) {
       if (item.id != 0) items_[item.id] = Item{item.text, false};
+      if (onPage_) SendItem(entryIndex, itemIndex, item);
+      ++itemIndex;
     }
+    ++entryIndex;
   }
+}
+
+void WebMenu::Draw(int commandId, Item& item) {
+  if (item.drawnEnable == item.enable && item.drawnChecked == item.checked) return;
+  item.drawnEnable = item.enable;
+  item.drawnChecked = item.checked;
+  if (onPage_) molvap_page_menu_item_state(commandId, item.drawnEnable, item.drawnChecked ? 1 : 0);
 }
 
 int WebMenu::EnableMenuItem(int commandId, unsigned flags) {
@@ -19,7 +41,7 @@ int WebMenu::EnableMenuItem(int commandId, unsigned flags) {
   if (it == items_.end()) return -1;
   const int previous = it->second.enable;
   it->second.enable = (flags & MF_GRAYED) ? MF_GRAYED : (flags & MF_DISABLED) ? MF_DISABLED : 0;
-  if (!it->second.onBar) it->second.drawnEnable = it->second.enable;
+  if (!it->second.onBar) Draw(commandId, it->second);
   return previous;
 }
 
@@ -28,7 +50,7 @@ int WebMenu::CheckMenuItem(int commandId, unsigned flags) {
   if (it == items_.end()) return -1;
   const int previous = it->second.checked ? MF_CHECKED : MF_UNCHECKED;
   it->second.checked = (flags & MF_CHECKED) != 0;
-  if (!it->second.onBar) it->second.drawnChecked = it->second.checked;
+  if (!it->second.onBar) Draw(commandId, it->second);
   return previous;
 }
 
@@ -66,10 +88,7 @@ void WebMenu::Choose(int commandId) {
 }
 
 void WebMenu::Redraw() {
-  for (auto& [id, item] : items_) {
-    item.drawnEnable = item.enable;
-    item.drawnChecked = item.checked;
-  }
+  for (auto& [id, item] : items_) Draw(id, item);
 }
 
 }  // namespace platform

@@ -1,7 +1,8 @@
 #pragma once
 // A window's menu in the browser edition: the items' states, kept here and drawn by the
-// page. Items on the bar itself show a new state only at Redraw (Window::DrawMenuBar),
-// as on the desktop; items of pop-ups always show their state.
+// page (only the main window's menu is on the page). Items on the bar itself show a new
+// state only at Redraw (Window::DrawMenuBar), as on the desktop; items of pop-ups always
+// show their state.
 #include <map>
 #include <string>
 
@@ -34,7 +35,11 @@ class WebMenu final : public Menu {
     int drawnEnable = 0;
     bool drawnChecked = false;
   };
+  // The drawn state becomes the state; the page hears of it when it changed.
+  void Draw(int commandId, Item& item);
+
   Window& window_;
+  bool onPage_;
   std::map<int, Item> items_;
 };
 

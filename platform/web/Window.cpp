@@ -61,6 +61,7 @@ bool Window::SetMenu(std::string_view menuName) {
   const MenuTemplate* menu = LoadMenu(menuName);
   if (!menu) return false;
   native_->menu = std::make_unique<WebMenu>(*this, *menu);
+  if (native_->IsCreated()) native_->menu->Redraw();
   return true;
 }
 

@@ -1,0 +1,28 @@
+#!/usr/bin/env bash
+# The browser edition's end-to-end test in Debian's headless chromium, driven by
+# playwright-core from npm (tests/web/). Builds the site first (scripts/web.sh
+# --build-only) unless --no-build is given. Exits 77 (skipped) when chromium or node is
+# missing, so that a machine without them says so instead of failing.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+chromium=${MOLVAP_CHROMIUM:-/usr/bin/chromium}
+for need in "$chromium" node npm; do
+  if ! command -v "$need" >/dev/null; then
+    echo "SKIPPED: the browser test needs $need (scripts/install-web-deps.sh installs it)" >&2
+    exit 77
+  fi
+done
+
+[ "${1:-}" = "--no-build" ] || ./scripts/web.sh --build-only
+
+# The exact driver the lock file names, installed again only when the lock changed; it
+# downloads no browser of its own.
+installed=tests/web/node_modules/.molvap-installed-lock
+if ! cmp -s tests/web/package-lock.json "$installed" 2>/dev/null; then
+  (cd tests/web && PLAYWRIGHT_SKIP_BROWSER_DOWNLOAD=1 npm ci --no-audit --no-fund --loglevel=error)
+  cp tests/web/package-lock.json "$installed"
+fi
+
+MOLVAP_SITE="$PWD/build/web/site" MOLVAP_CHROMIUM="$chromium" \
+  node --test --test-reporter=spec tests/web/lab.test.mjs

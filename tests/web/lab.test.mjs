@@ -1,0 +1,247 @@
+// The browser edition end to end in Debian's headless chromium: the page loads and draws
+// the scene, the bars and the menu bar answer the keyboard and the mouse, Start moves the
+// molecules and Pause stops them. Run by scripts/web-test.sh over build/web/site.
+import { after, before, test } from 'node:test';
+import assert from 'node:assert/strict';
+import { resolve } from 'node:path';
+import { launch, serve } from './browser.mjs';
+
+const SITE = resolve(process.env.MOLVAP_SITE ?? 'build/web/site');
+const SHOTS = process.env.MOLVAP_SHOTS;  // a folder for screenshots, when set
+
+let server;
+let browser;
+let page;
+const problems = [];
+
+before(async () => {
+  server = await serve(SITE);
+  browser = await launch();
+  page = browser.context.pages()[0] ?? await browser.context.newPage();
+  page.on('pageerror', (error) => problems.push(error.message));
+  page.on('console', (message) => {
+    if (message.type() === 'error' && !message.text().includes('404')) problems.push(message.text());
+  });
+  await page.goto(server.url);
+  await page.waitForFunction(() => window.molvap?.ready === true);
+});
+
+after(async () => {
+  await browser?.close();
+  server?.close();
+});
+
+async function shot(name) {
+  if (SHOTS) await page.screenshot({ path: `${SHOTS}/${name}.png` });
+}
+
+// Counts the canvas pixels of one colour in a rectangle of canvas pixels.
+function countColour(box, [r, g, b]) {
+  return page.evaluate(({ box, r, g, b }) => {
+    const canvas = document.getElementById('scene');
+    const { data } = canvas.getContext('2d').getImageData(box.x, box.y, box.width, box.height);
+    let count = 0;
+    for (let i = 0; i < data.length; i += 4) {
+      if (data[i] === r && data[i + 1] === g && data[i + 2] === b) ++count;
+    }
+    return count;
+  }, { box, r, g, b });
+}
+
+// The pixels of a rectangle as one string, to compare two moments.
+function picture(box) {
+  return page.evaluate((box) => {
+    const canvas = document.getElementById('scene');
+    const { data } = canvas.getContext('2d').getImageData(box.x, box.y, box.width, box.height);
+    let text = '';
+    for (let i = 0; i < data.length; i += 4) text += String.fromCharCode(data[i], data[i + 1], data[i + 2]);
+    return text;
+  }, box);
+}
+
+// The beaker: the two long black walls in the lower half of the canvas, and what lies
+// between them.
+async function beaker() {
+  return page.evaluate(() => {
+    const canvas = document.getElementById('scene');
+    const { width, height } = canvas;
+    const { data } = canvas.getContext('2d').getImageData(0, 0, width, height);
+    const walls = [];
+    for (let x = 0; x < width; ++x) {
+      let run = 0;
+      let longest = 0;
+      for (let y = Math.floor(height / 2); y < height; ++y) {
+        const i = (y * width + x) * 4;
+        run = data[i] === 0 && data[i + 1] === 0 && data[i + 2] === 0 ? run + 1 : 0;
+        longest = Math.max(longest, run);
+      }
+      if (longest >= 150) walls.push(x);
+    }
+    if (walls.length < 2) return { walls };
+    const left = walls[0];
+    const right = walls[walls.length - 1];
+    return { walls, box: { x: left + 2, y: Math.floor(height / 2), width: right - left - 3,
+                           height: height - Math.floor(height / 2) - 2 } };
+  });
+}
+
+// The bars in the order the program made them (volume, moles, temperature, pressure), with
+// their places on the canvas and the static text under each.
+async function bars() {
+  return page.evaluate(() => {
+    const canvas = document.getElementById('scene').getBoundingClientRect();
+    const texts = [...document.querySelectorAll('.static-text')];
+    return [...document.querySelectorAll('.scroll-bar')].map((bar) => {
+      const box = bar.getBoundingClientRect();
+      const under = texts.find((text) => {
+        const t = text.getBoundingClientRect();
+        return t.top >= box.bottom && t.top - box.bottom < 12;
+      });
+      return {
+        id: bar.dataset.control,
+        x: box.left - canvas.left, y: box.top - canvas.top, width: box.width, height: box.height,
+        position: Number(bar.getAttribute('aria-valuenow')),
+        text: under?.textContent,
+      };
+    });
+  });
+}
+
+const menuState = (commandName) => page.evaluate((name) => {
+  const item = [...document.querySelectorAll('#menubar [data-command]')]
+    .find((element) => element.getAttribute('aria-label') === name);
+  return item && { enable: Number(item.dataset.enable ?? 0), checked: item.classList.contains('checked') };
+}, commandName);
+
+const RED = [255, 0, 0];
+
+test('the page loads and draws the scene', async () => {
+  const rows = await bars();
+  assert.equal(rows.length, 4, 'four scroll bars');
+  // "Constant" in red beside the volume and temperature bars, none beside the others.
+  const besides = await Promise.all(rows.map((row) => countColour(
+    { x: row.x + row.width, y: row.y - 2, width: 100, height: row.height + 4 }, RED)));
+  assert.ok(besides[0] > 20 && besides[2] > 20, `red markers beside volume and temperature: ${besides}`);
+  assert.equal(besides[1] + besides[3], 0, 'no red beside moles and pressure');
+  const found = await beaker();
+  assert.ok(found.box, `the beaker's walls: ${found.walls}`);
+  assert.ok(found.box.width > 100, 'a beaker a hundred pixels wide at least');
+  assert.deepEqual(rows.map((row) => row.text), [' 0.50', '0.000', '298 K', ' 0.000 atm']);
+  // The bar items' states as drawn at start-up.
+  assert.deepEqual(await menuState('Pause'), { enable: 1, checked: false });
+  assert.deepEqual(await menuState('Start'), { enable: 0, checked: false });
+  await shot('start-up');
+});
+
+test('moles to 0.100 by the keyboard', async () => {
+  const { box } = await beaker();
+  const empty = await picture(box);
+  await page.keyboard.press('Tab');
+  await page.keyboard.press('Tab');
+  const focused = await page.evaluate(() => document.activeElement?.dataset.control);
+  const rows = await bars();
+  assert.equal(focused, rows[1].id, 'two Tabs reach the moles bar');
+  for (let i = 0; i < 25; ++i) await page.keyboard.press('PageDown');
+  const after = await bars();
+  assert.equal(after[1].position, 50);
+  assert.equal(after[1].text, '0.100');
+  assert.equal(after[3].text, ' 4.893 atm');
+  assert.equal(after[0].position, rows[0].position, 'the volume bar stayed');
+  assert.notEqual(await picture(box), empty, 'molecules drawn in the beaker');
+  await shot('moles');
+});
+
+test('Start moves the molecules and Pause stops them', async () => {
+  const { box } = await beaker();
+  await page.keyboard.press('Alt+s');
+  assert.deepEqual(await menuState('Start'), { enable: 1, checked: false });
+  assert.deepEqual(await menuState('Pause'), { enable: 0, checked: false });
+  const first = await picture(box);
+  await page.waitForTimeout(500);
+  const second = await picture(box);
+  assert.notEqual(second, first, 'the molecules moved');
+  await shot('running');
+
+  await page.keyboard.press('Alt+p');
+  assert.deepEqual(await menuState('Start'), { enable: 0, checked: false });
+  await page.waitForTimeout(100);
+  const paused = await picture(box);
+  await page.waitForTimeout(500);
+  assert.equal(await picture(box), paused, 'nothing moves after Pause');
+});
+
+test('the menus open with the mouse and the keyboard and show their states', async () => {
+  await page.click('#menubar .entry[aria-label="Mode"]');
+  assert.equal(await page.isVisible('#menubar [aria-label="Manual"]'), true);
+  // Manual: checked, disabled but drawn normally.
+  assert.deepEqual(await menuState('Manual'), { enable: 2, checked: true });
+  assert.equal(await page.getAttribute('#menubar [aria-label="Manual"]', 'class'), 'item checked');
+  await shot('mode-menu');
+  await page.keyboard.press('Escape');
+  await page.keyboard.press('Escape');
+  assert.equal(await page.isVisible('#menubar [aria-label="Manual"]'), false);
+
+  // Alt+M opens the first menu with that letter, M again the next; arrows walk; Escape
+  // leaves.
+  await page.keyboard.press('Alt+m');
+  assert.equal(await page.isVisible('#menubar [aria-label="Exit"]'), true);
+  await page.keyboard.press('ArrowRight');
+  assert.equal(await page.isVisible('#menubar [aria-label="Exit"]'), false);
+  assert.equal(await page.evaluate(() => document.querySelector('#menubar .entry.active')
+    ?.getAttribute('aria-label')), 'Start');
+  await page.keyboard.press('Escape');
+  assert.equal(await page.evaluate(() => document.querySelector('#menubar .entry.active')), null);
+});
+
+test('the bars answer the mouse: arrow, track, thumb, and a constant bar springs back', async () => {
+  let rows = await bars();
+  const moles = rows[1];
+  const canvas = await page.locator('#scene').boundingBox();
+  const at = (row, dx) => ({ x: canvas.x + row.x + dx, y: canvas.y + row.y + row.height / 2 });
+
+  // The right arrow: one step.
+  let point = at(moles, moles.width - moles.height / 2);
+  await page.mouse.click(point.x, point.y);
+  rows = await bars();
+  assert.equal(rows[1].position, 51);
+  assert.equal(rows[1].text, '0.102');
+
+  // The track left of the thumb: one page (2) down.
+  point = at(moles, moles.height + 3);
+  await page.mouse.click(point.x, point.y);
+  rows = await bars();
+  assert.equal(rows[1].position, 49);
+
+  // The moles thumb dragged right: every position on the way reaches the program before
+  // the button is released.
+  let grip = await page.locator(`.scroll-bar[data-control="${moles.id}"] .thumb`).boundingBox();
+  await page.mouse.move(grip.x + grip.width / 2, grip.y + grip.height / 2);
+  await page.mouse.down();
+  await page.mouse.move(grip.x + grip.width / 2 + 30, grip.y + grip.height / 2, { steps: 3 });
+  rows = await bars();
+  assert.ok(rows[1].position > 49, `moved while dragged: ${rows[1].position}`);
+  await page.mouse.up();
+
+  // The volume bar is constant: dragged, it reports positions, and springs back at the end.
+  rows = await bars();
+  const volume = rows[0];
+  const thumb = await page.locator(`.scroll-bar[data-control="${volume.id}"] .thumb`).boundingBox();
+  await page.mouse.move(thumb.x + thumb.width / 2, thumb.y + thumb.height / 2);
+  await page.mouse.down();
+  await page.mouse.move(thumb.x + thumb.width / 2 + 60, thumb.y + thumb.height / 2, { steps: 5 });
+  await page.mouse.up();
+  rows = await bars();
+  assert.equal(rows[0].position, volume.position, 'the constant bar is back where it was');
+  assert.equal(rows[0].text, ' 0.50');
+});
+
+test('Alt+X ends the program with a page that says how to start again', async () => {
+  await page.keyboard.press('Alt+x');
+  const words = await page.textContent('body');
+  assert.match(words, /Molvap has ended\. Reload the page to start it again\./);
+  assert.equal(await page.$('#scene'), null, 'the lab is gone');
+});
+
+test('nothing went wrong on the page', () => {
+  assert.deepEqual(problems, []);
+});

@@ -1,0 +1,253 @@
+// The main window's menu bar as DOM elements: the entries and pop-ups the program sends,
+// drawn in the states it sends (grayed; disabled but drawn normally; checked), opened with
+// the mouse or the keyboard (Alt+letter, Alt alone or F10, arrows, Return, Escape). It
+// reports the item chosen; whether a choice does anything is the program's decision.
+const MF_GRAYED = 1;
+
+// "Change &Rate" -> { label: [text before, mnemonic, text after], mnemonic: 'r' }
+function parseMnemonic(text) {
+  const at = text.indexOf('&');
+  if (at < 0 || at + 1 >= text.length) return { parts: [text, '', ''], mnemonic: '' };
+  return {
+    parts: [text.slice(0, at), text[at + 1], text.slice(at + 2)],
+    mnemonic: text[at + 1].toLowerCase(),
+  };
+}
+
+function labelled(element, text) {
+  const { parts, mnemonic } = parseMnemonic(text);
+  const label = document.createElement('span');
+  label.className = 'label';
+  const underlined = document.createElement('u');
+  underlined.textContent = parts[1];
+  label.append(parts[0], underlined, parts[2]);
+  element.append(label);
+  element.setAttribute('aria-label', parts.join(''));
+  if (mnemonic) element.setAttribute('aria-keyshortcuts', `Alt+${mnemonic.toUpperCase()}`);
+  return mnemonic;
+}
+
+export class MenuBar {
+  // `choose(commandId)` reports a chosen item.
+  constructor(element, choose) {
+    this.element = element;
+    this.choose = choose;
+    this.entries = [];
+    this.byCommand = new Map();
+    this.current = -1;      // the highlighted entry, -1 while the bar is not active
+    this.open = false;      // whether the current entry's pop-up is open
+    this.item = -1;         // the highlighted item of the open pop-up
+    this.altAlone = false;  // Alt went down with no other key yet
+    element.setAttribute('role', 'menubar');
+    document.addEventListener('pointerdown', (event) => {
+      if (this.current >= 0 && !element.contains(event.target)) this.close();
+    });
+  }
+
+  addItem(entryIndex, itemIndex, commandId, text) {
+    if (entryIndex === 0 && itemIndex < 0) {
+      this.close();
+      this.element.textContent = '';
+      this.entries = [];
+      this.byCommand.clear();
+    }
+    if (itemIndex < 0) {
+      const element = document.createElement('div');
+      element.className = 'entry';
+      element.setAttribute('role', 'menuitem');
+      const entry = { element, commandId, items: [], popup: null, grayed: false };
+      entry.mnemonic = labelled(element, text);
+      if (commandId === 0) {
+        element.setAttribute('aria-haspopup', 'menu');
+        element.setAttribute('aria-expanded', 'false');
+        entry.popup = document.createElement('div');
+        entry.popup.className = 'popup';
+        entry.popup.setAttribute('role', 'menu');
+        entry.popup.hidden = true;
+        element.append(entry.popup);
+      } else {
+        element.dataset.command = commandId;
+        this.byCommand.set(commandId, entry);
+      }
+      element.addEventListener('pointerdown', (event) => {
+        if (entry.popup?.contains(event.target)) return;
+        event.preventDefault();
+        const index = this.entries.indexOf(entry);
+        if (entry.popup) {
+          if (this.open && this.current === index) this.close();
+          else this.openEntry(index, -1);
+        }
+      });
+      element.addEventListener('click', (event) => {
+        if (!entry.popup && !entry.popup?.contains(event.target)) this.activate(entry);
+      });
+      element.addEventListener('pointerenter', () => {
+        const index = this.entries.indexOf(entry);
+        if (this.open && this.current !== index) this.openEntry(index, -1);
+      });
+      this.entries[entryIndex] = entry;
+      this.element.append(element);
+      return;
+    }
+    const entry = this.entries[entryIndex];
+    const element = document.createElement('div');
+    element.className = 'item';
+    element.setAttribute('role', 'menuitemcheckbox');
+    element.setAttribute('aria-checked', 'false');
+    element.dataset.command = commandId;
+    const item = { element, commandId, grayed: false };
+    item.mnemonic = labelled(element, text);
+    element.addEventListener('click', () => this.activate(item));
+    element.addEventListener('pointerenter', () => this.highlightItem(entry.items.indexOf(item)));
+    entry.items[itemIndex] = item;
+    entry.popup.append(element);
+    this.byCommand.set(commandId, item);
+  }
+
+  // How the program says an item is drawn.
+  setState(commandId, enable, checked) {
+    const item = this.byCommand.get(commandId);
+    if (!item) return;
+    item.grayed = enable === MF_GRAYED;
+    item.element.classList.toggle('grayed', item.grayed);
+    item.element.dataset.enable = enable;
+    item.element.setAttribute('aria-disabled', enable !== 0 ? 'true' : 'false');
+    item.element.classList.toggle('checked', checked !== 0);
+    if (item.element.getAttribute('role') === 'menuitemcheckbox') {
+      item.element.setAttribute('aria-checked', checked !== 0 ? 'true' : 'false');
+    }
+  }
+
+  // A grayed item does nothing and leaves the menu as it is; anything else closes the
+  // menu and goes to the program.
+  activate(item) {
+    if (item.grayed) return;
+    this.close();
+    this.choose(item.commandId);
+  }
+
+  highlight(index) {
+    this.current = index;
+    this.entries.forEach((entry, i) => entry.element.classList.toggle('active', i === index));
+  }
+
+  openEntry(index, itemIndex) {
+    this.closePopup();
+    this.highlight(index);
+    const entry = this.entries[index];
+    if (!entry.popup) return;
+    this.open = true;
+    entry.popup.hidden = false;
+    entry.element.setAttribute('aria-expanded', 'true');
+    this.highlightItem(itemIndex);
+  }
+
+  highlightItem(index) {
+    this.item = index;
+    const entry = this.entries[this.current];
+    entry?.items.forEach((item, i) => item.element.classList.toggle('active', i === index));
+  }
+
+  closePopup() {
+    const entry = this.entries[this.current];
+    if (entry?.popup) {
+      entry.popup.hidden = true;
+      entry.element.setAttribute('aria-expanded', 'false');
+      entry.items.forEach((item) => item.element.classList.remove('active'));
+    }
+    this.open = false;
+    this.item = -1;
+  }
+
+  close() {
+    this.closePopup();
+    this.highlight(-1);
+  }
+
+  // Alt+letter on the bar: the entry with that mnemonic, the next one of several that
+  // share it when one is highlighted already. Returns whether an entry had it.
+  mnemonic(letter) {
+    const count = this.entries.length;
+    for (let step = 1; step <= count; ++step) {
+      const index = ((this.current < 0 ? -1 : this.current) + step + count) % count;
+      const entry = this.entries[index];
+      if (entry.mnemonic !== letter) continue;
+      if (entry.popup) this.openEntry(index, 0);
+      else this.activate(entry);
+      return true;
+    }
+    return false;
+  }
+
+  // Keys while the bar is active, and the ones that make it active. Returns whether the
+  // key was the menu's.
+  keyDown(event) {
+    if (event.key === 'Alt') {
+      this.altAlone = true;
+      return false;
+    }
+    this.altAlone = false;
+    if (event.key === 'F10' && !event.altKey && !event.ctrlKey) {
+      if (this.current >= 0) this.close();
+      else this.highlight(0);
+      return true;
+    }
+    if (event.altKey && !event.ctrlKey && !event.metaKey && /^[a-z]$/i.test(event.key)) {
+      return this.mnemonic(event.key.toLowerCase());
+    }
+    if (this.current < 0) return false;
+    const entry = this.entries[this.current];
+    const count = this.entries.length;
+    switch (event.key) {
+      case 'Escape':
+        if (this.open) this.closePopup();
+        else this.close();
+        return true;
+      case 'ArrowLeft':
+      case 'ArrowRight': {
+        const next = (this.current + (event.key === 'ArrowLeft' ? count - 1 : 1)) % count;
+        if (this.open) this.openEntry(next, 0);
+        else this.highlight(next);
+        return true;
+      }
+      case 'ArrowDown':
+      case 'ArrowUp': {
+        if (!entry.popup) return true;
+        if (!this.open) {
+          this.openEntry(this.current, 0);
+          return true;
+        }
+        const n = entry.items.length;
+        this.highlightItem((this.item + (event.key === 'ArrowUp' ? n - 1 : 1) + n) % n);
+        return true;
+      }
+      case 'Enter':
+        if (this.open && this.item >= 0) this.activate(entry.items[this.item]);
+        else if (entry.popup) this.openEntry(this.current, 0);
+        else this.activate(entry);
+        return true;
+      default:
+        break;
+    }
+    if (/^[a-z]$/i.test(event.key) && !event.ctrlKey && !event.metaKey) {
+      const letter = event.key.toLowerCase();
+      if (this.open) {
+        const item = entry.items.find((candidate) => candidate.mnemonic === letter);
+        if (item) this.activate(item);
+      } else {
+        this.mnemonic(letter);
+      }
+    }
+    // The active menu keeps every other key from the rest of the page.
+    return true;
+  }
+
+  // Alt pressed and released alone highlights the bar, or leaves it.
+  keyUp(event) {
+    if (event.key !== 'Alt' || !this.altAlone) return false;
+    this.altAlone = false;
+    if (this.current >= 0) this.close();
+    else this.highlight(0);
+    return true;
+  }
+}
