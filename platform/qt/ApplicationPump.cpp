@@ -9,6 +9,11 @@
 #include "platform/MessageQueue.h"
 
 namespace platform {
+namespace {
+
+constexpr int kVisibleBatchesPerRound = 2;
+
+}  // namespace
 
 // --- pacing -----------------------------------------------------------------------------------
 
@@ -98,6 +103,10 @@ long DispatchQueued(const bool& quitPosted) {
 
 bool Application::RunDuePasses(long& dispatched) {
   Pump& pump = *pump_;
+  // Visible passes run ahead here at most this often per call: a frame pair in one go. A
+  // machine too slow for the rate finds the next frame always due, and without the bound
+  // would run frames for ever without looking at the window system's events again.
+  int visibleBatchesLeft = kVisibleBatchesPerRound;
   for (long due = pump.Due(); !quitPosted_;) {
     if (due > 0) {
       if (messages::DispatchOne()) {
@@ -112,6 +121,7 @@ bool Application::RunDuePasses(long& dispatched) {
       // passes before it, a little ahead of its time.
       const long untilVisible = IdlePassesUntilVisible();
       if (untilVisible <= 0 || !pump.DueSoon(untilVisible)) return true;
+      if (visibleBatchesLeft-- == 0) return true;
       due = untilVisible;
     }
     --due;

@@ -2,6 +2,8 @@
 // the quit message, modal loops that dispatch the program's messages.
 #include <gtest/gtest.h>
 
+#include <chrono>
+
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
@@ -186,6 +188,25 @@ TEST_F(PumpTest, HookThatGetsWorkFromAnEventStartsPassing) {
 // A hook that shows something on every 1000th pass and on the pass after it, as the
 // animation draws its frames in pairs: the pump wakes about once for each pair and runs
 // every pass, in order, in one go.
+// On a machine too slow for the rate every pass is already due when the one before ends;
+// the pump must still come back to the window system's events between frames, or the
+// program stops answering (Alt+X, Pause) for as long as the animation runs.
+TEST_F(PumpTest, PumpTooSlowForItsPassesStillAnswersEvents) {
+  long passes = 0;
+  app.untilVisible = [] { return 1L; };  // every pass shows a frame
+  app.onIdle = [&] {
+    // Each pass takes far longer than the pass's own share of time.
+    const auto until = std::chrono::steady_clock::now() + std::chrono::microseconds(300);
+    while (std::chrono::steady_clock::now() < until) {
+    }
+    // A pump that never looks at events again ends here, with the wrong code.
+    if (++passes == 20000) app.PostQuitMessage(99);
+    return true;
+  };
+  QTimer::singleShot(30, [&] { app.PostQuitMessage(4); });
+  EXPECT_EQ(app.Run(), 4) << "the timer's event was not handled during " << passes << " passes";
+}
+
 TEST_F(PumpTest, PassesUpToAVisibleOneRunInOneGoAfterOneWakeUp) {
   constexpr long kCycle = 1002;  // about 16 ms
   constexpr long kCycles = 15;
