@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds Molvap with its tests and runs every test, headless: once in an optimised build
-# with debug information, once more with AddressSanitizer and UndefinedBehaviorSanitizer.
+# with debug information, then the browser edition's test in headless chromium, then once
+# more with AddressSanitizer and UndefinedBehaviorSanitizer.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
@@ -9,6 +10,15 @@ jobs=$(nproc)
 cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build/test -j "$jobs"
 ctest --test-dir build/test --output-on-failure -j "$jobs"
+
+# The browser edition: the same program built to WebAssembly, checked in headless chromium.
+web_status=0
+scripts/web-test.sh || web_status=$?
+if [ "$web_status" -eq 77 ]; then
+  echo "The browser edition's test did not run (see above)."
+elif [ "$web_status" -ne 0 ]; then
+  exit "$web_status"
+fi
 
 if [ "${MOLVAP_SKIP_SANITIZERS:-}" != 1 ]; then
   cmake -S . -B build/sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DMOLVAP_SANITIZE=ON \
