@@ -24,7 +24,10 @@ cmake --build build/web --target molvap
 site=build/web/site
 rm -rf "$site"
 mkdir -p "$site"
-wasm-opt -O2 --strip-debug build/web/molvap.wasm -o "$site/molvap.wasm"
+# Asyncify lets a handler wait in the page's modal boxes (web/suspend.js) and go on where
+# it was once they close; only calls that can reach those two imports are rewritten.
+wasm-opt --asyncify --pass-arg=asyncify-imports@molvap.message_box,molvap.dialog -O2 \
+         --strip-debug build/web/molvap.wasm -o "$site/molvap.wasm"
 cp web/index.html web/*.js web/molvap.css "$site/"
 # The page's texts in the program's default font, with its licence.
 cp /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf "$site/"

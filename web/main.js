@@ -1,8 +1,10 @@
 // Loads the program and gives it the page: a canvas that shows the main window's backing
 // store, DOM elements for its controls, the clock, the setting's storage. The page only
 // shows and reports; every decision is the program's.
+import { messageBox, templateDialog } from './dialogs.js';
 import { MenuBar } from './menubar.js';
 import { ScrollBar } from './scrollbar.js';
+import { Suspender } from './suspend.js';
 import { wasiImports } from './wasi.js';
 
 const lab = document.getElementById('lab');
@@ -17,6 +19,8 @@ let exports = null;
 let store = null;  // { pointer, width, height, rowPixels, scale }
 let timer = null;
 let ended = false;
+let resizeMissed = false;
+const suspender = new Suspender();
 
 const memory = () => exports.memory;
 const text = (pointer, length) => decoder.decode(new Uint8Array(memory().buffer, pointer, length));
@@ -58,15 +62,36 @@ const bars = new Map();
 const statics = new Map();
 
 // Every report of input runs the program's pump, which paints its answer and says when it
-// wants to run again.
-function report(run) {
-  if (!exports) return;
-  schedule(run());
+// wants to run again. While a handler waits for a box or dialog, the program takes no
+// other call: the dialog is modal, and the pump goes on once it is closed.
+function report(name, ...args) {
+  if (!exports || ended || suspender.waiting) {
+    if (name === 'molvap_resize') resizeMissed = true;
+    return;
+  }
+  settle(suspender.call(name, ...args), schedule);
+}
+
+// Hands an export's result to `then`, at once or once the program has stopped waiting.
+function settle(result, then) {
+  if (!(result instanceof Promise)) {
+    then(result);
+    return;
+  }
+  result.then((value) => {
+    then(value);
+    if (resizeMissed) {
+      resizeMissed = false;
+      report('molvap_resize');
+    }
+  }, (error) => {
+    if (!ended) console.error(error);
+  });
 }
 
 function createScrollBar(id, x, y, width, height) {
   const bar = new ScrollBar(id, x, y, width, height,
-                            (action, thumb) => report(() => exports.molvap_scroll(id, action, thumb)));
+                            (action, thumb) => report('molvap_scroll', id, action, thumb));
   controls.append(bar.element);
   bars.set(id, bar);
 }
@@ -80,7 +105,7 @@ function createStaticText(id, x, y, width, height) {
 }
 
 const menuBar = new MenuBar(document.getElementById('menubar'),
-                           (commandId) => report(() => exports.molvap_choose(commandId)));
+                           (commandId) => report('molvap_choose', commandId));
 
 function programEnded(code, fatal) {
   clearTimeout(timer);
@@ -113,12 +138,19 @@ const page = {
     const element = bars.get(id)?.element ?? statics.get(id);
     if (element) element.setAttribute('aria-label', text(pointer, length));
   },
-  // Until the page has dialogs of its own, the browser's modal box keeps the program's
-  // synchronous shape.
-  message_box: (textPointer, textLength, captionPointer, captionLength) => {
-    window.alert(`${text(captionPointer, captionLength)}\n\n${text(textPointer, textLength)}`);
-    return 1;
-  },
+  message_box: suspender.waitingImport((textPointer, textLength, captionPointer, captionLength,
+                                        type) =>
+    messageBox(text(textPointer, textLength), text(captionPointer, captionLength), type)),
+  dialog: suspender.waitingImport(async (pointer, length, idsPointer, wordsPointer, count) => {
+    const ids = [...new Int32Array(memory().buffer, idsPointer, count)];
+    const checked = new Map(ids.map((id, i) =>
+      [id, new Uint16Array(memory().buffer, wordsPointer, count)[i] !== 0]));
+    const result = await templateDialog(text(pointer, length), checked, lab);
+    // The module's memory may have grown meanwhile: the words are looked up afresh.
+    const words = new Uint16Array(memory().buffer, wordsPointer, count);
+    ids.forEach((id, i) => { words[i] = checked.get(id) ? 1 : 0; });
+    return result;
+  }),
   menu_item: (entry, item, commandId, pointer, length) =>
     menuBar.addItem(entry, item, commandId, text(pointer, length)),
   menu_item_state: (commandId, enable, checked) => menuBar.setState(commandId, enable, checked),
@@ -141,7 +173,7 @@ const page = {
 function schedule(seconds) {
   clearTimeout(timer);
   timer = null;
-  if (seconds >= 0 && !ended) timer = setTimeout(() => schedule(exports.molvap_pump()), seconds * 1000);
+  if (seconds >= 0 && !ended) timer = setTimeout(() => report('molvap_pump'), seconds * 1000);
 }
 
 const { instance } = await WebAssembly.instantiateStreaming(fetch('molvap.wasm'), {
@@ -149,10 +181,12 @@ const { instance } = await WebAssembly.instantiateStreaming(fetch('molvap.wasm')
   molvap: page,
 });
 exports = instance.exports;
+suspender.attach(exports);
 exports._initialize();
-exports.molvap_start();
-schedule(exports.molvap_pump());
-window.addEventListener('resize', () => report(() => exports.molvap_resize()));
+// A start-up error box (an unreadable setting) waits here until it is closed.
+await suspender.call('molvap_start');
+report('molvap_pump');
+window.addEventListener('resize', () => report('molvap_resize'));
 
 // Tab and Shift+Tab walk the four bars round, as on the desktop.
 function tabAmongBars(backwards) {
@@ -164,14 +198,21 @@ function tabAmongBars(backwards) {
   order[next].focus();
 }
 
+// An accelerator's handler may open a dialog (Alt+C) and wait for it: the key was used.
+function acceleratorUsed(code) {
+  const used = suspender.call('molvap_key', code, 1);
+  settle(used, (value) => { if (value) report('molvap_pump'); });
+  return used instanceof Promise || used === 1;
+}
+
 // The accelerators come first (Alt+X), then the menu bar; keys it leaves go to the bar
 // that has the focus.
+// While a box or dialog is open, its keys are its own.
 document.addEventListener('keydown', (event) => {
-  if (ended) return;
+  if (ended || suspender.waiting) return;
   let used = false;
   if (event.altKey && !event.ctrlKey && !event.metaKey && event.key.length === 1 &&
-      menuBar.current < 0 && exports.molvap_key(event.key.charCodeAt(0), 1)) {
-    report(() => exports.molvap_pump());
+      menuBar.current < 0 && acceleratorUsed(event.key.charCodeAt(0))) {
     used = true;
   } else if (menuBar.keyDown(event)) {
     used = true;
@@ -185,6 +226,6 @@ document.addEventListener('keydown', (event) => {
   }
 }, { capture: true });
 document.addEventListener('keyup', (event) => {
-  if (!ended && menuBar.keyUp(event)) event.preventDefault();
+  if (!ended && !suspender.waiting && menuBar.keyUp(event)) event.preventDefault();
 }, { capture: true });
 window.molvap = { exports, ready: true };

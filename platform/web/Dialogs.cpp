@@ -5,6 +5,7 @@
 
 #include "platform/Application.h"
 #include "platform/Types.h"
+#include "platform/web/DialogDescription.h"
 #include "platform/web/PageImports.h"
 
 namespace platform {
@@ -55,11 +56,15 @@ void BindDialog(DialogFunction function) {
   BoundDialog() = std::move(function);
 }
 
-// The page has no dialog of its own yet: the dialog cannot be created, which the program
-// takes as Cancel.
+// The page builds the dialog from the template and answers once it is closed; the handler
+// that asked goes on from there, as on the desktop.
 DialogFunction StandardDialog() {
-  return [](Window&, const DialogTemplate&, std::span<const int>, std::span<std::uint16_t>) {
-    return IDCANCEL;
+  return [](Window&, const DialogTemplate& dialog, std::span<const int> checkIds,
+            std::span<std::uint16_t> words) {
+    if (checkIds.size() != words.size()) return IDCANCEL;
+    const std::string description = DescribeDialog(dialog);
+    return molvap_page_dialog(description.data(), static_cast<int>(description.size()),
+                              checkIds.data(), words.data(), static_cast<int>(words.size()));
   };
 }
 

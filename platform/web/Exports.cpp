@@ -76,3 +76,17 @@ MOLVAP_EXPORT(molvap_key) int molvap_key(int key, int alt) {
       application && platform::RunAccelerator(*application, static_cast<char>(key), alt != 0);
   return used ? 1 : 0;
 }
+
+// Where the page's suspension (web/suspend.js) keeps the call stack of a handler that waits
+// for a box or dialog: two words that say where its data starts and ends, then the data.
+// The deepest handler here is a few frames of menu, dialog and message box.
+constexpr int kSuspendAreaSize = 64 * 1024;
+
+MOLVAP_EXPORT(molvap_suspend_area) void* molvap_suspend_area() {
+  alignas(16) static unsigned char area[kSuspendAreaSize];
+  return area;
+}
+
+MOLVAP_EXPORT(molvap_suspend_area_size) int molvap_suspend_area_size() {
+  return kSuspendAreaSize;
+}

@@ -50,10 +50,17 @@ void molvap_page_menu_item(int entry, int item, int commandId, const char* text,
 MOLVAP_PAGE_IMPORT(menu_item_state)
 void molvap_page_menu_item_state(int commandId, int enable, int checked);
 
-// A modal message box; returns the button's id once it is closed.
+// A modal message box; returns the button's id once it is closed. The page suspends the
+// module meanwhile (web/suspend.js): the handler that asked goes on when the box closes.
 MOLVAP_PAGE_IMPORT(message_box)
 int molvap_page_message_box(const char* text, int textLength, const char* caption,
                             int captionLength, unsigned type);
+// A modal dialog from `description` (platform/web/DialogDescription.h); the check boxes
+// `checkIds` start from `words` and, on OK, are read back into them. Returns IDOK or
+// IDCANCEL once it is closed; suspends the module as the message box does.
+MOLVAP_PAGE_IMPORT(dialog)
+int molvap_page_dialog(const char* description, int descriptionLength, const int* checkIds,
+                       std::uint16_t* words, int count);
 // The program ends with `code`; the page says so and how to start again.
 MOLVAP_PAGE_IMPORT(program_ended) void molvap_page_program_ended(int code, int fatalError);
 

@@ -235,6 +235,69 @@ test('the bars answer the mouse: arrow, track, thumb, and a constant bar springs
   assert.equal(rows[0].text, ' 0.50');
 });
 
+// Which bars have the red "Constant" beside them (volume, moles, temperature, pressure).
+async function constants() {
+  const rows = await bars();
+  const reds = await Promise.all(rows.map((row) => countColour(
+    { x: row.x + row.width, y: row.y - 2, width: 100, height: row.height + 4 }, RED)));
+  return reds.map((count) => count > 20);
+}
+
+const dialogOpen = () => page.evaluate(() => document.querySelector('dialog.template')?.open === true);
+const ticked = () => page.evaluate(() => [...document.querySelectorAll('dialog.template input')]
+  .map((box) => box.checked));
+
+test('Alt+C: the variables dialog, and the warning when not exactly two are ticked', async () => {
+  assert.deepEqual(await constants(), [true, false, true, false]);
+  await page.keyboard.press('Alt+c');
+  await page.waitForSelector('dialog.template[open]');
+  assert.equal(await page.textContent('dialog.template .caption'), 'Select variable parameters.');
+  assert.deepEqual(await ticked(), [false, true, false, true], 'opens with moles and pressure');
+  // The template's texts with their mnemonics, in its order.
+  assert.deepEqual(await page.$$eval('dialog.template label.check', (labels) =>
+    labels.map((label) => `${label.textContent}/${label.querySelector('u')?.textContent}`)),
+  ['Volume/V', 'Moles/M', 'Temperature/T', 'Pressure/P']);
+  assert.equal(await page.evaluate(() => document.activeElement?.closest('label')?.textContent),
+    'Volume', 'the first box has the focus');
+  await shot('variables-dialog');
+  // The page beneath takes no keys meanwhile.
+  await page.keyboard.press('Alt+s');
+  assert.deepEqual(await menuState('Pause'), { enable: 1, checked: false });
+
+  await page.getByText('Volume', { exact: true }).click();
+  await page.getByText('Temperature', { exact: true }).click();
+  await page.keyboard.press('Alt+m');  // the mnemonic clears Moles
+  await page.getByText('Pressure', { exact: true }).click();
+  await page.getByRole('button', { name: 'OK' }).click();
+  await page.waitForSelector('dialog', { state: 'detached' });
+  assert.deepEqual(await constants(), [false, true, false, true],
+    'volume and temperature vary, moles and pressure are constant');
+
+  // Three ticked: the warning, and after it the dialog again with the choice in force.
+  await page.keyboard.press('Alt+c');
+  await page.waitForSelector('dialog.template[open]');
+  assert.deepEqual(await ticked(), [true, false, true, false]);
+  await page.getByText('Moles', { exact: true }).click();
+  await page.keyboard.press('Enter');
+  await page.waitForSelector('dialog.message-box[open]');
+  assert.equal(await dialogOpen(), false, 'the dialog is closed under the warning');
+  assert.equal(await page.textContent('dialog.message-box .caption'), 'Warning');
+  assert.equal(await page.textContent('dialog.message-box p'),
+    'You may check two and only two variables.');
+  await shot('variables-warning');
+  await page.getByRole('button', { name: 'OK' }).click();
+  await page.waitForSelector('dialog.template[open]');
+  assert.deepEqual(await ticked(), [true, false, true, false], 'the dialog comes back');
+  await page.keyboard.press('Escape');
+  await page.waitForSelector('dialog', { state: 'detached' });
+  assert.deepEqual(await constants(), [false, true, false, true], 'Cancel changes nothing');
+
+  // The lab answers again once the dialog has gone.
+  await page.keyboard.press('Alt+s');
+  assert.deepEqual(await menuState('Pause'), { enable: 0, checked: false });
+  await page.keyboard.press('Alt+p');
+});
+
 test('Alt+X ends the program with a page that says how to start again', async () => {
   await page.keyboard.press('Alt+x');
   const words = await page.textContent('body');

@@ -1,0 +1,244 @@
+// The program's modal boxes as page dialogs: the message box and the dialog built from a
+// template. Each resolves to the button's id once closed; the program waits meanwhile
+// (suspend.js), and the page beneath takes no input.
+const MB_ICONEXCLAMATION = 0x30;
+const IDOK = 1;
+const IDCANCEL = 2;
+const FONT = '12px "Molvap DejaVu Sans", sans-serif';
+
+// Puts `text` into `element` with its "&" mnemonic underlined ("&&" is a plain "&");
+// returns the mnemonic's letter in lower case, or null.
+function withMnemonic(element, text) {
+  let letter = null;
+  let plain = '';
+  for (let i = 0; i < text.length; ++i) {
+    if (text[i] === '&' && i + 1 < text.length) {
+      ++i;
+      if (text[i] !== '&' && letter === null) {
+        element.append(plain);
+        plain = '';
+        const underlined = document.createElement('u');
+        underlined.textContent = text[i];
+        element.append(underlined);
+        letter = text[i].toLowerCase();
+        continue;
+      }
+    }
+    plain += text[i];
+  }
+  element.append(plain);
+  return letter;
+}
+
+// Shows `dialog` modal over the page with `focus` focused; resolves to the id it closed
+// with, IDCANCEL for Escape.
+function runModal(dialog, focus) {
+  document.body.append(dialog);
+  dialog.showModal();
+  // A dialog with a place of its own stays inside the page.
+  if (dialog.style.left) {
+    const { width, height } = dialog.getBoundingClientRect();
+    const inside = (at, size, room) => `${Math.max(0, Math.min(parseFloat(at), room - size))}px`;
+    dialog.style.left = inside(dialog.style.left, width, window.innerWidth);
+    dialog.style.top = inside(dialog.style.top, height, window.innerHeight);
+  }
+  focus?.focus();
+  return new Promise((resolve) => {
+    dialog.addEventListener('close', () => {
+      dialog.remove();
+      resolve(Number(dialog.returnValue) || IDCANCEL);
+    }, { once: true });
+  });
+}
+
+function frame(caption) {
+  const dialog = document.createElement('dialog');
+  dialog.className = 'modal';
+  const title = document.createElement('div');
+  title.className = 'caption';
+  title.textContent = caption;
+  dialog.append(title);
+  dialog.setAttribute('aria-label', caption);
+  return dialog;
+}
+
+function button(face, id, dialog) {
+  const element = document.createElement('button');
+  element.type = 'button';
+  element.textContent = face;
+  element.addEventListener('click', () => dialog.close(String(id)));
+  return element;
+}
+
+// A box with the text and OK: every way of closing it answers OK, as the desktop's does.
+export async function messageBox(text, caption, type) {
+  const dialog = frame(caption);
+  dialog.classList.add('message-box');
+  const body = document.createElement('div');
+  body.className = 'body';
+  if ((type & 0xF0) === MB_ICONEXCLAMATION) {
+    const icon = document.createElement('span');
+    icon.className = 'icon';
+    icon.textContent = '\u26A0';
+    icon.setAttribute('aria-hidden', 'true');
+    body.append(icon);
+  }
+  const words = document.createElement('p');
+  words.textContent = text;
+  body.append(words);
+  const ok = button('OK', IDOK, dialog);
+  const buttons = document.createElement('div');
+  buttons.className = 'buttons';
+  buttons.append(ok);
+  dialog.append(body, buttons);
+  await runModal(dialog, ok);
+  return IDOK;
+}
+
+// Dialog units of the page's font, as the desktop measures them: a quarter of the average
+// character width across, an eighth of the character height down.
+function dialogUnits() {
+  const context = document.createElement('canvas').getContext('2d');
+  context.font = FONT;
+  const alphabet = Math.trunc(context.measureText(
+    'abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ').width);
+  const metrics = context.measureText('Xg');
+  const charWidth = Math.trunc((Math.trunc(alphabet / 26) + 1) / 2);
+  const charHeight = Math.ceil(metrics.fontBoundingBoxAscent) +
+                     Math.ceil(metrics.fontBoundingBoxDescent);
+  return { context, x: (units) => units * charWidth / 4, y: (units) => units * charHeight / 8 };
+}
+
+// The lines `text` wraps into at `width` pixels.
+function wrappedLines(context, text, width) {
+  let lines = 0;
+  let line = '';
+  for (const word of text.split(' ')) {
+    const longer = line ? `${line} ${word}` : word;
+    if (line && context.measureText(longer).width > width) {
+      ++lines;
+      line = word;
+    } else {
+      line = longer;
+    }
+  }
+  return lines + (line ? 1 : 0);
+}
+
+// How much the template must grow, uniformly, for its texts to fit: its units were chosen
+// for a smaller font than this one. As on the desktop, only up to a limit.
+function scaleToFit(controls, units) {
+  const indicator = 21;  // the check box and the gap before its text
+  const lineHeight = units.y(8);
+  const fits = (scale) => controls.every((control) => {
+    const width = units.x(control.cx) * scale;
+    const height = units.y(control.cy) * scale;
+    if (control.className === 'BorCheck') {
+      return indicator + units.context.measureText(control.text.replace(/&(?!&)/g, '')).width <= width;
+    }
+    if (control.className === 'BorStatic') {
+      return wrappedLines(units.context, control.text, width) * lineHeight <= height;
+    }
+    return true;
+  });
+  for (let scale = 1.0; scale < 1.6; scale += 0.05) if (fits(scale)) return scale;
+  return 1.6;
+}
+
+// `description` is the program's text form of the template (platform/web/DialogDescription.h).
+function parseTemplate(description) {
+  const records = description.split('\x1E').filter((record) => record.length > 0)
+    .map((record) => record.split('\x1F'));
+  const [caption, x, y, cx, cy] = records[0];
+  return {
+    caption, x: Number(x), y: Number(y), cx: Number(cx), cy: Number(cy),
+    controls: records.slice(1).map(([className, id, text, cx0, cy0, cx1, cy1]) => ({
+      className, id: Number(id), text, x: Number(cx0), y: Number(cy0), cx: Number(cx1),
+      cy: Number(cy1),
+    })),
+  };
+}
+
+// A dialog from a template, its place counted from the lab's client area. `checked` maps
+// check box ids to their state; on OK the map holds what the user left ticked.
+export async function templateDialog(description, checked, client) {
+  await document.fonts.load(FONT);
+  const template = parseTemplate(description);
+  const units = dialogUnits();
+  const scale = scaleToFit(template.controls, units);
+  const px = (value) => `${Math.round(value * scale)}px`;
+  const dialog = frame(template.caption);
+  dialog.classList.add('template');
+  const body = document.createElement('div');
+  body.className = 'body';
+  body.style.width = px(units.x(template.cx));
+  body.style.height = px(units.y(template.cy));
+  const place = (element, control) => Object.assign(element.style, {
+    left: px(units.x(control.x)), top: px(units.y(control.y)),
+    width: px(units.x(control.cx)), height: px(units.y(control.cy)),
+  });
+
+  // The panel goes behind everything else, whatever its place in the template.
+  for (const control of template.controls.filter((c) => c.className === 'BorShade')) {
+    const shade = document.createElement('div');
+    shade.className = 'shade';
+    place(shade, control);
+    body.append(shade);
+  }
+  const boxes = new Map();
+  const mnemonics = new Map();
+  let first = null;
+  for (const control of template.controls) {
+    let element = null;
+    if (control.className === 'BorCheck') {
+      element = document.createElement('label');
+      element.className = 'check';
+      const box = document.createElement('input');
+      box.type = 'checkbox';
+      box.checked = checked.get(control.id) ?? false;
+      element.append(box);
+      const letter = withMnemonic(element, control.text);
+      if (letter) mnemonics.set(letter, box);
+      boxes.set(control.id, box);
+      first ??= box;
+    } else if (control.className === 'BorBtn') {
+      // The faces are the control library's: the template's text is only a placeholder.
+      const face = control.id === IDOK ? 'OK' : control.id === IDCANCEL ? 'Cancel' : control.text;
+      element = button(face, control.id, dialog);
+      if (control.id === IDOK) element.classList.add('default');
+      first ??= element;
+    } else if (control.className === 'BorStatic') {
+      element = document.createElement('div');
+      element.className = 'static';
+      element.textContent = control.text;
+    }
+    if (!element) continue;
+    place(element, control);
+    body.append(element);
+  }
+  dialog.append(body);
+
+  // Alt and a mnemonic ticks or clears its box; Return is the default button, OK.
+  dialog.addEventListener('keydown', (event) => {
+    if (event.altKey && !event.ctrlKey && mnemonics.has(event.key.toLowerCase())) {
+      const box = mnemonics.get(event.key.toLowerCase());
+      box.focus();
+      box.click();
+    } else if (event.key === 'Enter' && event.target.tagName !== 'BUTTON') {
+      dialog.close(String(IDOK));
+    } else {
+      return;
+    }
+    event.preventDefault();
+    event.stopPropagation();
+  });
+
+  const area = client.getBoundingClientRect();
+  const left = area.left + Math.round(units.x(template.x) * scale);
+  const top = area.top + Math.round(units.y(template.y) * scale);
+  dialog.style.left = `${left}px`;
+  dialog.style.top = `${top}px`;
+  const result = await runModal(dialog, first);
+  if (result === IDOK) for (const [id, box] of boxes) checked.set(id, box.checked);
+  return result;
+}

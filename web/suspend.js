@@ -1,0 +1,70 @@
+// Lets the program wait for the page without giving up its synchronous shape: a handler
+// that shows a message box or a dialog goes on only once it is closed, as on the desktop.
+// scripts/web.sh runs binaryen's Asyncify pass over the module, which lets a call unwind
+// out of the module at the waiting imports and be wound back in later. Asyncify rather than
+// JavaScript Promise Integration because it needs nothing of the browser beyond plain
+// WebAssembly: Chromium and Firefox ESR run it alike, with no flag.
+const REWINDING = 2;
+
+export class Suspender {
+  constructor() {
+    this.exports = null;
+    this.pending = null;  // what the page is waiting for, while the module unwinds
+    this.answer = undefined;
+    this.waiting = false;  // a call is suspended: the module takes no other call meanwhile
+  }
+
+  attach(exports) {
+    this.exports = exports;
+    this.area = exports.molvap_suspend_area();
+    this.areaEnd = this.area + exports.molvap_suspend_area_size();
+  }
+
+  // An import whose answer comes from a promise that `start` returns.
+  waitingImport(start) {
+    return (...args) => {
+      const module = this.exports;
+      if (module.asyncify_get_state() === REWINDING) {
+        // The call wound back in to here: the promise's value is the import's answer.
+        module.asyncify_stop_rewind();
+        const answer = this.answer;
+        this.answer = undefined;
+        return answer;
+      }
+      this.pending = start(...args);
+      const header = new Int32Array(module.memory.buffer, this.area, 2);
+      header[0] = this.area + 8;
+      header[1] = this.areaEnd;
+      module.asyncify_start_unwind(this.area);
+      return 0;  // unused: the module unwinds without looking at it
+    };
+  }
+
+  // Calls the export `name`; returns its result, or a promise of it when the program waits
+  // for the page.
+  call(name, ...args) {
+    const result = this.exports[name](...args);
+    if (!this.pending) return result;
+    return this.resume(name, args);
+  }
+
+  async resume(name, args) {
+    this.waiting = true;
+    try {
+      let result;
+      // The same handler may wait again (the warning after a refused choice, then the
+      // dialog once more).
+      while (this.pending) {
+        this.exports.asyncify_stop_unwind();
+        const pending = this.pending;
+        this.pending = null;
+        this.answer = await pending;
+        this.exports.asyncify_start_rewind(this.area);
+        result = this.exports[name](...args);
+      }
+      return result;
+    } finally {
+      this.waiting = false;
+    }
+  }
+}
