@@ -15,6 +15,8 @@ for need in "$chromium" node npm; do
 done
 
 [ "${1:-}" = "--no-build" ] || ./scripts/web.sh --build-only
+# The desktop half of the equal-pixels check, in the host build that web.sh set up.
+cmake --build build/web-host --target molvap_store_digest >/dev/null
 
 # The exact driver the lock file names, installed again only when the lock changed; it
 # downloads no browser of its own.
@@ -25,4 +27,5 @@ if ! cmp -s tests/web/package-lock.json "$installed" 2>/dev/null; then
 fi
 
 MOLVAP_SITE="$PWD/build/web/site" MOLVAP_CHROMIUM="$chromium" \
-  node --test --test-reporter=spec tests/web/lab.test.mjs
+  MOLVAP_STORE_DIGEST="$PWD/build/web-host/molvap_store_digest" \
+  node --test --test-reporter=spec tests/web/lab.test.mjs tests/web/pixels.test.mjs

@@ -14,6 +14,10 @@ const controls = document.getElementById('controls');
 const decoder = new TextDecoder();
 const encoder = new TextEncoder();
 const SETTING_KEY = 'molvap.dat';
+// A page opened with ?seed=N runs as the desktop's tests do: the generator seeded with N
+// and a clock that stands at 1000 s, so that the same actions give the same pixels.
+const query = new URLSearchParams(window.location.search);
+const fixedSeed = query.has('seed') ? Number(query.get('seed')) : null;
 
 let exports = null;
 let store = null;  // { pointer, width, height, rowPixels, scale }
@@ -119,8 +123,8 @@ function programEnded(code, fatal) {
 }
 
 const page = {
-  clock_ms: () => performance.now(),
-  time_of_day_ms: () => Date.now(),
+  clock_ms: () => (fixedSeed === null ? performance.now() : 1e6),
+  time_of_day_ms: () => fixedSeed ?? Date.now(),
   client_width: () => lab.clientWidth,
   client_height: () => lab.clientHeight,
   device_pixel_ratio: () => window.devicePixelRatio,
@@ -228,4 +232,22 @@ document.addEventListener('keydown', (event) => {
 document.addEventListener('keyup', (event) => {
   if (!ended && !suspender.waiting && menuBar.keyUp(event)) event.preventDefault();
 }, { capture: true });
-window.molvap = { exports, ready: true };
+
+// FNV-1a over the red, green and blue bytes of the client area's logical pixels, row by
+// row, as tests/web/StoreDigest.cpp computes it on the desktop.
+function storeDigest() {
+  const words = new Uint32Array(memory().buffer, store.pointer, store.rowPixels * store.height);
+  let hash = 2166136261;
+  const add = (byte) => { hash = Math.imul(hash ^ byte, 16777619) >>> 0; };
+  for (let y = 0; y < lab.clientHeight; ++y) {
+    for (let x = 0; x < lab.clientWidth; ++x) {
+      const p = words[y * store.scale * store.rowPixels + x * store.scale];
+      add((p >> 16) & 0xFF);
+      add((p >> 8) & 0xFF);
+      add(p & 0xFF);
+    }
+  }
+  return hash >>> 0;
+}
+
+window.molvap = { exports, ready: true, storeDigest };

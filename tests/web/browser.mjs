@@ -34,14 +34,14 @@ export function serve(site) {
   });
 }
 
-export async function launch() {
+export async function launch({ viewport = { width: 1024, height: 768 } } = {}) {
   const profile = mkdtempSync(join(tmpdir(), 'molvap-chromium-'));
   const context = await chromium.launchPersistentContext(profile, {
     executablePath: CHROMIUM,
     headless: true,
     args: ['--headless', '--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
            '--disable-background-networking', '--disable-component-update', '--disable-sync'],
-    viewport: { width: 1024, height: 768 },
+    viewport,
     deviceScaleFactor: 1,
   });
   return {

@@ -1,0 +1,74 @@
+// The desktop half of the equal-pixels check: runs a script of user actions in the desktop
+// edition on the offscreen screen, with a fixed seed and a fake clock, and prints a digest
+// of the main window's backing store after each step, as one line of JSON. The browser
+// half (tests/web/pixels.test.mjs) runs the same script in the page and compares.
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "platform/Application.h"
+#include "platform/Clock.h"
+#include "platform/Controls.h"
+#include "platform/Types.h"
+#include "resources/Resources.h"
+#include "shell/LabApplication.h"
+#include "shell/LabWindow.h"
+#include "tests/common/MemorySettingsStore.h"
+
+namespace {
+
+// FNV-1a over the red, green and blue bytes of the client area, row by row: the page
+// computes the same over its copy of the store.
+std::uint32_t Digest(const platform::Window& window) {
+  const platform::Rect client = window.GetClientRect();
+  std::uint32_t hash = 2166136261u;
+  auto add = [&hash](int byte) {
+    hash ^= static_cast<std::uint32_t>(byte);
+    hash *= 16777619u;
+  };
+  for (int y = client.top; y < client.bottom; ++y) {
+    for (int x = client.left; x < client.right; ++x) {
+      const platform::ColorRef pixel = window.PixelAt(x, y);
+      add(platform::GetRValue(pixel));
+      add(platform::GetGValue(pixel));
+      add(platform::GetBValue(pixel));
+    }
+  }
+  return hash;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const std::string screen = std::string("offscreen:configfile=") + MOLVAP_TEST_SCREEN_CONFIG;
+  setenv("QT_QPA_PLATFORM", screen.c_str(), 1);
+  const std::uint64_t seed = argc > 1 ? std::strtoull(argv[1], nullptr, 10) : 7;
+  // The page's fake clock starts where this one does.
+  platform::FakeClock clock(seed, 1000.0);
+  platform::SetClock(&clock);
+  RegisterResources();
+
+  MemorySettingsStore settings;
+  LabApplication application(argc, argv, settings);
+  application.InitInstance();
+  application.ProcessPending();
+  auto& window = static_cast<LabWindow&>(*application.MainWindow());
+  const platform::Rect client = window.GetClientRect();
+  const std::uint32_t startUp = Digest(window);
+
+  // Moles to 0.100 by the keyboard: Page Down 25 times on the moles bar, each key ending
+  // its scroll as the bar's key handling does.
+  for (int i = 0; i < 25; ++i) {
+    window.MolesBar->UserAction(platform::ScrollBar::Action::PageRight);
+    window.MolesBar->UserAction(platform::ScrollBar::Action::EndScroll);
+    application.ProcessPending();
+  }
+  const std::uint32_t moles = Digest(window);
+
+  std::printf("{\"width\":%d,\"height\":%d,\"molesPosition\":%d,\"startUp\":%u,\"moles\":%u}\n",
+              client.right - client.left, client.bottom - client.top,
+              window.MolesBar->GetPosition(), startUp, moles);
+  platform::SetClock(nullptr);
+  return 0;
+}
