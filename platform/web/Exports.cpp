@@ -90,3 +90,15 @@ MOLVAP_EXPORT(molvap_suspend_area) void* molvap_suspend_area() {
 MOLVAP_EXPORT(molvap_suspend_area_size) int molvap_suspend_area_size() {
   return kSuspendAreaSize;
 }
+
+// For the equal-pixels check: `frames` frames of the animation, each pass counted rather
+// than timed, as the desktop's check runs them (tests/web/StoreDigest.cpp).
+MOLVAP_EXPORT(molvap_run_frames) void molvap_run_frames(int frames) {
+  platform::Application* application = platform::Application::Current();
+  if (!application) return;
+  for (int frame = 0; frame < frames; ++frame) {
+    const long passes = application->IdlePassesUntilVisible();
+    application->RunPasses(passes > 1 ? passes : 1);
+    application->ProcessPending();
+  }
+}

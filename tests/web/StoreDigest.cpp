@@ -2,16 +2,21 @@
 // edition on the offscreen screen, with a fixed seed and a fake clock, and prints a digest
 // of the main window's backing store after each step, as one line of JSON. The browser
 // half (tests/web/pixels.test.mjs) runs the same script in the page and compares.
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <iterator>
+#include <span>
 #include <string>
 
 #include "platform/Application.h"
 #include "platform/Clock.h"
 #include "platform/Controls.h"
+#include "platform/Dialogs.h"
 #include "platform/Types.h"
 #include "resources/Resources.h"
+#include "shell/Commands.h"
 #include "shell/LabApplication.h"
 #include "shell/LabWindow.h"
 #include "tests/common/MemorySettingsStore.h"
@@ -66,9 +71,40 @@ int main(int argc, char** argv) {
   }
   const std::uint32_t moles = Digest(window);
 
-  std::printf("{\"width\":%d,\"height\":%d,\"molesPosition\":%d,\"startUp\":%u,\"moles\":%u}\n",
-              client.right - client.left, client.bottom - client.top,
-              window.MolesBar->GetPosition(), startUp, moles);
+  // Volume and temperature chosen as the variables in the dialog, with OK.
+  platform::BindDialog([](platform::Window&, const platform::DialogTemplate&, std::span<const int>,
+                          std::span<std::uint16_t> words) {
+    const std::uint16_t choice[] = {1, 0, 1, 0};
+    std::copy(std::begin(choice), std::end(choice), words.begin());
+    return platform::IDOK;
+  });
+  window.OnCommand(CM_CHANGE_VARIABLES);
+  application.ProcessPending();
+  const std::uint32_t variables = Digest(window);
+
+  // The temperature up by five arrow keys.
+  for (int i = 0; i < 5; ++i) {
+    window.TemperatureBar->UserAction(platform::ScrollBar::Action::LineRight);
+    window.TemperatureBar->UserAction(platform::ScrollBar::Action::EndScroll);
+    application.ProcessPending();
+  }
+  const std::uint32_t temperature = Digest(window);
+
+  // Start, and 100 frames of the animation, each pass counted rather than timed.
+  window.OnCommand(CM_START);
+  application.ProcessPending();
+  for (int frame = 0; frame < 100; ++frame) {
+    application.RunPasses(std::max(1L, application.IdlePassesUntilVisible()));
+    // The frame's message, posted by the last pass, is dispatched before the next step.
+    application.ProcessPending();
+  }
+  const std::uint32_t frames = Digest(window);
+
+  std::printf(
+      "{\"width\":%d,\"height\":%d,\"molesPosition\":%d,\"temperaturePosition\":%d,"
+      "\"startUp\":%u,\"moles\":%u,\"variables\":%u,\"temperature\":%u,\"frames\":%u}\n",
+      client.right - client.left, client.bottom - client.top, window.MolesBar->GetPosition(),
+      window.TemperatureBar->GetPosition(), startUp, moles, variables, temperature, frames);
   platform::SetClock(nullptr);
   return 0;
 }

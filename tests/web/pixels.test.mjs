@@ -57,3 +57,33 @@ test('the same pixels after moles to 0.100 by the keyboard', async () => {
   assert.equal(position, desktop.molesPosition);
   assert.equal(await digest(), desktop.moles);
 });
+
+const ticked = () => page.evaluate(() => [...document.querySelectorAll('dialog.template input')]
+  .map((box) => box.checked));
+
+test('the same pixels after volume and temperature are chosen as the variables', async () => {
+  await page.keyboard.press('Alt+c');
+  await page.waitForSelector('dialog.template[open]');
+  for (const name of ['Volume', 'Moles', 'Temperature', 'Pressure']) {
+    await page.getByText(name, { exact: true }).click();
+  }
+  assert.deepEqual(await ticked(), [true, false, true, false]);
+  await page.getByRole('button', { name: 'OK' }).click();
+  await page.waitForSelector('dialog', { state: 'detached' });
+  assert.equal(await digest(), desktop.variables);
+});
+
+test('the same pixels after a temperature change', async () => {
+  // The focus came back to the moles bar; the temperature bar is next.
+  await page.keyboard.press('Tab');
+  for (let i = 0; i < 5; ++i) await page.keyboard.press('ArrowRight');
+  const position = await page.evaluate(() => Number(document.activeElement.getAttribute('aria-valuenow')));
+  assert.equal(position, desktop.temperaturePosition);
+  assert.equal(await digest(), desktop.temperature);
+});
+
+test('the same pixels after 100 frames of the animation', async () => {
+  await page.keyboard.press('Alt+s');
+  await page.evaluate(() => window.molvap.exports.molvap_run_frames(100));
+  assert.equal(await digest(), desktop.frames);
+});
