@@ -187,8 +187,13 @@ const { instance } = await WebAssembly.instantiateStreaming(fetch('molvap.wasm')
 exports = instance.exports;
 suspender.attach(exports);
 exports._initialize();
-// A start-up error box (an unreadable setting) waits here until it is closed.
-await suspender.call('molvap_start');
+// A start-up error box (an unreadable setting) waits here until it is closed; after a fatal
+// error the module stops itself, and the page already says so.
+try {
+  await suspender.call('molvap_start');
+} catch (error) {
+  if (!ended) throw error;
+}
 report('molvap_pump');
 window.addEventListener('resize', () => report('molvap_resize'));
 

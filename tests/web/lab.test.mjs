@@ -305,6 +305,19 @@ test('Alt+X ends the program with a page that says how to start again', async ()
   assert.equal(await page.$('#scene'), null, 'the lab is gone');
 });
 
+test('an unreadable setting: the error box with 106, then a page that says so', async () => {
+  await page.evaluate(() => localStorage.setItem('molvap.dat', 'not a rate'));
+  await page.reload();
+  await page.waitForSelector('dialog.message-box[open]');
+  assert.equal(await page.textContent('dialog.message-box p'), 'Molvap cannot go on: error 106.');
+  await shot('unreadable-setting');
+  await page.getByRole('button', { name: 'OK' }).click();
+  await page.waitForFunction(() => document.querySelector('dialog') === null);
+  assert.match(await page.textContent('body'),
+    /Molvap has stopped with error 106\. Reload the page to start it again\./);
+  await page.evaluate(() => localStorage.removeItem('molvap.dat'));
+});
+
 test('nothing went wrong on the page', () => {
   assert.deepEqual(problems, []);
 });
