@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The browser edition's end-to-end test in Debian's headless chromium, driven by
-# playwright-core from npm (tests/web/). Builds the site first (scripts/web.sh
+# playwright-core from npm (tests/web/), and the equal-pixels check against the desktop
+# edition (tests/web/pixels.test.mjs). Builds the site first (scripts/web.sh
 # --build-only) unless --no-build is given. Exits 77 (skipped) when chromium or node is
 # missing, so that a machine without them says so instead of failing.
 set -euo pipefail
