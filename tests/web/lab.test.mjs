@@ -1,6 +1,7 @@
 // The browser edition end to end in Debian's headless chromium: the page loads and draws
 // the scene, the bars and the menu bar answer the keyboard and the mouse, Start moves the
-// molecules and Pause stops them, the variables dialog and its warning are page dialogs. Run by scripts/web-test.sh over build/web/site.
+// molecules and Pause stops them, the variables dialog and its warning are page dialogs.
+// Run by scripts/web-test.sh over build/web/site.
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { resolve } from 'node:path';
