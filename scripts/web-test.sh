@@ -29,4 +29,4 @@ fi
 
 MOLVAP_SITE="$PWD/build/web/site" MOLVAP_CHROMIUM="$chromium" \
   MOLVAP_STORE_DIGEST="$PWD/build/web-host/molvap_store_digest" \
-  node --test --test-reporter=spec tests/web/lab.test.mjs tests/web/pixels.test.mjs
+  node --test tests/web/lab.test.mjs tests/web/pixels.test.mjs
