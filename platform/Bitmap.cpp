@@ -1,6 +1,10 @@
 #include "platform/Bitmap.h"
 
+#include <map>
+
 #include "platform/BitmapImage.h"
+#include "platform/Check.h"
+#include "platform/ResourceRegistry.h"
 
 namespace platform {
 
@@ -27,6 +31,21 @@ const PixelImage& Bitmap::Image::AtScale(int scale) const {
     scaledBy_ = scale;
   }
   return scaled_;
+}
+
+Bitmap LoadBitmap(std::string_view name) {
+  const char* const* xpm = FindBitmapXpm(name);
+  if (!xpm) return Bitmap();
+  // Keyed by the data, so a name registered again with other data decodes afresh.
+  static auto* decoded = new std::map<const char* const*, std::shared_ptr<const Bitmap::Image>>;
+  auto it = decoded->find(xpm);
+  if (it == decoded->end()) it = decoded->emplace(xpm, DecodeBitmap(xpm)).first;
+  return it->second ? Bitmap(it->second) : Bitmap();
+}
+
+Bitmap LoadBitmap(BitmapName name) {
+  MOLVAP_CHECK(FindBitmapXpm(name.Text()) != nullptr, name.Text());
+  return LoadBitmap(name.Text());
 }
 
 }  // namespace platform

@@ -1,6 +1,8 @@
 #pragma once
 // What a Bitmap holds: the decoded picture, and for high-density screens a copy enlarged
 // to the store's scale, made on first use. Inside the platform layer only.
+#include <memory>
+
 #include "platform/Bitmap.h"
 #include "platform/PixelImage.h"
 
@@ -18,5 +20,9 @@ struct Bitmap::Image {
   mutable PixelImage scaled_;
   mutable int scaledBy_ = 0;
 };
+
+// The picture of an XPM, or nullptr when it cannot be read; each window system's
+// implementation decodes (the shared XPM reader first, its own reader for the rest).
+std::shared_ptr<const Bitmap::Image> DecodeBitmap(const char* const* xpm);
 
 }  // namespace platform

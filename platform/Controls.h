@@ -74,6 +74,7 @@ class ScrollBar : public Control {
  private:
   friend class NativeScrollBar;
   void Commit(int position);  // position from the user, then notify
+  void ShowState();           // the window system shows the range and position
   int min_ = 0, max_ = 100, position_ = 0, page_ = 1;
   std::string accessibleValue_;
 };

@@ -2,19 +2,15 @@
 // times slower on the way to the first paint, only takes what ours does not know.
 #include <QImage>
 #include <QPainter>
-#include <map>
 
 #include "platform/Bitmap.h"
 #include "platform/BitmapImage.h"
-#include "platform/Check.h"
-#include "platform/ResourceRegistry.h"
 #include "platform/XpmDecode.h"
 #include "platform/qt/QtPixels.h"
 
 namespace platform {
-namespace {
 
-std::shared_ptr<const Bitmap::Image> Decode(const char* const* xpm) {
+std::shared_ptr<const Bitmap::Image> DecodeBitmap(const char* const* xpm) {
   if (PixelImage pixels = DecodeXpm(xpm); !pixels.IsNull()) {
     return std::make_shared<const Bitmap::Image>(std::move(pixels));
   }
@@ -30,23 +26,6 @@ std::shared_ptr<const Bitmap::Image> Decode(const char* const* xpm) {
     decoded = opaque;
   }
   return std::make_shared<const Bitmap::Image>(PixelsOf(decoded));
-}
-
-}  // namespace
-
-Bitmap LoadBitmap(std::string_view name) {
-  const char* const* xpm = FindBitmapXpm(name);
-  if (!xpm) return Bitmap();
-  // Keyed by the data, so a name registered again with other data decodes afresh.
-  static auto* decoded = new std::map<const char* const*, std::shared_ptr<const Bitmap::Image>>;
-  auto it = decoded->find(xpm);
-  if (it == decoded->end()) it = decoded->emplace(xpm, Decode(xpm)).first;
-  return it->second ? Bitmap(it->second) : Bitmap();
-}
-
-Bitmap LoadBitmap(BitmapName name) {
-  MOLVAP_CHECK(FindBitmapXpm(name.Text()) != nullptr, name.Text());
-  return LoadBitmap(name.Text());
 }
 
 }  // namespace platform

@@ -13,12 +13,6 @@ namespace {
 // The page's scroll bars are drawn this tall, as the desktop's style draws them.
 constexpr int kScrollBarHeight = 16;
 
-int ClampTo(long long position, int min, int max) {
-  const long long low = std::min(min, max);
-  const long long high = std::max(min, max);
-  return static_cast<int>(std::clamp(position, low, high));
-}
-
 // Only the main window's controls are on the page; an owned pop-up's are state only.
 bool OnPage(const Control& control) {
   return control.native() && control.Parent() && control.Parent()->Parent() == nullptr;
@@ -61,9 +55,6 @@ void Control::DestroyNative() {
 
 // --- ScrollBar -------------------------------------------------------------------------------
 
-ScrollBar::ScrollBar(Window* parent, int id, int x, int y, int width, int height)
-    : Control(parent, id, x, y, width, height != 0 ? height : GetSystemMetrics(SM_CYHSCROLL)) {}
-
 namespace {
 void ShowBar(const ScrollBar& bar) {
   if (!OnPage(bar)) return;
@@ -72,58 +63,12 @@ void ShowBar(const ScrollBar& bar) {
 }
 }  // namespace
 
-void ScrollBar::SetRange(int min, int max) {
-  min_ = min;
-  max_ = max;
-  position_ = ClampTo(position_, min_, max_);
-  ShowBar(*this);
-}
-
-void ScrollBar::SetPosition(int position) {
-  const int clamped = ClampTo(position, min_, max_);
-  if (clamped == position_) return;
-  position_ = clamped;
+void ScrollBar::ShowState() {
   ShowBar(*this);
 }
 
 void ScrollBar::SetAccessibleValue(std::string_view words) {
   accessibleValue_ = words;
-}
-
-void ScrollBar::UserAction(Action action, int thumbPosition) {
-  const long long here = position_;
-  switch (action) {
-    case Action::LineLeft:
-      Commit(ClampTo(here - LineMagnitude(), min_, max_));
-      break;
-    case Action::LineRight:
-      Commit(ClampTo(here + LineMagnitude(), min_, max_));
-      break;
-    case Action::PageLeft:
-      Commit(ClampTo(here - page_, min_, max_));
-      break;
-    case Action::PageRight:
-      Commit(ClampTo(here + page_, min_, max_));
-      break;
-    case Action::Left:
-      Commit(std::min(min_, max_));
-      break;
-    case Action::Right:
-      Commit(std::max(min_, max_));
-      break;
-    case Action::Thumb:
-      Commit(ClampTo(thumbPosition, min_, max_));
-      break;
-    case Action::EndScroll:
-      if (Parent()) Parent()->OnChildNotify(Id());
-      break;
-  }
-}
-
-void ScrollBar::Commit(int position) {
-  position_ = ClampTo(position, min_, max_);
-  ShowBar(*this);
-  if (Parent()) Parent()->OnChildNotify(Id());
 }
 
 NativeControl* ScrollBar::CreateNative() {
