@@ -1,5 +1,5 @@
-// The bound message box, dialog, help and fatal-error functions, and the standard message
-// box and fatal-error box.
+// The standard message box and fatal-error box over Qt; the dialog is in TemplateDialog.cpp
+// and help in HelpViewer.cpp.
 #include "platform/Dialogs.h"
 
 #include <QApplication>
@@ -16,26 +16,6 @@
 
 namespace platform {
 namespace {
-
-MessageBoxFunction& BoundMessageBox() {
-  static MessageBoxFunction function;
-  return function;
-}
-
-DialogFunction& BoundDialog() {
-  static DialogFunction function;
-  return function;
-}
-
-HelpFunction& BoundHelp() {
-  static HelpFunction function;
-  return function;
-}
-
-FatalErrorFunction& BoundFatalError() {
-  static FatalErrorFunction function;
-  return function;
-}
 
 bool HaveWidgets() {
   return qobject_cast<QApplication*>(QCoreApplication::instance()) != nullptr;
@@ -63,12 +43,6 @@ std::string ProgramName() {
 
 }  // namespace
 
-// --- message box ------------------------------------------------------------------------------
-
-void BindMessageBox(MessageBoxFunction function) {
-  BoundMessageBox() = std::move(function);
-}
-
 MessageBoxFunction StandardMessageBox() {
   return
       [](Window* owner, const std::string& text, const std::string& caption, unsigned type) -> int {
@@ -84,55 +58,6 @@ MessageBoxFunction StandardMessageBox() {
         ReturnFocus(parent);
         return IDOK;
       };
-}
-
-int MessageBox(Window* owner, const std::string& text, const std::string& caption, unsigned type) {
-  // A copy: the function may bind another while it runs.
-  MessageBoxFunction function = BoundMessageBox();
-  if (!function) function = StandardMessageBox();
-  return function(owner, text, caption, type);
-}
-
-// --- modal dialog -----------------------------------------------------------------------------
-
-void BindDialog(DialogFunction function) {
-  BoundDialog() = std::move(function);
-}
-
-int DialogBox(Window& parent, const DialogTemplate& dialog, std::span<const int> checkIds,
-              std::span<std::uint16_t> words) {
-  DialogFunction function = BoundDialog();
-  if (!function) function = StandardDialog();
-  return function(parent, dialog, checkIds, words);
-}
-
-// --- help -------------------------------------------------------------------------------------
-
-void BindHelp(HelpFunction function) {
-  BoundHelp() = std::move(function);
-}
-
-bool WinHelp(Window* window, const std::string& file, unsigned command, unsigned long data) {
-  HelpFunction function = BoundHelp();
-  if (!function) function = StandardHelp();
-  return function(window, file, command, data);
-}
-
-// --- fatal error ------------------------------------------------------------------------------
-
-void BindFatalError(FatalErrorFunction function) {
-  BoundFatalError() = std::move(function);
-}
-
-void FatalError(int errorNumber) {
-  FatalErrorFunction function = BoundFatalError();
-  if (function) {
-    function(errorNumber);
-  } else {
-    StandardFatalError(errorNumber);
-  }
-  // The caller cannot go on.
-  std::abort();
 }
 
 void StandardFatalError(int errorNumber) {

@@ -9,33 +9,7 @@
 #include "platform/web/PageImports.h"
 
 namespace platform {
-namespace {
-
-MessageBoxFunction& BoundMessageBox() {
-  static auto* function = new MessageBoxFunction;
-  return *function;
-}
-
-DialogFunction& BoundDialog() {
-  static auto* function = new DialogFunction;
-  return *function;
-}
-
-HelpFunction& BoundHelp() {
-  static auto* function = new HelpFunction;
-  return *function;
-}
-
-FatalErrorFunction& BoundFatalError() {
-  static auto* function = new FatalErrorFunction;
-  return *function;
-}
-
-}  // namespace
-
-void BindMessageBox(MessageBoxFunction function) {
-  BoundMessageBox() = std::move(function);
-}
+namespace {}  // namespace
 
 // The page shows the box and answers once it is closed; the handler that asked goes on
 // from there, as on the desktop.
@@ -44,16 +18,6 @@ MessageBoxFunction StandardMessageBox() {
     return molvap_page_message_box(text.data(), static_cast<int>(text.size()), caption.data(),
                                    static_cast<int>(caption.size()), type);
   };
-}
-
-int MessageBox(Window* owner, const std::string& text, const std::string& caption, unsigned type) {
-  MessageBoxFunction function = BoundMessageBox();
-  if (!function) function = StandardMessageBox();
-  return function(owner, text, caption, type);
-}
-
-void BindDialog(DialogFunction function) {
-  BoundDialog() = std::move(function);
 }
 
 // The page builds the dialog from the template and answers once it is closed; the handler
@@ -68,44 +32,13 @@ DialogFunction StandardDialog() {
   };
 }
 
-int DialogBox(Window& parent, const DialogTemplate& dialog, std::span<const int> checkIds,
-              std::span<std::uint16_t> words) {
-  DialogFunction function = BoundDialog();
-  if (!function) function = StandardDialog();
-  return function(parent, dialog, checkIds, words);
-}
-
-void BindHelp(HelpFunction function) {
-  BoundHelp() = std::move(function);
-}
-
 // The page shows no help book yet: no book opens.
 HelpFunction StandardHelp() {
   return [](Window*, const std::string&, unsigned, unsigned long) { return false; };
 }
 
-bool WinHelp(Window* window, const std::string& file, unsigned command, unsigned long data) {
-  HelpFunction function = BoundHelp();
-  if (!function) function = StandardHelp();
-  return function(window, file, command, data);
-}
-
 bool HelpWindowOpen(const std::string&) {
   return false;
-}
-
-void BindFatalError(FatalErrorFunction function) {
-  BoundFatalError() = std::move(function);
-}
-
-void FatalError(int errorNumber) {
-  FatalErrorFunction function = BoundFatalError();
-  if (function) {
-    function(errorNumber);
-  } else {
-    StandardFatalError(errorNumber);
-  }
-  std::abort();
 }
 
 void StandardFatalError(int errorNumber) {
