@@ -1,6 +1,7 @@
 #include "platform/qt/FontSetUp.h"
 
 #include <fontconfig/fontconfig.h>
+#include <malloc.h>
 
 #include <system_error>
 #include <thread>
@@ -31,7 +32,11 @@ void StartFontSetUp() {
 }
 
 void FinishFontSetUp() {
-  if (SetUpThread().joinable()) SetUpThread().join();
+  if (!SetUpThread().joinable()) return;
+  SetUpThread().join();
+  // The thread parsed the configuration in a malloc arena of its own, which keeps the
+  // parser's freed memory resident (about 14 MB): give it back.
+  malloc_trim(0);
 }
 
 }  // namespace platform
