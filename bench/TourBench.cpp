@@ -77,6 +77,10 @@ class TourBench {
     for (int k = 2; k < step; ++k) window_->OnCommand(CM_NEXT);
 
     platform::SetClock(nullptr);
+    // The steps before ran on the fake clock, whose waits run no events, so the window has
+    // not been painted yet. In the program the pump shows it long before a step is chosen:
+    // a short wait on the real clock does that here, outside the figures.
+    platform::CurrentClock().WaitUntil(platform::CurrentClock().Now() + 0.3);
     PacingProbe probe(platform::CurrentClock());
     platform::SetClock(&probe);
     const double cpuBefore = ProcessorSeconds();

@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
   g++ cmake ninja-build pkg-config
-  qt6-base-dev libgl-dev
+  qt6-base-dev libgl-dev libfontconfig-dev
   fonts-dejavu-core
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth x11-utils xdotool imagemagick
@@ -15,7 +15,7 @@ packages=(
   clang
 )
 if [ "${1:-}" = "--run-only" ]; then
-  packages=(g++ cmake ninja-build qt6-base-dev libgl-dev fonts-dejavu-core libgtest-dev
+  packages=(g++ cmake ninja-build qt6-base-dev libgl-dev libfontconfig-dev fonts-dejavu-core libgtest-dev
             libbenchmark-dev)
 fi
 

@@ -7,6 +7,7 @@
 #include "platform/MessageQueue.h"
 #include "platform/Window.h"
 #include "platform/qt/ApplicationPump.h"
+#include "platform/qt/FontSetUp.h"
 #include "platform/qt/NativeWindow.h"
 
 namespace platform {
@@ -27,6 +28,7 @@ void CollectFrames(Window& window, std::vector<QWidget*>& frames) {
 Application::Application(std::string name, int& argc, char** argv)
     : name_(std::move(name)), pump_(std::make_unique<Pump>()) {
   if (!QCoreApplication::instance()) {
+    StartFontSetUp();
     // Over X, Qt shows a window from shared memory and then, before the next paint may
     // write into that memory, asks the server for a reply: a wait for the server and two
     // threads woken on every animation frame. Sending the few changed pixels instead costs
@@ -47,6 +49,7 @@ Application::Application(std::string name, int& argc, char** argv)
 }
 
 Application::~Application() {
+  FinishFontSetUp();
   for (const QPointer<QShortcut>& shortcut : pump_->shortcuts) delete shortcut.data();
   pump_->shortcuts.clear();
   mainWindow_.reset();

@@ -2,6 +2,8 @@
 
 #include <map>
 
+#include "platform/qt/FontSetUp.h"
+
 namespace platform {
 
 const QFont& DefaultFont(int scale) {
@@ -9,6 +11,7 @@ const QFont& DefaultFont(int scale) {
   static auto* fonts = new std::map<int, QFont>;
   auto it = fonts->find(scale);
   if (it == fonts->end()) {
+    FinishFontSetUp();
     QFont font(QStringLiteral("DejaVu Sans"));
     font.setPixelSize(kDefaultFontPixelSize * scale);
     font.setBold(true);

@@ -8,6 +8,7 @@
 #include "platform/MessageQueue.h"
 #include "platform/ResourceRegistry.h"
 #include "platform/Resources.h"
+#include "platform/qt/FontSetUp.h"
 #include "platform/qt/NativeWindow.h"
 #include "platform/qt/WindowMenu.h"
 
@@ -135,6 +136,8 @@ void Window::SetCaptionOnlyStyle() {
 void Window::ShowWindow(int command) {
   QMainWindow* frame = native_->Widget();
   if (!frame) return;
+  // Showing lays the window out, and with that Qt looks up its first font.
+  FinishFontSetUp();
   if (command == SW_HIDE) {
     frame->hide();
     if (focusRequested == this) focusRequested = nullptr;

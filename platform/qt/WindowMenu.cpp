@@ -153,11 +153,13 @@ QAction* WindowMenu::Bind(QAction* action, std::size_t index) {
   return action;
 }
 
-void WindowMenu::Changed(Item& item, bool always) {
-  if (!always && item.onBar) return;
+bool WindowMenu::Changed(Item& item, bool always) {
+  if (!always && item.onBar) return false;
+  const bool changed = item.drawnEnable != item.enable || item.drawnChecked != item.checked;
   item.drawnEnable = item.enable;
   item.drawnChecked = item.checked;
   Show(item);
+  return changed;
 }
 
 void WindowMenu::Show(Item& item) {
@@ -179,8 +181,13 @@ void WindowMenu::Triggered(std::size_t index) {
 }
 
 void WindowMenu::Redraw() {
-  for (Item& item : items_) Changed(item, true);
-  if (bar_) bar_->update();
+  // A bar whose items all look as they did is not painted again: the program redraws it
+  // after every change of state, most of which touch only pop-up items.
+  bool barChanged = false;
+  for (Item& item : items_) {
+    if (Changed(item, true) && item.onBar) barChanged = true;
+  }
+  if (bar_ && barChanged) bar_->update();
 }
 
 QAction* WindowMenu::ActionFor(int commandId) const {

@@ -62,8 +62,9 @@ class WindowMenu final : public Menu {
     QPointer<QAction> action;
   };
   void Collect(const std::vector<MenuItem>& items, bool onBar);
-  // Takes the item's state as its look when it is drawn now (or `always`).
-  void Changed(Item& item, bool always);
+  // Takes the item's state as its look when it is drawn now (or `always`); true if the
+  // look changed.
+  bool Changed(Item& item, bool always);
   void AddItems(QMenu& menu, const std::vector<MenuItem>& items, std::size_t& next);
   QAction* Bind(QAction* action, std::size_t index);
   void Show(Item& item);

@@ -6,6 +6,8 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QTest>
+#include <functional>
+#include <vector>
 
 #include "platform/Application.h"
 #include "platform/Menu.h"
@@ -165,6 +167,54 @@ TEST_F(MenuTest, BarItemsTakeTheirNewLookOnlyWhenTheBarIsRedrawn) {
   EXPECT_EQ(BarPicture(bar, start), enabledLook);
   QTest::mouseClick(&bar, Qt::LeftButton, {}, bar.actionGeometry(start).center());
   EXPECT_EQ(window.commands, (std::vector<int>{kStart, kStart})) << "a real click reaches it";
+}
+
+// Counts the paints a widget receives.
+class PaintCounter final : public QObject {
+ public:
+  explicit PaintCounter(QWidget& widget) { widget.installEventFilter(this); }
+  int paints = 0;
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Paint) ++paints;
+    return false;
+  }
+};
+
+TEST_F(MenuTest, RedrawPaintsTheBarOnlyWhenAnItemOnItLooksDifferent) {
+  window.Create();
+  window.ShowWindow(SW_SHOWNORMAL);
+  QMenuBar& bar = *FrameOf(window)->menuBar();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(FrameOf(window)));
+  QCoreApplication::processEvents();
+  PaintCounter counter(bar);
+
+  struct Case {
+    const char* what;
+    std::function<void()> change;
+    bool painted;
+  };
+  const std::vector<Case> cases = {
+      {"nothing changed", [] {}, false},
+      {"a pop-up item only", [&] { window.CheckMenuItem(kManual, MF_CHECKED); }, false},
+      {"an item on the bar", [&] { window.EnableMenuItem(kPause, MF_GRAYED); }, true},
+      {"the same state again", [&] { window.EnableMenuItem(kPause, MF_GRAYED); }, false},
+      {"changed and changed back",
+       [&] {
+         window.EnableMenuItem(kStart, MF_GRAYED);
+         window.EnableMenuItem(kStart, MF_ENABLED);
+       },
+       false},
+      {"back to enabled", [&] { window.EnableMenuItem(kPause, MF_ENABLED); }, true},
+  };
+  for (const Case& c : cases) {
+    c.change();
+    counter.paints = 0;
+    window.DrawMenuBar();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(counter.paints > 0, c.painted) << c.what;
+  }
 }
 
 TEST_F(MenuTest, PopupItemsAndANewBarAlwaysShowThePresentState) {

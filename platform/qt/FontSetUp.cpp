@@ -1,0 +1,42 @@
+#include "platform/qt/FontSetUp.h"
+
+#include <fontconfig/fontconfig.h>
+#include <malloc.h>
+
+#include <system_error>
+#include <thread>
+
+namespace platform {
+namespace {
+
+// Fontconfig keeps the configuration it loads as the process's current one, published
+// atomically: Qt's own FcInit then finds it and returns. Even if Qt came first, two loads
+// would only cost time, one being dropped.
+std::thread& SetUpThread() {
+  static std::thread thread;
+  return thread;
+}
+
+bool started = false;
+
+}  // namespace
+
+void StartFontSetUp() {
+  if (started) return;
+  started = true;
+  try {
+    SetUpThread() = std::thread([] { FcInit(); });
+  } catch (const std::system_error&) {
+    // No thread to be had: Qt loads the configuration itself on its first font.
+  }
+}
+
+void FinishFontSetUp() {
+  if (!SetUpThread().joinable()) return;
+  SetUpThread().join();
+  // The thread parsed the configuration in a malloc arena of its own, which keeps the
+  // parser's freed memory resident (about 14 MB): give it back.
+  malloc_trim(0);
+}
+
+}  // namespace platform
