@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Installs what building and checking the browser edition needs, from Debian 12's own
 # packages only: the wasm32 compiler, linker, C++ library and C library, binaryen's
-# wasm-opt, Debian's chromium for the checks in a real browser, and node with npm for the
-# test driver. Quick and quiet when everything is there already.
+# wasm-opt, Debian's chromium and firefox-esr for the checks in real browsers, and node
+# with npm for the test driver. Quick and quiet when everything is there already.
 set -euo pipefail
 
 packages=(
@@ -13,6 +13,7 @@ packages=(
   wasi-libc
   binaryen
   chromium
+  firefox-esr
   fonts-dejavu-core
   python3
 )

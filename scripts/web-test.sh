@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # The browser edition's end-to-end test in Debian's headless chromium, driven by
 # playwright-core from npm (tests/web/), and the equal-pixels check against the desktop
-# edition (tests/web/pixels.test.mjs). Builds the site first (scripts/web.sh
+# edition (tests/web/pixels.test.mjs), then a load-and-screenshot check in Debian's
+# headless Firefox ESR (tests/web/firefox.test.mjs). Builds the site first (scripts/web.sh
 # --build-only) unless --no-build is given. Exits 77 (skipped) when chromium or node is
-# missing, so that a machine without them says so instead of failing.
+# missing, or when firefox-esr is missing after the chromium checks passed, so that a
+# machine without them says so instead of failing.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -30,3 +32,14 @@ fi
 MOLVAP_SITE="$PWD/build/web/site" MOLVAP_CHROMIUM="$chromium" \
   MOLVAP_STORE_DIGEST="$PWD/build/web-host/molvap_store_digest" \
   node --test tests/web/lab.test.mjs tests/web/pixels.test.mjs
+
+firefox=${MOLVAP_FIREFOX:-/usr/bin/firefox-esr}
+if ! command -v "$firefox" >/dev/null; then
+  echo "SKIPPED: the Firefox check needs $firefox (scripts/install-web-deps.sh installs it)" >&2
+  exit 77
+fi
+# Firefox is driven over its WebDriver BiDi socket; node 20 keeps WebSocket behind a flag.
+websocket=()
+node -e 'WebSocket' 2>/dev/null || websocket=(--experimental-websocket)
+MOLVAP_SITE="$PWD/build/web/site" MOLVAP_FIREFOX="$firefox" \
+  node "${websocket[@]}" --test tests/web/firefox.test.mjs

@@ -299,6 +299,58 @@ test('Alt+C: the variables dialog, and the warning when not exactly two are tick
   await page.keyboard.press('Alt+p');
 });
 
+// The main window's layout: the beaker's left wall at the middle of the client area, its
+// floor just above the bottom edge.
+const VESSEL_RISE_MAX = 14;
+
+async function resizeTo(width, height) {
+  await page.setViewportSize({ width, height });
+  await page.waitForFunction((width) => document.getElementById('scene').width === width, width);
+  return page.evaluate(() => {
+    const lab = document.getElementById('lab');
+    const canvas = document.getElementById('scene');
+    return { client: { width: lab.clientWidth, height: lab.clientHeight },
+             canvas: { width: canvas.width, height: canvas.height } };
+  });
+}
+
+// The lowest black pixel of a column of the canvas.
+const lowestBlack = (x) => page.evaluate((x) => {
+  const canvas = document.getElementById('scene');
+  const { data } = canvas.getContext('2d').getImageData(x, 0, 1, canvas.height);
+  for (let y = canvas.height - 1; y >= 0; --y) {
+    if (data[y * 4] === 0 && data[y * 4 + 1] === 0 && data[y * 4 + 2] === 0) return y;
+  }
+  return -1;
+}, x);
+
+test('resizing the page erases and repaints the scene at the new size', async () => {
+  const before = (await bars()).map((row) => row.text);
+  const sizes = [[800, 600], [1280, 900], [1024, 768]];
+  let previousHalf = null;
+  for (const [width, height] of sizes) {
+    const { client, canvas } = await resizeTo(width, height);
+    assert.deepEqual(canvas, client, `the store follows the client area at ${width}x${height}`);
+    assert.equal(client.width, width);
+    const half = Math.floor(client.width / 2);
+    const { walls } = await beaker();
+    assert.equal(walls[0], half, `the left wall at the middle of ${client.width}`);
+    assert.ok(walls.at(-1) - half > 100 && walls.every((x) => x >= half),
+              `nothing left of the beaker at ${width}x${height}: ${walls}`);
+    const floor = await lowestBlack(half);
+    assert.ok(client.height - 1 - floor <= VESSEL_RISE_MAX && floor < client.height,
+              `the beaker stands at the bottom: ${floor} of ${client.height}`);
+    if (previousHalf !== null && previousHalf < half) {
+      // The old picture is erased: no wall where the beaker stood before.
+      assert.ok(await lowestBlack(previousHalf) < client.height / 2,
+                `no wall left at ${previousHalf}`);
+    }
+    previousHalf = half;
+    await shot(`resized-${width}x${height}`);
+  }
+  assert.deepEqual((await bars()).map((row) => row.text), before, 'the values stay');
+});
+
 test('Alt+X ends the program with a page that says how to start again', async () => {
   await page.keyboard.press('Alt+x');
   const words = await page.textContent('body');

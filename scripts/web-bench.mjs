@@ -1,0 +1,137 @@
+// The browser edition's figures: the size of the wasm and of the site (raw and gzip), the
+// time to first paint in headless chromium, one animation frame's cost in the page, and the
+// page's processor share while stopped and while animating at rate 50 (the renderer
+// process's processor time from /proc). Run from the repository's root after
+// scripts/web-test.sh has built the site and installed the driver:
+//   node scripts/web-bench.mjs [site]
+// Prints a Markdown table. Timings are wall-clock sensitive: note the machine's load.
+import { readdirSync, readFileSync, statSync } from 'node:fs';
+import { cpus, loadavg } from 'node:os';
+import { execFileSync } from 'node:child_process';
+import { existsSync } from 'node:fs';
+import { join, resolve } from 'node:path';
+import { gzipSync } from 'node:zlib';
+import { launch, serve } from '../tests/web/browser.mjs';
+
+const SITE = resolve(process.argv[2] ?? 'build/web/site');
+const FRAMES = 500;
+const SECONDS = 5;
+const TICKS = 100;  // USER_HZ on Linux
+
+const kb = (bytes) => `${(bytes / 1024).toFixed(0)} KB`;
+const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
+
+function sizes() {
+  let raw = 0;
+  let gzip = 0;
+  for (const name of readdirSync(SITE)) {
+    const bytes = readFileSync(join(SITE, name));
+    raw += bytes.length;
+    gzip += gzipSync(bytes, { level: 9 }).length;
+  }
+  const wasm = readFileSync(join(SITE, 'molvap.wasm'));
+  return { wasm: wasm.length, wasmGzip: gzipSync(wasm, { level: 9 }).length, raw, gzip,
+           files: readdirSync(SITE).length };
+}
+
+// The renderer processes among chromium's descendants, by their command lines.
+function renderers() {
+  const found = [];
+  for (const entry of readdirSync('/proc')) {
+    if (!/^\d+$/.test(entry)) continue;
+    try {
+      const line = readFileSync(`/proc/${entry}/cmdline`, 'latin1');
+      if (line.includes('--type=renderer') && line.includes('molvap-chromium-')) found.push(Number(entry));
+    } catch { /* gone meanwhile */ }
+  }
+  return found;
+}
+
+const cpuTicks = (pid) => {
+  const fields = readFileSync(`/proc/${pid}/stat`, 'latin1').split(') ')[1].split(' ');
+  return Number(fields[11]) + Number(fields[12]);  // utime + stime
+};
+
+// Processor share of the given processes over `seconds` of wall time.
+async function share(pids, seconds) {
+  const before = pids.map(cpuTicks);
+  const start = performance.now();
+  await new Promise((wait) => setTimeout(wait, seconds * 1000));
+  const wall = (performance.now() - start) / 1000;
+  const used = pids.map(cpuTicks).reduce((sum, ticks, i) => sum + ticks - before[i], 0) / TICKS;
+  return (100 * used) / wall;
+}
+
+const server = await serve(SITE);
+const browser = await launch();
+const page = browser.context.pages()[0] ?? await browser.context.newPage();
+
+// Time to first paint: from the navigation's start to the first browser frame after the
+// program painted its scene (median of 5 loads).
+const paints = [];
+for (let load = 0; load < 5; ++load) {
+  await page.goto(server.url);
+  await page.waitForFunction(() => window.molvap?.ready === true);
+  paints.push(await page.evaluate(() => new Promise((done) =>
+    requestAnimationFrame(() => done(performance.now())))));
+}
+
+// Fifty molecules (the moles bar at its end) and Start; then frames run back to back in
+// the page, each painted into the store and shown on the canvas, with no timer between.
+await page.keyboard.press('Tab');
+await page.keyboard.press('Tab');
+await page.keyboard.press('End');
+await page.keyboard.press('Alt+s');
+// A frame here is the pump's whole loop at rate 50: its idle passes, the frame's drawing
+// and the copy of the changed pixels to the canvas (median of 5 runs of FRAMES / 5).
+const frameUs = median(await page.evaluate((frames) => {
+  const { exports } = window.molvap;
+  exports.molvap_run_frames(20);
+  const runs = [];
+  for (let run = 0; run < 5; ++run) {
+    const start = performance.now();
+    exports.molvap_run_frames(frames / 5);
+    runs.push(((performance.now() - start) * 1000) / (frames / 5));
+  }
+  return runs;
+}, FRAMES));
+
+const pids = renderers();
+if (pids.length === 0) throw new Error('no renderer process found');
+await page.waitForTimeout(500);
+const animating = await share(pids, SECONDS);
+await page.keyboard.press('Alt+p');
+await page.waitForTimeout(1000);
+const stopped = await share(pids, SECONDS);
+
+await browser.close();
+server.close();
+
+// The same frame natively, from the desktop's benchmark when a release build of it exists.
+const BENCH = resolve(process.env.MOLVAP_BENCH_BINARY ?? 'build/bench/bench/molvap_bench');
+let nativeUs = null;
+if (existsSync(BENCH)) {
+  const report = JSON.parse(execFileSync(BENCH, [
+    '--benchmark_filter=BM_AnimationFrameFiftyMolecules$', '--benchmark_repetitions=5',
+    '--benchmark_report_aggregates_only=true', '--benchmark_format=json'], { encoding: 'utf8' }));
+  const row = report.benchmarks.find((entry) => entry.aggregate_name === 'median');
+  nativeUs = row.real_time;
+}
+
+const site = sizes();
+const version = readFileSync('/proc/version', 'latin1').split(' ')[2];
+console.log(`Browser edition, ${new Date().toISOString()}, headless chromium, ${cpus().length} cores ` +
+            `(${cpus()[0].model}), kernel ${version}, load average ${loadavg().map((l) => l.toFixed(2)).join(' ')}`);
+console.log('');
+console.log('| Figure | Measured |');
+console.log('|---|---|');
+console.log(`| molvap.wasm, raw / gzip | ${kb(site.wasm)} / ${kb(site.wasmGzip)} |`);
+console.log(`| Whole site (${site.files} files), raw / gzip | ${kb(site.raw)} / ${kb(site.gzip)} |`);
+console.log(`| Navigation to first paint, headless chromium (median of 5) | ${median(paints).toFixed(0)} ms ` +
+            `(${Math.min(...paints).toFixed(0)}-${Math.max(...paints).toFixed(0)}) |`);
+console.log(`| One frame of the pump at rate 50, 50 molecules, drawn and shown, in the page (wall, median of 5) | ${frameUs.toFixed(0)} us |`);
+console.log(`| One animation frame, 50 molecules, drawn only, natively (desktop benchmark, wall, median of 5) | ` +
+            `${nativeUs === null ? `not measured (no ${BENCH})` : `${nativeUs.toFixed(0)} us`} |`);
+console.log(`| Processor, page stopped (renderer, ${SECONDS} s) | ${stopped.toFixed(2)} % |`);
+console.log(`| Processor, page animating at rate 50, 50 molecules (renderer, ${SECONDS} s) | ` +
+            `${animating.toFixed(2)} % |`);
