@@ -31,7 +31,7 @@ fi
 
 MOLVAP_SITE="$PWD/build/web/site" MOLVAP_CHROMIUM="$chromium" \
   MOLVAP_STORE_DIGEST="$PWD/build/web-host/molvap_store_digest" \
-  node --test tests/web/lab.test.mjs tests/web/pixels.test.mjs
+  node --test tests/web/lab.test.mjs tests/web/tour.test.mjs tests/web/pixels.test.mjs
 
 firefox=${MOLVAP_FIREFOX:-/usr/bin/firefox-esr}
 if ! command -v "$firefox" >/dev/null; then

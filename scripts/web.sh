@@ -24,9 +24,11 @@ cmake --build build/web --target molvap
 site=build/web/site
 rm -rf "$site"
 mkdir -p "$site"
-# Asyncify lets a handler wait in the page's modal boxes (web/suspend.js) and go on where
-# it was once they close; only calls that can reach those two imports are rewritten.
-wasm-opt --asyncify --pass-arg=asyncify-imports@molvap.message_box,molvap.dialog -O2 \
+# Asyncify lets a handler wait in the page's modal boxes, or out a tour tick, and go on
+# where it was once they close or the time has come (web/suspend.js); only calls that can
+# reach those three imports are rewritten.
+wasm-opt --asyncify \
+         --pass-arg=asyncify-imports@molvap.message_box,molvap.dialog,molvap.wait_until -O2 \
          --strip-debug build/web/molvap.wasm -o "$site/molvap.wasm"
 cp web/index.html web/*.js web/molvap.css "$site/"
 # The page's texts in the program's default font, with its licence.

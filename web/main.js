@@ -18,6 +18,8 @@ const SETTING_KEY = 'molvap.dat';
 // and a clock that stands at 1000 s, so that the same actions give the same pixels.
 const query = new URLSearchParams(window.location.search);
 const fixedSeed = query.has('seed') ? Number(query.get('seed')) : null;
+// That clock moves only when the program waits, straight to the end of the wait.
+let fixedNow = 1e6;
 
 let exports = null;
 let store = null;  // { pointer, width, height, rowPixels, scale }
@@ -25,6 +27,8 @@ let timer = null;
 let ended = false;
 let resizeMissed = false;
 const suspender = new Suspender();
+// Input that came while the program waited out a tour tick, for once it is done.
+const held = [];
 
 const memory = () => exports.memory;
 const text = (pointer, length) => decoder.decode(new Uint8Array(memory().buffer, pointer, length));
@@ -66,14 +70,22 @@ const bars = new Map();
 const statics = new Map();
 
 // Every report of input runs the program's pump, which paints its answer and says when it
-// wants to run again. While a handler waits for a box or dialog, the program takes no
-// other call: the dialog is modal, and the pump goes on once it is closed.
+// wants to run again. While a handler waits, the program takes no other call: a box or
+// dialog is modal, input that came during a tour tick waits for the handler to be done,
+// and the pump goes on afterwards.
 function report(name, ...args) {
-  if (!exports || ended || suspender.waiting) {
+  if (!exports || ended) return;
+  if (suspender.waiting) {
     if (name === 'molvap_resize') resizeMissed = true;
+    else if (name !== 'molvap_pump') held.push(() => report(name, ...args));
     return;
   }
   settle(suspender.call(name, ...args), schedule);
+}
+
+// The held input in its order, until a piece of it makes the program wait again.
+function releaseHeld() {
+  while (held.length > 0 && !suspender.waiting && !ended) held.shift()();
 }
 
 // Hands an export's result to `then`, at once or once the program has stopped waiting.
@@ -88,6 +100,7 @@ function settle(result, then) {
       resizeMissed = false;
       report('molvap_resize');
     }
+    releaseHeld();
   }, (error) => {
     if (!ended) console.error(error);
   });
@@ -123,7 +136,7 @@ function programEnded(code, fatal) {
 }
 
 const page = {
-  clock_ms: () => (fixedSeed === null ? performance.now() : 1e6),
+  clock_ms: () => (fixedSeed === null ? performance.now() : fixedNow),
   time_of_day_ms: () => fixedSeed ?? Date.now(),
   client_width: () => lab.clientWidth,
   client_height: () => lab.clientHeight,
@@ -142,6 +155,11 @@ const page = {
     const element = bars.get(id)?.element ?? statics.get(id);
     if (element) element.setAttribute('aria-label', text(pointer, length));
   },
+  // The canvas keeps the frame the program showed before the wait.
+  wait_until: suspender.waitingImport((deadlineMs) => new Promise((resolve) => {
+    if (fixedSeed !== null) fixedNow = Math.max(fixedNow, deadlineMs);
+    setTimeout(resolve, fixedSeed === null ? Math.max(0, deadlineMs - performance.now()) : 0);
+  }), { holdsInput: true }),
   message_box: suspender.waitingImport((textPointer, textLength, captionPointer, captionLength,
                                         type) =>
     messageBox(text(textPointer, textLength), text(captionPointer, captionLength), type)),
@@ -216,9 +234,8 @@ function acceleratorUsed(code) {
 
 // The accelerators come first (Alt+X), then the menu bar; keys it leaves go to the bar
 // that has the focus.
-// While a box or dialog is open, its keys are its own.
-document.addEventListener('keydown', (event) => {
-  if (ended || suspender.waiting) return;
+// While a box or dialog is open, its keys are its own; during a tour tick they wait.
+function keyDown(event) {
   let used = false;
   if (event.altKey && !event.ctrlKey && !event.metaKey && event.key.length === 1 &&
       menuBar.current < 0 && acceleratorUsed(event.key.charCodeAt(0))) {
@@ -229,14 +246,34 @@ document.addEventListener('keydown', (event) => {
     tabAmongBars(event.shiftKey);
     used = true;
   }
-  if (used) {
+  return used;
+}
+
+// A key as it was pressed, to be handled once the program is done waiting.
+function keptKey(event) {
+  const { key, code, altKey, ctrlKey, shiftKey, metaKey, repeat } = event;
+  return { key, code, altKey, ctrlKey, shiftKey, metaKey, repeat, preventDefault() {},
+           stopPropagation() {} };
+}
+
+function keyEvent(event, handle) {
+  if (ended) return;
+  if (suspender.holding) {
+    const kept = keptKey(event);
+    held.push(() => handle(kept));
+    event.preventDefault();
+    event.stopPropagation();
+    return;
+  }
+  if (suspender.waiting) return;
+  if (handle(event)) {
     event.preventDefault();
     event.stopPropagation();
   }
-}, { capture: true });
-document.addEventListener('keyup', (event) => {
-  if (!ended && !suspender.waiting && menuBar.keyUp(event)) event.preventDefault();
-}, { capture: true });
+}
+document.addEventListener('keydown', (event) => keyEvent(event, keyDown), { capture: true });
+document.addEventListener('keyup', (event) => keyEvent(event, (e) => menuBar.keyUp(e)),
+                          { capture: true });
 
 // FNV-1a over the red, green and blue bytes of the client area's logical pixels, row by
 // row, as tests/web/StoreDigest.cpp computes it on the desktop.
@@ -255,4 +292,4 @@ function storeDigest() {
   return hash >>> 0;
 }
 
-window.molvap = { exports, ready: true, storeDigest };
+window.molvap = { exports, ready: true, storeDigest, waiting: () => suspender.waiting };

@@ -12,6 +12,7 @@ export class Suspender {
     this.pending = null;  // what the page is waiting for, while the module unwinds
     this.answer = undefined;
     this.waiting = false;  // a call is suspended: the module takes no other call meanwhile
+    this.holding = false;  // ... and the wait is not a box's: the user's input is held back
   }
 
   attach(exports) {
@@ -20,8 +21,10 @@ export class Suspender {
     this.areaEnd = this.area + exports.molvap_suspend_area_size();
   }
 
-  // An import whose answer comes from a promise that `start` returns.
-  waitingImport(start) {
+  // An import whose answer comes from a promise that `start` returns. A wait that shows
+  // nothing of its own (`holdsInput`) leaves the page as it is, and the page holds the
+  // user's input back for the program until the call is done, as the desktop does.
+  waitingImport(start, { holdsInput = false } = {}) {
     return (...args) => {
       const module = this.exports;
       if (module.asyncify_get_state() === REWINDING) {
@@ -32,6 +35,7 @@ export class Suspender {
         return answer;
       }
       this.pending = start(...args);
+      this.pendingHolds = holdsInput;
       const header = new Int32Array(module.memory.buffer, this.area, 2);
       header[0] = this.area + 8;
       header[1] = this.areaEnd;
@@ -58,13 +62,16 @@ export class Suspender {
         this.exports.asyncify_stop_unwind();
         const pending = this.pending;
         this.pending = null;
+        this.holding = this.pendingHolds;
         this.answer = await pending;
+        this.holding = false;
         this.exports.asyncify_start_rewind(this.area);
         result = this.exports[name](...args);
       }
       return result;
     } finally {
       this.waiting = false;
+      this.holding = false;
     }
   }
 }

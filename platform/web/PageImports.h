@@ -10,6 +10,10 @@ extern "C" {
 
 // Monotonic milliseconds (performance.now).
 MOLVAP_PAGE_IMPORT(clock_ms) double molvap_page_clock_ms();
+// Returns once clock_ms has reached `deadlineMs`. The page suspends the module meanwhile,
+// as for a message box (web/suspend.js): it stays painted with what the program last
+// showed, and holds the user's input back until the handler that waits is done.
+MOLVAP_PAGE_IMPORT(wait_until) void molvap_page_wait_until(double deadlineMs);
 // Milliseconds since the epoch, for seeding.
 MOLVAP_PAGE_IMPORT(time_of_day_ms) double molvap_page_time_of_day_ms();
 

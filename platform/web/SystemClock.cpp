@@ -13,11 +13,10 @@ class PageClock final : public Clock {
   std::uint64_t SeedValue() override {
     return static_cast<std::uint64_t>(molvap_page_time_of_day_ms());
   }
-  // Until the page can suspend the program, a wait holds the page busy; only the tour
-  // waits, and the page has no tour yet.
+  // The tour waits out its ticks here: the page goes on painting and answering the browser
+  // meanwhile, and the handler carries on where it was once the time has come.
   void WaitUntil(double deadline) override {
-    while (Now() < deadline) {
-    }
+    if (Now() < deadline) molvap_page_wait_until(deadline * 1e3);
   }
 };
 
