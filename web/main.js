@@ -2,14 +2,13 @@
 // store, DOM elements for its controls, the clock, the setting's storage. The page only
 // shows and reports; every decision is the program's.
 import { messageBox, templateDialog } from './dialogs.js';
-import { MenuBar } from './menubar.js';
 import { ScrollBar } from './scrollbar.js';
 import { Suspender } from './suspend.js';
 import { wasiImports } from './wasi.js';
+import { PageWindow } from './windows.js';
 
 const lab = document.getElementById('lab');
 const canvas = document.getElementById('scene');
-const context = canvas.getContext('2d');
 const controls = document.getElementById('controls');
 const decoder = new TextDecoder();
 const encoder = new TextEncoder();
@@ -22,7 +21,6 @@ const fixedSeed = query.has('seed') ? Number(query.get('seed')) : null;
 let fixedNow = 1e6;
 
 let exports = null;
-let store = null;  // { pointer, width, height, rowPixels, scale }
 let timer = null;
 let ended = false;
 let resizeMissed = false;
@@ -33,32 +31,16 @@ const held = [];
 const memory = () => exports.memory;
 const text = (pointer, length) => decoder.decode(new Uint8Array(memory().buffer, pointer, length));
 
-// The store's pixels are 0xFFRRGGBB words; the canvas wants R, G, B, A bytes.
-function show(left, top, right, bottom) {
-  if (!store || !store.pointer) return;
-  const s = store.scale;
-  const x = left * s, y = top * s, w = (right - left) * s, h = (bottom - top) * s;
-  if (w <= 0 || h <= 0) return;
-  const image = context.createImageData(w, h);
-  const words = new Uint32Array(memory().buffer, store.pointer, store.rowPixels * store.height);
-  const out = new Uint32Array(image.data.buffer);
-  for (let row = 0; row < h; ++row) {
-    const from = (y + row) * store.rowPixels + x;
-    for (let col = 0; col < w; ++col) {
-      const p = words[from + col];
-      out[row * w + col] = 0xFF000000 | (p & 0xFF) << 16 | (p & 0xFF00) | (p >> 16) & 0xFF;
-    }
+const windows = new Map();
+const main = new PageWindow({ canvas, controls, menuBar: document.getElementById('menubar') },
+                            (commandId) => report('molvap_choose', 0, commandId));
+windows.set(0, main);
+// An owned window's frame is made the first time the program speaks of it.
+function pageWindow(id) {
+  if (!windows.has(id)) {
+    windows.set(id, PageWindow.owned(lab, (commandId) => report('molvap_choose', id, commandId)));
   }
-  context.putImageData(image, x, y);
-}
-
-function storeChanged(pointer, width, height, rowPixels, scale) {
-  store = { pointer, width, height, rowPixels, scale };
-  canvas.width = width;
-  canvas.height = height;
-  // One device pixel of the store to one device pixel of the screen.
-  canvas.style.width = `${width / window.devicePixelRatio}px`;
-  canvas.style.height = `${height / window.devicePixelRatio}px`;
+  return windows.get(id);
 }
 
 function place(element, x, y, width, height) {
@@ -106,23 +88,22 @@ function settle(result, then) {
   });
 }
 
-function createScrollBar(id, x, y, width, height) {
+function createScrollBar(window, id, x, y, width, height) {
   const bar = new ScrollBar(id, x, y, width, height,
                             (action, thumb) => report('molvap_scroll', id, action, thumb));
-  controls.append(bar.element);
+  pageWindow(window).controls.append(bar.element);
   bars.set(id, bar);
 }
 
-function createStaticText(id, x, y, width, height) {
+function createStaticText(window, id, x, y, width, height) {
   const element = document.createElement('div');
   element.className = 'static-text';
   place(element, x, y, width, height);
-  controls.append(element);
+  pageWindow(window).controls.append(element);
   statics.set(id, element);
 }
 
-const menuBar = new MenuBar(document.getElementById('menubar'),
-                           (commandId) => report('molvap_choose', commandId));
+const menuBar = main.menuBar;
 
 function programEnded(code, fatal) {
   clearTimeout(timer);
@@ -141,8 +122,11 @@ const page = {
   client_width: () => lab.clientWidth,
   client_height: () => lab.clientHeight,
   device_pixel_ratio: () => window.devicePixelRatio,
-  store_changed: storeChanged,
-  show,
+  window_state: (id, pointer, length, x, y, visible) =>
+    pageWindow(id).setFrame(text(pointer, length), x, y, visible !== 0),
+  store_changed: (id, pointer, width, height, rowPixels, scale) =>
+    pageWindow(id).storeChanged({ pointer, width, height, rowPixels, scale }),
+  show: (id, left, top, right, bottom) => pageWindow(id).show(memory(), left, top, right, bottom),
   set_title: (pointer, length) => { document.title = text(pointer, length); },
   create_scroll_bar: createScrollBar,
   scroll_bar_state: (id, min, max, position, page) => bars.get(id)?.setState(min, max, position, page),
@@ -173,9 +157,11 @@ const page = {
     ids.forEach((id, i) => { words[i] = checked.get(id) ? 1 : 0; });
     return result;
   }),
-  menu_item: (entry, item, commandId, pointer, length) =>
-    menuBar.addItem(entry, item, commandId, text(pointer, length)),
-  menu_item_state: (commandId, enable, checked) => menuBar.setState(commandId, enable, checked),
+  menu_item: (id, entry, item, commandId, pointer, length) =>
+    pageWindow(id).menuBar.addItem(entry, item, commandId, text(pointer, length)),
+  menu_item_state: (commandId, enable, checked) => {
+    for (const { menuBar } of windows.values()) menuBar.setState(commandId, enable, checked);
+  },
   program_ended: programEnded,
   setting_read: (buffer, capacity) => {
     const value = localStorage.getItem(SETTING_KEY);
@@ -217,7 +203,9 @@ window.addEventListener('resize', () => report('molvap_resize'));
 
 // Tab and Shift+Tab walk the four bars round, as on the desktop.
 function tabAmongBars(backwards) {
-  const order = [...bars.values()].map((bar) => bar.element);
+  // Only the bars that show: a hidden rate window's bar is out of the round.
+  const order = [...bars.values()].map((bar) => bar.element)
+    .filter((element) => element.offsetParent !== null);
   if (order.length === 0) return;
   const at = order.indexOf(document.activeElement);
   const next = at < 0 ? (backwards ? order.length - 1 : 0)
@@ -278,6 +266,7 @@ document.addEventListener('keyup', (event) => keyEvent(event, (e) => menuBar.key
 // FNV-1a over the red, green and blue bytes of the client area's logical pixels, row by
 // row, as tests/web/StoreDigest.cpp computes it on the desktop.
 function storeDigest() {
+  const { store } = main;
   const words = new Uint32Array(memory().buffer, store.pointer, store.rowPixels * store.height);
   let hash = 2166136261;
   const add = (byte) => { hash = Math.imul(hash ^ byte, 16777619) >>> 0; };

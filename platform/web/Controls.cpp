@@ -13,9 +13,12 @@ namespace {
 // The page's scroll bars are drawn this tall, as the desktop's style draws them.
 constexpr int kScrollBarHeight = 16;
 
-// Only the main window's controls are on the page; an owned pop-up's are state only.
 bool OnPage(const Control& control) {
-  return control.native() && control.Parent() && control.Parent()->Parent() == nullptr;
+  return control.native() && control.Parent();
+}
+
+int PageWindow(const Control& control) {
+  return control.Parent()->native()->pageId;
 }
 
 void SendText(void (*send)(int, const char*, int), int id, const std::string& text) {
@@ -73,9 +76,10 @@ void ScrollBar::SetAccessibleValue(std::string_view words) {
 
 NativeControl* ScrollBar::CreateNative() {
   auto* native = new NativeControl(*this);
-  if (Parent() && Parent()->Parent() == nullptr) {
+  if (Parent()) {
     const Rect place = Geometry();
-    molvap_page_create_scroll_bar(Id(), place.left, place.top, place.Width(), place.Height());
+    molvap_page_create_scroll_bar(PageWindow(*this), Id(), place.left, place.top, place.Width(),
+                                  place.Height());
     molvap_page_scroll_bar_state(Id(), GetMin(), GetMax(), GetPosition(), PageMagnitude());
     if (!accessibleName_.empty()) SendText(molvap_page_set_accessible_name, Id(), accessibleName_);
   }
@@ -97,9 +101,10 @@ void StaticText::SetText(std::string_view text) {
 
 NativeControl* StaticText::CreateNative() {
   auto* native = new NativeControl(*this);
-  if (Parent() && Parent()->Parent() == nullptr) {
+  if (Parent()) {
     const Rect place = Geometry();
-    molvap_page_create_static_text(Id(), place.left, place.top, place.Width(), place.Height());
+    molvap_page_create_static_text(PageWindow(*this), Id(), place.left, place.top, place.Width(),
+                                   place.Height());
     SendText(molvap_page_set_static_text, Id(), text_);
   }
   return native;

@@ -45,10 +45,12 @@ MOLVAP_EXPORT(molvap_resize) double molvap_resize() {
   return Pump();
 }
 
-// A menu item chosen on the page.
-MOLVAP_EXPORT(molvap_choose) double molvap_choose(int commandId) {
-  if (platform::Window* window = Main()) {
-    if (platform::Menu* menu = window->GetMenu()) menu->Choose(commandId);
+// A menu item chosen on the page, in the menu bar of window `pageWindow`.
+MOLVAP_EXPORT(molvap_choose) double molvap_choose(int pageWindow, int commandId) {
+  for (platform::NativeWindow* native : platform::NativeWindow::All()) {
+    if (native->pageId != pageWindow) continue;
+    if (platform::Menu* menu = native->window.GetMenu()) menu->Choose(commandId);
+    break;
   }
   return Pump();
 }
@@ -56,13 +58,13 @@ MOLVAP_EXPORT(molvap_choose) double molvap_choose(int commandId) {
 // A scroll bar's user action on the page (ScrollBar::Action's order) and, for the thumb,
 // its position.
 MOLVAP_EXPORT(molvap_scroll) double molvap_scroll(int controlId, int action, int thumb) {
-  if (platform::Window* window = Main()) {
-    for (platform::Control* control : window->native()->controls) {
+  for (platform::NativeWindow* native : platform::NativeWindow::All()) {
+    for (platform::Control* control : native->controls) {
       if (control->Id() != controlId) continue;
       if (auto* bar = dynamic_cast<platform::ScrollBar*>(control)) {
         bar->UserAction(static_cast<platform::ScrollBar::Action>(action), thumb);
       }
-      break;
+      return Pump();
     }
   }
   return Pump();

@@ -32,6 +32,8 @@ void NativeWindow::Create() {
     molvap_page_set_title(window.Title().data(), static_cast<int>(window.Title().size()));
   }
   for (Control* control : controls) control->native_ = control->CreateNative();
+  // Owned windows come into being with their owner, hidden until shown.
+  for (Window* ownedWindow : std::vector(owned)) ownedWindow->Create();
   // A bar that is being built is drawn afresh, in the states set up to now.
   if (menu) menu->Redraw();
 }
@@ -39,6 +41,7 @@ void NativeWindow::Create() {
 void NativeWindow::Destroy() {
   destroyed = true;
   visible = false;
+  SendFrame();
   for (Control* control : controls) control->DestroyNative();
   auto& all = All();
   all.erase(std::remove(all.begin(), all.end(), this), all.end());
@@ -46,13 +49,10 @@ void NativeWindow::Destroy() {
 
 void NativeWindow::Resize(int width, int height) {
   if (width == store->Width() && height == store->Height() && !store->Pixels().IsNull()) return;
-  store->Resize(width, height, IsMain() ? molvap_page_device_pixel_ratio() : 1.0);
-  if (IsMain()) {
-    const PixelImage& pixels = store->Pixels();
-    molvap_page_store_changed(pixels.IsNull() ? nullptr : pixels.Row(0), pixels.Width(),
-                              pixels.Height(), static_cast<int>(pixels.RowPixels()),
-                              store->Scale());
-  }
+  store->Resize(width, height, molvap_page_device_pixel_ratio());
+  const PixelImage& pixels = store->Pixels();
+  molvap_page_store_changed(pageId, pixels.IsNull() ? nullptr : pixels.Row(0), pixels.Width(),
+                            pixels.Height(), static_cast<int>(pixels.RowPixels()), store->Scale());
   // The window class redraws on every resize: the new area starts white and is painted
   // whole.
   Invalidate(true);
@@ -79,8 +79,16 @@ void NativeWindow::PaintIfDue() {
 
 void NativeWindow::ShowDrawn() {
   const DrawnAreas drawn = store->TakeDirty();
-  if (!IsMain() || !visible) return;
-  for (const Rect& area : drawn) molvap_page_show(area.left, area.top, area.right, area.bottom);
+  if (!visible) return;
+  for (const Rect& area : drawn) {
+    molvap_page_show(pageId, area.left, area.top, area.right, area.bottom);
+  }
+}
+
+void NativeWindow::SendFrame() const {
+  if (IsMain()) return;
+  molvap_page_window_state(pageId, window.Title().data(), static_cast<int>(window.Title().size()),
+                           x, y, visible ? 1 : 0);
 }
 
 }  // namespace platform

@@ -1,7 +1,7 @@
 #pragma once
 // The browser's side of a platform::Window: its backing store, its controls and owned
-// windows, its menu's state, and the paint it owes. Only the main window is put on the
-// page's canvas; owned pop-ups keep their stores until the page can show them.
+// windows, its menu's state, and the paint it owes. The main window is the page's canvas;
+// an owned window is a frame the page draws over it.
 #include <memory>
 #include <vector>
 
@@ -28,6 +28,8 @@ class NativeWindow {
   // Runs the paint an invalidation asked for, then puts what was drawn on the page.
   void PaintIfDue();
   void ShowDrawn();
+  // Tells the page the window's caption, place and whether it shows (owned windows).
+  void SendFrame() const;
 
   Window& window;
   std::shared_ptr<BackingStore> store = std::make_shared<BackingStore>();
@@ -38,6 +40,8 @@ class NativeWindow {
   bool destroyed = false;
   bool focused = false;
   int x = 0, y = 0;
+  // The page's number for this window: 0 for the main window.
+  int pageId = 0;
 
   // Every created window, for the pump's paint pass.
   static std::vector<NativeWindow*>& All();

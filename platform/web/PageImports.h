@@ -23,34 +23,45 @@ MOLVAP_PAGE_IMPORT(client_width) int molvap_page_client_width();
 MOLVAP_PAGE_IMPORT(client_height) int molvap_page_client_height();
 MOLVAP_PAGE_IMPORT(device_pixel_ratio) double molvap_page_device_pixel_ratio();
 
-// The main window's backing store moved or changed size: `pixels` points at
+// Windows are numbered for the page: 0 is the main window, the page itself; each owned
+// window (Change Rate's) has a number of its own and is drawn as a frame over the lab.
+
+// An owned window's caption, place in the main window's client area and whether it shows.
+MOLVAP_PAGE_IMPORT(window_state)
+void molvap_page_window_state(int window, const char* title, int length, int x, int y, int visible);
+
+// A window's backing store moved or changed size: `pixels` points at
 // width x height device pixels, 0xFFRRGGBB each, rows `rowPixels` apart, `scale` device
 // pixels a logical pixel.
 MOLVAP_PAGE_IMPORT(store_changed)
-void molvap_page_store_changed(const std::uint32_t* pixels, int width, int height, int rowPixels,
-                               int scale);
+void molvap_page_store_changed(int window, const std::uint32_t* pixels, int width, int height,
+                               int rowPixels, int scale);
 // Puts the logical rectangle [left, right) x [top, bottom) of the store on the canvas.
-MOLVAP_PAGE_IMPORT(show) void molvap_page_show(int left, int top, int right, int bottom);
+MOLVAP_PAGE_IMPORT(show)
+void molvap_page_show(int window, int left, int top, int right, int bottom);
 MOLVAP_PAGE_IMPORT(set_title) void molvap_page_set_title(const char* text, int length);
 
-// Child controls of the main window, by control id, at logical pixel places.
+// Child controls of a window, by control id (unique in the program), at logical pixel
+// places.
 MOLVAP_PAGE_IMPORT(create_scroll_bar)
-void molvap_page_create_scroll_bar(int id, int x, int y, int width, int height);
+void molvap_page_create_scroll_bar(int window, int id, int x, int y, int width, int height);
 MOLVAP_PAGE_IMPORT(scroll_bar_state)
 void molvap_page_scroll_bar_state(int id, int min, int max, int position, int page);
 MOLVAP_PAGE_IMPORT(create_static_text)
-void molvap_page_create_static_text(int id, int x, int y, int width, int height);
+void molvap_page_create_static_text(int window, int id, int x, int y, int width, int height);
 MOLVAP_PAGE_IMPORT(set_static_text)
 void molvap_page_set_static_text(int id, const char* text, int length);
 MOLVAP_PAGE_IMPORT(set_accessible_name)
 void molvap_page_set_accessible_name(int id, const char* text, int length);
 
-// The main window's menu: each entry of the bar (`item` -1) and each item of its pop-up
+// A window's menu: each entry of the bar (`item` -1) and each item of its pop-up
 // (`item` 0, 1, ...), with its text and its "&" mnemonic; command id 0 is a pop-up's title.
 // The first entry (0, -1) starts a new bar in place of the old one.
 MOLVAP_PAGE_IMPORT(menu_item)
-void molvap_page_menu_item(int entry, int item, int commandId, const char* text, int length);
-// How an item is drawn from now on: `enable` is MF_ENABLED, MF_GRAYED or MF_DISABLED.
+void molvap_page_menu_item(int window, int entry, int item, int commandId, const char* text,
+                           int length);
+// How an item (command ids are unique in the program) is drawn from now on: `enable` is MF_ENABLED,
+// MF_GRAYED or MF_DISABLED.
 MOLVAP_PAGE_IMPORT(menu_item_state)
 void molvap_page_menu_item_state(int commandId, int enable, int checked);
 

@@ -2,27 +2,28 @@
 
 #include "platform/Types.h"
 #include "platform/Window.h"
+#include "platform/web/NativeWindow.h"
 #include "platform/web/PageImports.h"
 
 namespace platform {
 
 namespace {
-void SendItem(int entry, int item, const MenuItem& menuItem) {
-  molvap_page_menu_item(entry, item, menuItem.id, menuItem.text.data(),
+void SendItem(int window, int entry, int item, const MenuItem& menuItem) {
+  molvap_page_menu_item(window, entry, item, menuItem.id, menuItem.text.data(),
                         static_cast<int>(menuItem.text.size()));
 }
 }  // namespace
 
-WebMenu::WebMenu(Window& window, const MenuTemplate& menu)
-    : window_(window), onPage_(window.Parent() == nullptr) {
+WebMenu::WebMenu(Window& window, const MenuTemplate& menu) : window_(window) {
+  const int pageWindow = window.native()->pageId;
   int entryIndex = 0;
   for (const MenuItem& entry : menu) {
     if (entry.id != 0) items_[entry.id] = Item{entry.text, true};
-    if (onPage_) SendItem(entryIndex, -1, entry);
+    SendItem(pageWindow, entryIndex, -1, entry);
     int itemIndex = 0;
     for (const MenuItem& item : entry.popup) {
       if (item.id != 0) items_[item.id] = Item{item.text, false};
-      if (onPage_) SendItem(entryIndex, itemIndex, item);
+      SendItem(pageWindow, entryIndex, itemIndex, item);
       ++itemIndex;
     }
     ++entryIndex;
@@ -33,7 +34,7 @@ void WebMenu::Draw(int commandId, Item& item) {
   if (item.drawnEnable == item.enable && item.drawnChecked == item.checked) return;
   item.drawnEnable = item.enable;
   item.drawnChecked = item.checked;
-  if (onPage_) molvap_page_menu_item_state(commandId, item.drawnEnable, item.drawnChecked ? 1 : 0);
+  molvap_page_menu_item_state(commandId, item.drawnEnable, item.drawnChecked ? 1 : 0);
 }
 
 int WebMenu::EnableMenuItem(int commandId, unsigned flags) {

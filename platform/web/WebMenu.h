@@ -1,8 +1,7 @@
 #pragma once
 // A window's menu in the browser edition: the items' states, kept here and drawn by the
-// page (only the main window's menu is on the page). Items on the bar itself show a new
-// state only at Redraw (Window::DrawMenuBar), as on the desktop; items of pop-ups always
-// show their state.
+// page. Items on the bar itself show a new state only at Redraw (Window::DrawMenuBar), as
+// on the desktop; items of pop-ups always show their state.
 #include <map>
 #include <string>
 
@@ -39,7 +38,6 @@ class WebMenu final : public Menu {
   void Draw(int commandId, Item& item);
 
   Window& window_;
-  bool onPage_;
   std::map<int, Item> items_;
 };
 

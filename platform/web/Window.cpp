@@ -15,6 +15,8 @@ namespace platform {
 
 Window::Window(Window* parent, std::string title)
     : parent_(parent), title_(std::move(title)), native_(std::make_unique<NativeWindow>(*this)) {
+  static int ownedWindows = 0;
+  if (parent_) native_->pageId = ++ownedWindows;
   if (parent_) parent_->AddOwnedWindow(this);
 }
 
@@ -102,14 +104,21 @@ void Window::ShowWindow(int command) {
   if (!IsCreated()) return;
   if (command == SW_HIDE) {
     native_->visible = false;
+    native_->SendFrame();
     return;
   }
   // The main window is the page: maximised is the page's whole client area.
   if (!parent_) {
     native_->Resize(molvap_page_client_width(), molvap_page_client_height());
   }
+  const bool shown = native_->visible;
   native_->visible = true;
   native_->focused = true;
+  if (parent_ && !shown) {
+    native_->SendFrame();
+    // What was drawn while hidden never reached the page: the window is painted whole.
+    native_->Invalidate(true);
+  }
 }
 
 bool Window::IsVisible() const {
@@ -120,6 +129,7 @@ void Window::MoveWindow(int x, int y, int width, int height, bool repaint) {
   native_->x = x;
   native_->y = y;
   if (!parent_) return;  // the page decides the main window's size
+  native_->SendFrame();
   native_->Resize(std::max(width, 0), std::max(height, 0));
   if (repaint) native_->Invalidate(true);
 }

@@ -87,12 +87,13 @@ async function beaker() {
 }
 
 // The bars in the order the program made them (volume, moles, temperature, pressure), with
-// their places on the canvas and the static text under each.
+// their places on the canvas and the static text under each (the lab's, not the rate
+// window's).
 async function bars() {
   return page.evaluate(() => {
     const canvas = document.getElementById('scene').getBoundingClientRect();
-    const texts = [...document.querySelectorAll('.static-text')];
-    return [...document.querySelectorAll('.scroll-bar')].map((bar) => {
+    const texts = [...document.querySelectorAll('#controls .static-text')];
+    return [...document.querySelectorAll('#controls .scroll-bar')].map((bar) => {
       const box = bar.getBoundingClientRect();
       const under = texts.find((text) => {
         const t = text.getBoundingClientRect();

@@ -114,6 +114,50 @@ test('input during a tick waits until the step is done', async () => {
   assert.deepEqual(await menuState('Pause'), { enable: 0, checked: false });
 });
 
+// The rate window's speed number and its bar's position, or null while it is hidden.
+const rateWindow = () => page.evaluate(() => {
+  const frame = document.querySelector('.owned-window[aria-label="Change Rate"]');
+  if (!frame || frame.hidden) return null;
+  const canvas = frame.querySelector('canvas');
+  const { data } = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height);
+  let dark = 0;
+  for (let i = 0; i < data.length; i += 4) if (data[i] < 128) ++dark;
+  return {
+    speed: frame.querySelector('.static-text')?.textContent,
+    position: Number(frame.querySelector('.scroll-bar')?.getAttribute('aria-valuenow')),
+    dark,
+    menu: [...frame.querySelectorAll('.menubar .entry')].map((e) => e.getAttribute('aria-label')),
+  };
+});
+
+test('Change Rate: its window, its bar and Return, kept across a reload', async () => {
+  assert.equal(await rateWindow(), null, 'hidden until chosen');
+  await choose('Change Rate');
+  const first = await rateWindow();
+  assert.deepEqual({ ...first, dark: undefined },
+    { speed: '51', position: 51, dark: undefined, menu: ['Return'] }, 'the first rate, 50');
+  assert.ok(first.dark > 50, `"slowest", "fastest" and "Rate: " drawn: ${first.dark} dark pixels`);
+  await page.focus('.owned-window .scroll-bar');
+  await page.keyboard.press('Home');
+  for (let i = 0; i < 4; ++i) await page.keyboard.press('ArrowRight');
+  assert.deepEqual({ ...(await rateWindow()), dark: undefined },
+    { speed: '5', position: 5, dark: undefined, menu: ['Return'] });
+  await shot('change-rate');
+  const before = await page.evaluate(() => localStorage.getItem('molvap.dat'));
+  assert.equal(before, null, 'nothing saved before Return');
+  await page.click('.owned-window .menubar .entry[aria-label="Return"]');
+  assert.equal(await rateWindow(), null, 'Return hides the window');
+  assert.notEqual(await page.evaluate(() => localStorage.getItem('molvap.dat')), null, 'saved');
+
+  await page.reload();
+  await page.waitForFunction(() => window.molvap?.ready === true);
+  await choose('Change Rate');
+  const kept = await rateWindow();
+  assert.equal(kept.speed, '5', 'the saved rate after a reload');
+  assert.equal(kept.position, 5);
+  await page.click('.owned-window .menubar .entry[aria-label="Return"]');
+});
+
 test('nothing went wrong on the page', () => {
   assert.deepEqual(problems, []);
 });
