@@ -39,8 +39,15 @@ export class PageWindow {
   setFrame(title, x, y, visible) {
     this.frame.querySelector('.caption').textContent = title;
     this.frame.setAttribute('aria-label', title);
-    Object.assign(this.frame.style, { left: `${x}px`, top: `${y}px` });
     this.frame.hidden = !visible;
+    // The frame adds a caption and a menu bar to the client area the program placed: it is
+    // moved back inside the lab rather than cut off at its edge.
+    const lab = this.frame.parentElement;
+    const inside = (at, size, room) => Math.max(0, Math.min(at, room - size));
+    Object.assign(this.frame.style, {
+      left: `${inside(x, this.frame.offsetWidth, lab.clientWidth)}px`,
+      top: `${inside(y, this.frame.offsetHeight, lab.clientHeight)}px`,
+    });
     if (!visible) this.menuBar.close();
   }
 
