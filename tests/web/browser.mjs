@@ -52,3 +52,31 @@ export async function launch({ viewport = { width: 1024, height: 768 } } = {}) {
     },
   };
 }
+
+// The lab as a test file sees it: the site served, chromium started, the page loaded and
+// the program ready. `problems` gathers the page's errors; `shot` keeps a screenshot when
+// MOLVAP_SHOTS names a folder.
+export async function openLab(site) {
+  const server = await serve(site);
+  const browser = await launch();
+  const page = browser.context.pages()[0] ?? await browser.context.newPage();
+  const problems = [];
+  page.on('pageerror', (error) => problems.push(error.message));
+  page.on('console', (message) => {
+    if (message.type() === 'error' && !message.text().includes('404')) problems.push(message.text());
+  });
+  await page.goto(server.url);
+  await page.waitForFunction(() => window.molvap?.ready === true);
+  const shots = process.env.MOLVAP_SHOTS;
+  return {
+    page,
+    problems,
+    shot: async (name) => {
+      if (shots) await page.screenshot({ path: `${shots}/${name}.png` });
+    },
+    close: async () => {
+      await browser.close();
+      server.close();
+    },
+  };
+}

@@ -5,36 +5,24 @@
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { resolve } from 'node:path';
-import { launch, serve } from './browser.mjs';
+import { openLab } from './browser.mjs';
 
 const SITE = resolve(process.env.MOLVAP_SITE ?? 'build/web/site');
-const SHOTS = process.env.MOLVAP_SHOTS;  // a folder for screenshots, when set
 
-let server;
-let browser;
+let lab;
 let page;
-const problems = [];
+let problems;
 
 before(async () => {
-  server = await serve(SITE);
-  browser = await launch();
-  page = browser.context.pages()[0] ?? await browser.context.newPage();
-  page.on('pageerror', (error) => problems.push(error.message));
-  page.on('console', (message) => {
-    if (message.type() === 'error' && !message.text().includes('404')) problems.push(message.text());
-  });
-  await page.goto(server.url);
-  await page.waitForFunction(() => window.molvap?.ready === true);
+  lab = await openLab(SITE);
+  ({ page, problems } = lab);
 });
 
 after(async () => {
-  await browser?.close();
-  server?.close();
+  await lab?.close();
 });
 
-async function shot(name) {
-  if (SHOTS) await page.screenshot({ path: `${SHOTS}/${name}.png` });
-}
+const shot = (name) => lab.shot(name);
 
 // Counts the canvas pixels of one colour in a rectangle of canvas pixels.
 function countColour(box, [r, g, b]) {
