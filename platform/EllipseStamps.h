@@ -18,4 +18,9 @@ void DrawEllipse(BackingStore& store, int left, int top, int right, int bottom);
 // from its top-left quarter so that it is symmetric like a drawn dot.
 Stamp MakeEllipseStamp(int width, int height, int scale);
 
+// An ellipse too big for a stamp, in the box at (left, top) of width x height (both
+// positive), already known to overlap the store. Each window system draws it its own way.
+void DrawLargeEllipse(BackingStore& store, int left, int top, std::int64_t width,
+                      std::int64_t height);
+
 }  // namespace platform

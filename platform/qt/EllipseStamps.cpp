@@ -3,8 +3,6 @@
 #include <QImage>
 #include <QPainter>
 #include <algorithm>
-#include <map>
-#include <tuple>
 #include <utility>
 
 #include "platform/BackingStore.h"
@@ -14,10 +12,6 @@
 namespace platform {
 namespace {
 
-// Boxes up to this many device pixels a side are stamped; bigger ones (never drawn by
-// the program, but possible) are painted directly.
-constexpr int kMaxStampSide = 256;
-constexpr std::size_t kMaxCachedStamps = 64;
 constexpr QRgb kUntouched = 0xFF808080u;
 
 // The pen runs along the middle of the box's outer ring of pixels, so the outline stays
@@ -29,23 +23,6 @@ void PaintEllipse(QPainter& painter, double left, double top, double width, doub
   painter.setPen(pen);
   painter.setBrush(Qt::white);
   painter.drawEllipse(QRectF(left + 0.5, top + 0.5, width - 1.0, height - 1.0));
-}
-
-const Stamp& CachedStamp(int width, int height, int scale) {
-  using Key = std::tuple<int, int, int>;
-  static auto* cache = new std::map<Key, Stamp>;
-  static Key lastKey{-1, -1, -1};
-  static const Stamp* last = nullptr;
-  const Key key{width, height, scale};
-  if (last && key == lastKey) return *last;
-  auto it = cache->find(key);
-  if (it == cache->end()) {
-    if (cache->size() >= kMaxCachedStamps) cache->clear();
-    it = cache->emplace(key, MakeEllipseStamp(width, height, scale)).first;
-  }
-  lastKey = key;
-  last = &it->second;
-  return it->second;
 }
 
 }  // namespace
@@ -109,20 +86,8 @@ Stamp MakeEllipseStamp(int width, int height, int scale) {
   });
 }
 
-void DrawEllipse(BackingStore& store, int left, int top, int right, int bottom) {
-  if (right < left) std::swap(left, right);
-  if (bottom < top) std::swap(top, bottom);
-  const std::int64_t width = std::int64_t{right} - left;
-  const std::int64_t height = std::int64_t{bottom} - top;
-  if (width == 0 || height == 0) return;
-  if (right <= 0 || bottom <= 0 || left >= store.Width() || top >= store.Height()) return;
-  const int scale = store.Scale();
-  if (width * scale <= kMaxStampSide && height * scale <= kMaxStampSide) {
-    static constexpr Pixel kInks[2] = {raster::kBlack, raster::kWhite};
-    CachedStamp(static_cast<int>(width), static_cast<int>(height), scale)
-        .Paint(store.Pixels(), std::int64_t{left} * scale, std::int64_t{top} * scale, kInks);
-    return;
-  }
+void DrawLargeEllipse(BackingStore& store, int left, int top, std::int64_t width,
+                      std::int64_t height) {
   // The image carries the scale as its device pixel ratio, so the painter takes
   // logical coordinates like the stamp's canvas does.
   QImage image = ImageOf(store);

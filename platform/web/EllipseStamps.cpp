@@ -26,16 +26,14 @@ Stamp MakeEllipseStamp(int width, int height, int scale) {
   return Stamp();
 }
 
-void DrawEllipse(BackingStore& store, int left, int top, int right, int bottom) {
-  if (right < left) std::swap(left, right);
-  if (bottom < top) std::swap(top, bottom);
-  const std::int64_t width = std::int64_t{right} - left;
-  const std::int64_t height = std::int64_t{bottom} - top;
-  if (width == 0 || height == 0) return;
-  if (right <= 0 || bottom <= 0 || left >= store.Width() || top >= store.Height()) return;
+// The program draws no ellipse bigger than the baked boxes; one that is not baked stops
+// the program in MakeEllipseStamp with its size.
+void DrawLargeEllipse(BackingStore& store, int left, int top, std::int64_t width,
+                      std::int64_t height) {
   const int scale = store.Scale();
   static constexpr Pixel kInks[2] = {raster::kBlack, raster::kWhite};
-  MakeEllipseStamp(static_cast<int>(width), static_cast<int>(height), scale)
+  MakeEllipseStamp(static_cast<int>(std::min<std::int64_t>(width, 1 << 20)),
+                   static_cast<int>(std::min<std::int64_t>(height, 1 << 20)), scale)
       .Paint(store.Pixels(), std::int64_t{left} * scale, std::int64_t{top} * scale, kInks);
 }
 

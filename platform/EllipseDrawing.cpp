@@ -1,0 +1,57 @@
+// Ellipses are drawn from stamps made once per box size and kept: the energy panel draws
+// hundreds of the same small dot on every tour tick.
+#include <algorithm>
+#include <cstdint>
+#include <map>
+#include <tuple>
+#include <utility>
+
+#include "platform/BackingStore.h"
+#include "platform/EllipseStamps.h"
+#include "platform/Raster.h"
+
+namespace platform {
+namespace {
+
+// Boxes up to this many device pixels a side are stamped; bigger ones (never drawn by
+// the program, but possible) are left to the window system.
+constexpr int kMaxStampSide = 256;
+constexpr std::size_t kMaxCachedStamps = 64;
+
+const Stamp& CachedStamp(int width, int height, int scale) {
+  using Key = std::tuple<int, int, int>;
+  static auto* cache = new std::map<Key, Stamp>;
+  static Key lastKey{-1, -1, -1};
+  static const Stamp* last = nullptr;
+  const Key key{width, height, scale};
+  if (last && key == lastKey) return *last;
+  auto it = cache->find(key);
+  if (it == cache->end()) {
+    if (cache->size() >= kMaxCachedStamps) cache->clear();
+    it = cache->emplace(key, MakeEllipseStamp(width, height, scale)).first;
+  }
+  lastKey = key;
+  last = &it->second;
+  return it->second;
+}
+
+}  // namespace
+
+void DrawEllipse(BackingStore& store, int left, int top, int right, int bottom) {
+  if (right < left) std::swap(left, right);
+  if (bottom < top) std::swap(top, bottom);
+  const std::int64_t width = std::int64_t{right} - left;
+  const std::int64_t height = std::int64_t{bottom} - top;
+  if (width == 0 || height == 0) return;
+  if (right <= 0 || bottom <= 0 || left >= store.Width() || top >= store.Height()) return;
+  const int scale = store.Scale();
+  if (width * scale <= kMaxStampSide && height * scale <= kMaxStampSide) {
+    static constexpr Pixel kInks[2] = {raster::kBlack, raster::kWhite};
+    CachedStamp(static_cast<int>(width), static_cast<int>(height), scale)
+        .Paint(store.Pixels(), std::int64_t{left} * scale, std::int64_t{top} * scale, kInks);
+    return;
+  }
+  DrawLargeEllipse(store, left, top, width, height);
+}
+
+}  // namespace platform
