@@ -29,9 +29,15 @@ if ! cmp -s tests/web/package-lock.json "$installed" 2>/dev/null; then
   cp tests/web/package-lock.json "$installed"
 fi
 
+# Every test file runs in chromium except the Firefox ones (firefox*.test.mjs), which run
+# below in their own browser.
+chromium_tests=()
+for test in tests/web/*.test.mjs; do
+  case "$(basename "$test")" in firefox*) ;; *) chromium_tests+=("$test") ;; esac
+done
 MOLVAP_SITE="$PWD/build/web/site" MOLVAP_CHROMIUM="$chromium" \
   MOLVAP_STORE_DIGEST="$PWD/build/web-host/molvap_store_digest" \
-  node --test tests/web/lab.test.mjs tests/web/tour.test.mjs tests/web/pixels.test.mjs
+  node --test "${chromium_tests[@]}"
 
 firefox=${MOLVAP_FIREFOX:-/usr/bin/firefox-esr}
 if ! command -v "$firefox" >/dev/null; then
@@ -42,4 +48,4 @@ fi
 websocket=()
 node -e 'WebSocket' 2>/dev/null || websocket=(--experimental-websocket)
 MOLVAP_SITE="$PWD/build/web/site" MOLVAP_FIREFOX="$firefox" \
-  node "${websocket[@]}" --test tests/web/firefox.test.mjs
+  node "${websocket[@]}" --test tests/web/firefox*.test.mjs
