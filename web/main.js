@@ -2,6 +2,8 @@
 // store, DOM elements for its controls, the clock, the setting's storage. The page only
 // shows and reports; every decision is the program's.
 import { messageBox, templateDialog } from './dialogs.js';
+import { HelpBooks } from './help.js';
+import { fetchProgram } from './program.js';
 import { ScrollBar } from './scrollbar.js';
 import { Suspender } from './suspend.js';
 import { wasiImports } from './wasi.js';
@@ -50,6 +52,7 @@ function place(element, x, y, width, height) {
 
 const bars = new Map();
 const statics = new Map();
+const help = new HelpBooks(lab);
 
 // Every report of input runs the program's pump, which paints its answer and says when it
 // wants to run again. While a handler waits, the program takes no other call: a box or
@@ -163,6 +166,10 @@ const page = {
     for (const { menuBar } of windows.values()) menuBar.setState(commandId, enable, checked);
   },
   program_ended: programEnded,
+  help_show: (keyPointer, keyLength, pointer, length) =>
+    help.show(text(keyPointer, keyLength), text(pointer, length)),
+  help_close: (pointer, length) => help.close(text(pointer, length)),
+  help_shown: (pointer, length) => (help.shown(text(pointer, length)) ? 1 : 0),
   setting_read: (buffer, capacity) => {
     const value = localStorage.getItem(SETTING_KEY);
     if (value === null) return -1;
@@ -184,7 +191,7 @@ function schedule(seconds) {
   if (seconds >= 0 && !ended) timer = setTimeout(() => report('molvap_pump'), seconds * 1000);
 }
 
-const { instance } = await WebAssembly.instantiateStreaming(fetch('molvap.wasm'), {
+const { instance } = await WebAssembly.instantiateStreaming(fetchProgram(), {
   wasi_snapshot_preview1: wasiImports(memory),
   molvap: page,
 });
@@ -221,13 +228,15 @@ function acceleratorUsed(code) {
 }
 
 // The accelerators come first (Alt+X), then the menu bar; keys it leaves go to the bar
-// that has the focus.
+// that has the focus. In a help book, the keys the accelerators leave are the book's.
 // While a box or dialog is open, its keys are its own; during a tour tick they wait.
 function keyDown(event) {
   let used = false;
   if (event.altKey && !event.ctrlKey && !event.metaKey && event.key.length === 1 &&
       menuBar.current < 0 && acceleratorUsed(event.key.charCodeAt(0))) {
     used = true;
+  } else if (help.holds(event.target)) {
+    used = help.keyDown(event);
   } else if (menuBar.keyDown(event)) {
     used = true;
   } else if (event.key === 'Tab' && !event.altKey && !event.ctrlKey) {
@@ -239,8 +248,8 @@ function keyDown(event) {
 
 // A key as it was pressed, to be handled once the program is done waiting.
 function keptKey(event) {
-  const { key, code, altKey, ctrlKey, shiftKey, metaKey, repeat } = event;
-  return { key, code, altKey, ctrlKey, shiftKey, metaKey, repeat, preventDefault() {},
+  const { key, code, altKey, ctrlKey, shiftKey, metaKey, repeat, target } = event;
+  return { key, code, altKey, ctrlKey, shiftKey, metaKey, repeat, target, preventDefault() {},
            stopPropagation() {} };
 }
 

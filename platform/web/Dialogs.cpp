@@ -32,15 +32,6 @@ DialogFunction StandardDialog() {
   };
 }
 
-// The page shows no help book yet: no book opens.
-HelpFunction StandardHelp() {
-  return [](Window*, const std::string&, unsigned, unsigned long) { return false; };
-}
-
-bool HelpWindowOpen(const std::string&) {
-  return false;
-}
-
 void StandardFatalError(int errorNumber) {
   const std::string name = Application::Current() ? Application::Current()->Name() : "molvap";
   const std::string text = name + " cannot go on: error " + std::to_string(errorNumber) + ".";

@@ -79,6 +79,15 @@ int molvap_page_dialog(const char* description, int descriptionLength, const int
 // The program ends with `code`; the page says so and how to start again.
 MOLVAP_PAGE_IMPORT(program_ended) void molvap_page_program_ended(int code, int fatalError);
 
+// The help book `key` (its file name in lower case) shown at its contents, beside the lab
+// and over it, raised and given the focus; `html` is the book. The lab goes on meanwhile:
+// the book is not modal, as on the desktop. `close` takes the book away if it is shown.
+MOLVAP_PAGE_IMPORT(help_show)
+void molvap_page_help_show(const char* key, int keyLength, const char* html, int htmlLength);
+MOLVAP_PAGE_IMPORT(help_close) void molvap_page_help_close(const char* key, int keyLength);
+// Whether the book `key` shows now (the user may have closed it on the page).
+MOLVAP_PAGE_IMPORT(help_shown) int molvap_page_help_shown(const char* key, int keyLength);
+
 // The setting's text: copies at most `capacity` bytes into `buffer` and returns the full
 // length, or -1 when there is no entry; a write returns 0, or -1 when the page refused it.
 MOLVAP_PAGE_IMPORT(setting_read) int molvap_page_setting_read(char* buffer, int capacity);

@@ -1,0 +1,245 @@
+// The help engine's windows on the page: one view per help file, a frame over the lab with
+// the book's title, a close button and the book. As on the desktop the view is not modal:
+// the lab goes on beneath it and answers while it is open. The view can be moved by its
+// caption and made larger at its corner; the book's links move within it, and Alt+Left and
+// Alt+Right go back and forward over the places followed, as the book itself says.
+import { inertBook } from './helpbook.js';
+
+// Laid out in the book's own shadow tree, apart from the page's style.
+const BOOK_STYLE = `
+  :host { display: block; }
+  .page { padding: 4px 14px 16px; font: 14px/1.4 "Molvap DejaVu Sans", sans-serif; color: #000; }
+  h1 { font-size: 20px; } h2 { font-size: 17px; } h3 { font-size: 15px; }
+  a { color: #0645ad; }
+  a:focus-visible, [tabindex="-1"]:focus-visible { outline: 2px solid #3874d8; outline-offset: 1px; }
+  table { border-collapse: collapse; }
+`;
+const MARGIN = 8;
+const WIDTH = 640;
+const HEIGHT = 560;
+let made = 0;
+
+class HelpView {
+  constructor(lab, book, slot, onClose, labFocus) {
+    this.lab = lab;
+    this.slot = slot;
+    this.back = [];
+    this.forward = [];
+    this.labFocus = labFocus;
+    const { title, fragment } = inertBook(book);
+
+    const frame = document.createElement('section');
+    frame.className = 'help-book';
+    frame.setAttribute('role', 'dialog');
+    frame.setAttribute('aria-modal', 'false');
+    const caption = document.createElement('div');
+    caption.className = 'caption';
+    const heading = document.createElement('span');
+    heading.className = 'title';
+    heading.id = `help-title-${++made}`;
+    heading.textContent = title;
+    const close = document.createElement('button');
+    close.type = 'button';
+    close.className = 'close';
+    close.textContent = 'Close';
+    close.title = 'Close help (Esc)';
+    close.setAttribute('aria-label', `Close ${title}`);
+    close.addEventListener('click', () => onClose());
+    caption.append(heading, close);
+    frame.setAttribute('aria-labelledby', heading.id);
+
+    // The book scrolls in its own box, which takes the focus so that the arrows, Page Up
+    // and Page Down scroll it; Tab walks its links.
+    const content = document.createElement('div');
+    content.className = 'book';
+    content.tabIndex = 0;
+    content.setAttribute('role', 'document');
+    content.setAttribute('aria-label', title);
+    const shadow = content.attachShadow({ mode: 'open' });
+    const style = document.createElement('style');
+    style.textContent = BOOK_STYLE;
+    const pageBody = document.createElement('div');
+    pageBody.className = 'page';
+    pageBody.append(fragment);
+    shadow.append(style, pageBody);
+    shadow.addEventListener('click', (event) => this.click(event));
+
+    frame.append(caption, content);
+    lab.append(frame);
+    this.frame = frame;
+    this.content = content;
+    this.shadow = shadow;
+    this.title = title;
+    this.moveByCaption(caption);
+    this.place(slot);
+  }
+
+  // Beside the lab's bars, at its right; a book opened while others show a little lower
+  // and to the left, in the first place none of them takes.
+  place(slot) {
+    const width = Math.max(200, Math.min(WIDTH, this.lab.clientWidth - 2 * MARGIN));
+    const height = Math.max(150, Math.min(HEIGHT, this.lab.clientHeight - 2 * MARGIN));
+    const step = 24 * slot;
+    Object.assign(this.frame.style, {
+      width: `${width}px`,
+      height: `${height}px`,
+      left: `${Math.max(0, this.lab.clientWidth - width - MARGIN - step)}px`,
+      top: `${Math.min(MARGIN + step, Math.max(0, this.lab.clientHeight - height))}px`,
+    });
+  }
+
+  moveByCaption(caption) {
+    caption.addEventListener('pointerdown', (event) => {
+      if (event.button !== 0 || event.target.closest('button')) return;
+      const startX = event.clientX - this.frame.offsetLeft;
+      const startY = event.clientY - this.frame.offsetTop;
+      caption.setPointerCapture(event.pointerId);
+      const move = (moved) => {
+        // The caption stays within the lab, where it can be taken again.
+        const x = Math.min(Math.max(moved.clientX - startX, 40 - this.frame.offsetWidth),
+                           this.lab.clientWidth - 40);
+        const y = Math.min(Math.max(moved.clientY - startY, 0), this.lab.clientHeight - 20);
+        this.frame.style.left = `${x}px`;
+        this.frame.style.top = `${y}px`;
+      };
+      const end = () => {
+        caption.removeEventListener('pointermove', move);
+        caption.removeEventListener('pointerup', end);
+        caption.removeEventListener('pointercancel', end);
+      };
+      caption.addEventListener('pointermove', move);
+      caption.addEventListener('pointerup', end);
+      caption.addEventListener('pointercancel', end);
+    });
+  }
+
+  get shown() {
+    return this.frame.isConnected && !this.frame.hidden;
+  }
+
+  // At the contents, on top of the other books, with the focus.
+  showContents() {
+    if (this.shown && this.content.scrollTop !== 0) this.goTo(0);
+    this.frame.hidden = false;
+    this.content.scrollTop = 0;
+    this.content.focus({ preventScroll: true });
+  }
+
+  hide() {
+    const hadFocus = this.frame.contains(document.activeElement);
+    this.frame.hidden = true;
+    if (hadFocus) this.labFocus()?.focus();
+  }
+
+  remove() {
+    this.hide();
+    this.frame.remove();
+  }
+
+  // Follows a link within the book; others open in a tab of their own by themselves.
+  click(event) {
+    const link = event.target.closest?.('a[href]');
+    if (!link) return;
+    const href = link.getAttribute('href');
+    if (!href.startsWith('#')) return;
+    event.preventDefault();
+    const name = decodeURIComponent(href.slice(1));
+    const escaped = CSS.escape(name);
+    const target = name === '' ? this.shadow.querySelector('.page')
+      : this.shadow.querySelector(`[id="${escaped}"], a[name="${escaped}"]`);
+    if (!target) return;
+    const top = target.getBoundingClientRect().top - this.content.getBoundingClientRect().top +
+                this.content.scrollTop;
+    // A little room above it, where the heading's outline shows.
+    this.goTo(Math.max(0, Math.round(top) - 4));
+    // The focus follows, so that Tab goes on from the section reached: its heading holds it.
+    const holder = target.closest('h1, h2, h3, h4, h5, h6, p, li, td') ?? target;
+    if (!holder.hasAttribute('tabindex')) holder.setAttribute('tabindex', '-1');
+    holder.focus({ preventScroll: true });
+  }
+
+  goTo(scrollTop) {
+    this.back.push(this.content.scrollTop);
+    this.forward = [];
+    this.content.scrollTop = scrollTop;
+  }
+
+  travel(from, to) {
+    if (from.length === 0) return;
+    to.push(this.content.scrollTop);
+    this.content.scrollTop = from.pop();
+    this.content.focus({ preventScroll: true });
+  }
+
+  // Escape closes the book; Alt+Left and Alt+Right go back and forward. True when used.
+  keyDown(event, close) {
+    const plain = !event.ctrlKey && !event.metaKey && !event.shiftKey;
+    if (event.key === 'Escape' && plain && !event.altKey) {
+      close();
+      return true;
+    }
+    if (plain && event.altKey && event.key === 'ArrowLeft') {
+      this.travel(this.back, this.forward);
+      return true;
+    }
+    if (plain && event.altKey && event.key === 'ArrowRight') {
+      this.travel(this.forward, this.back);
+      return true;
+    }
+    return false;
+  }
+}
+
+// The books by their keys (help file names in lower case).
+export class HelpBooks {
+  constructor(lab) {
+    this.lab = lab;
+    this.views = new Map();
+    // Where the focus was in the lab, to go back to when a book closes, as the desktop's
+    // main window gives the focus back to its control when it is active again. The menu
+    // bar only passes the focus on.
+    this.labFocus = null;
+    document.addEventListener('focusin', (event) => {
+      const element = event.target;
+      if (element instanceof Element && !this.holds(element) && !element.closest('.menubar')) {
+        this.labFocus = element;
+      }
+    });
+  }
+
+  show(key, book) {
+    let view = this.views.get(key);
+    if (!view || !view.frame.isConnected) {
+      const taken = new Set([...this.views.values()].map((other) => other.slot));
+      let slot = 0;
+      while (taken.has(slot)) ++slot;
+      view = new HelpView(this.lab, book, slot, () => this.close(key),
+                          () => (this.labFocus?.isConnected ? this.labFocus : null));
+      this.views.set(key, view);
+    }
+    for (const other of this.views.values()) other.frame.classList.toggle('raised', other === view);
+    view.showContents();
+  }
+
+  close(key) {
+    this.views.get(key)?.remove();
+    this.views.delete(key);
+  }
+
+  shown(key) {
+    return this.views.get(key)?.shown ?? false;
+  }
+
+  // Whether `element` is in one of the books: its keys are the book's, not the lab's.
+  holds(element) {
+    return element instanceof Element && element.closest('.help-book') !== null;
+  }
+
+  // A key pressed in a book; true when the book used it.
+  keyDown(event) {
+    for (const [key, view] of this.views) {
+      if (view.frame.contains(event.target)) return view.keyDown(event, () => this.close(key));
+    }
+    return false;
+  }
+}
