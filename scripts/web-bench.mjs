@@ -127,6 +127,11 @@ console.log('| Figure | Measured |');
 console.log('|---|---|');
 console.log(`| molvap.wasm, raw / gzip | ${kb(site.wasm)} / ${kb(site.wasmGzip)} |`);
 console.log(`| Whole site (${site.files} files), raw / gzip | ${kb(site.raw)} / ${kb(site.gzip)} |`);
+// The single offline file that scripts/web.sh makes beside the site.
+const OFFLINE = join(SITE, '..', 'molvap.html');
+const offline = existsSync(OFFLINE) ? readFileSync(OFFLINE) : null;
+console.log(`| molvap.html, the single offline file, raw / gzip | ${offline === null ? `not measured (no ${OFFLINE})`
+  : `${kb(offline.length)} / ${kb(gzipSync(offline, { level: 9 }).length)}`} |`);
 console.log(`| Navigation to first paint, headless chromium (median of 5) | ${median(paints).toFixed(0)} ms ` +
             `(${Math.min(...paints).toFixed(0)}-${Math.max(...paints).toFixed(0)}) |`);
 console.log(`| One frame of the pump at rate 50, 50 molecules, drawn and shown, in the page (wall, median of 5) | ${frameUs.toFixed(0)} us |`);

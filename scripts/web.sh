@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Builds the browser edition into build/web/site/ and serves it at
+# Builds the browser edition into build/web/site/ and the single offline file
+# build/web/molvap.html, then serves the site at
 # http://127.0.0.1:8000/ until stopped. --build-only stops after the build.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -35,6 +36,9 @@ cp web/index.html web/*.js web/molvap.css "$site/"
 cp /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf "$site/"
 cp /usr/share/doc/fonts-dejavu-core/copyright "$site/DejaVu-LICENSE.txt"
 echo "Built $site ($(stat -c %s "$site/molvap.wasm") bytes of wasm)"
+# The same page as one file, for a USB stick or a learning platform: it runs opened from
+# the disk, with no server.
+node scripts/inline-site.mjs "$site" build/web/molvap.html
 
 [ "${1:-}" = "--build-only" ] && exit 0
 echo "Serving at http://127.0.0.1:8000/ (Ctrl+C stops)"

@@ -1,0 +1,101 @@
+// Makes the single offline file of the browser edition from the built site: the page with
+// its style, the font, every script and the program (the .wasm) inside one HTML file that
+// runs opened straight from the disk (file://), with no server.
+//   node scripts/inline-site.mjs build/web/site build/web/molvap.html
+// A browser loads no module script from file:// (Chromium refuses them outright), and no
+// fetch() of a file either, so the page's modules become one classic script, each module a
+// function scope that hands its exports to the modules after it, and the program comes out
+// of the page's own text through web/program.js's stand-in below.
+import { readFileSync, writeFileSync } from 'node:fs';
+import { join } from 'node:path';
+
+const [site, output] = process.argv.slice(2);
+if (!site || !output) {
+  console.error('usage: node scripts/inline-site.mjs SITE OUTPUT');
+  process.exit(2);
+}
+
+const read = (name) => readFileSync(join(site, name));
+const base64 = (name) => read(name).toString('base64');
+
+function fail(message) {
+  console.error(`inline-site: ${message}`);
+  process.exit(1);
+}
+
+// The program's module, taken from the page's text instead of fetched.
+const PROGRAM_MODULE = `
+const PROGRAM = '${base64('molvap.wasm')}';
+export function fetchProgram() {
+  const bytes = Uint8Array.from(atob(PROGRAM), (c) => c.charCodeAt(0));
+  return Promise.resolve(new Response(bytes, { headers: { 'Content-Type': 'application/wasm' } }));
+}
+`;
+
+// The forms of import and export the page's modules use; any other stops the build rather
+// than giving a file that fails in the browser.
+const IMPORT = /^import\s*\{([^}]*)\}\s*from\s*'\.\/([\w-]+\.js)';[ \t]*$/gm;
+const EXPORT = /^export\s+(?:(?:async\s+)?function\*?|class|const|let)\s+([\w$]+)/gm;
+
+function sourceOf(name) {
+  return name === 'program.js' ? PROGRAM_MODULE : read(name).toString('utf8');
+}
+
+// Modules in an order where each comes after those it imports, from main.js.
+function ordered(name, done = new Map(), visiting = new Set()) {
+  if (done.has(name)) return done;
+  if (visiting.has(name)) fail(`${name} imports itself through others`);
+  visiting.add(name);
+  const source = sourceOf(name);
+  const imports = [...source.matchAll(IMPORT)].map(([, names, from]) => ({ names, from }));
+  for (const { from } of imports) ordered(from, done, visiting);
+  done.set(name, { source, imports });
+  return done;
+}
+
+const variable = (name) => `module_${name.replace(/\W/g, '_')}`;
+
+function wrap(name, { source, imports }) {
+  const body = source.replace(IMPORT, '').replace(/^export\s+(?=(?:async\s+)?function|class|const|let)/gm, '');
+  if (/^\s*(import|export)\b/m.test(body)) fail(`${name}: an import or export this script does not know`);
+  const exported = [...source.matchAll(EXPORT)].map(([, exportName]) => exportName);
+  const bindings = imports.map(({ names, from }) => {
+    const list = names.split(',').map((part) => part.trim()).filter(Boolean)
+      .map((part) => part.replace(/^([\w$]+)\s+as\s+([\w$]+)$/, '$1: $2'));
+    return `const { ${list.join(', ')} } = ${variable(from)};\n`;
+  }).join('');
+  return `// ${name}\nconst ${variable(name)} = await (async () => {\n${bindings}${body}\n` +
+         `return { ${exported.join(', ')} };\n})();\n`;
+}
+
+const modules = ordered('main.js');
+// One async function holds them all: main.js waits for the program at its top level.
+let script = `(async () => {\n'use strict';\n${[...modules].map(([name, module]) => wrap(name, module)).join('\n')}})()` +
+             `.catch((error) => console.error(error));\n`;
+// The script's text must not end its element early.
+script = script.replace(/<\/(script)/gi, '<\\/$1').replace(/<!--/g, '<\\!--');
+
+const css = read('molvap.css').toString('utf8')
+  .replace(/url\("DejaVuSans\.ttf"\)/, `url("data:font/ttf;base64,${base64('DejaVuSans.ttf')}")`);
+if (css.includes('DejaVuSans.ttf')) fail('molvap.css names the font in a way this script does not know');
+
+let html = read('index.html').toString('utf8');
+const replaceOnce = (pattern, replacement, what) => {
+  if (!pattern.test(html)) fail(`index.html has no ${what}`);
+  html = html.replace(pattern, () => replacement);
+};
+// The font's licence asks to travel with every copy of the font.
+const licence = read('DejaVu-LICENSE.txt').toString('utf8').replace(/--/g, '- -');
+replaceOnce(/<link rel="preload" href="DejaVuSans\.ttf"[^>]*>\n?/, '', 'font preload');
+replaceOnce(/<link rel="stylesheet" href="molvap\.css">/, `<style>\n${css}</style>`, 'style sheet');
+replaceOnce(/<script type="module" src="main\.js"><\/script>\n?/, '', 'main script');
+// A classic script runs where it stands: after the lab's elements, as a module would.
+replaceOnce(/<\/body>/, `<script>\n${script}</script>\n</body>`, 'body end');
+const start = html.match(/<html[^>]*>/)?.[0] ?? fail('index.html has no html element');
+replaceOnce(/<html[^>]*>/, `${start}\n<!-- Molvap in one file: the page, its scripts and the program.\n` +
+            `The font inside it, DejaVu Sans, comes with this licence:\n\n${licence}-->`, 'html element');
+
+const leftover = html.match(/(?:src|href)="(?!data:|#)[^"]*"/);
+if (leftover) fail(`the page still loads ${leftover[0]}`);
+writeFileSync(output, html);
+console.log(`Built ${output} (${Buffer.byteLength(html)} bytes)`);
