@@ -17,6 +17,10 @@ const BOOK_STYLE = `
 const MARGIN = 8;
 const WIDTH = 640;
 const HEIGHT = 560;
+const MIN_WIDTH = 300;
+const MIN_HEIGHT = 240;
+// Just below the pressure bar's value text.
+const BARS_BOTTOM = 270;
 let made = 0;
 
 class HelpView {
@@ -74,17 +78,23 @@ class HelpView {
     this.place(slot);
   }
 
-  // Beside the lab's bars, at its right; a book opened while others show a little lower
-  // and to the left, in the first place none of them takes.
+  // Under the lab's bars, in the room the scene leaves free at the left, so that the bars,
+  // the energy panel and the vessel stay in sight; where that room is too small, at the
+  // top. A book opened while others show stands a little lower and to the right, in the
+  // first place none of them takes.
   place(slot) {
-    const width = Math.max(200, Math.min(WIDTH, this.lab.clientWidth - 2 * MARGIN));
-    const height = Math.max(150, Math.min(HEIGHT, this.lab.clientHeight - 2 * MARGIN));
+    const room = (size) => Math.max(0, size - 2 * MARGIN);
+    const width = Math.min(room(this.lab.clientWidth),
+                           Math.max(MIN_WIDTH, Math.min(WIDTH, this.lab.clientWidth / 2 - 2 * MARGIN)));
+    const under = this.lab.clientHeight - BARS_BOTTOM - MARGIN >= MIN_HEIGHT;
+    const top = under ? BARS_BOTTOM : MARGIN;
+    const height = Math.min(HEIGHT, Math.max(MIN_HEIGHT, this.lab.clientHeight - top - MARGIN));
     const step = 24 * slot;
     Object.assign(this.frame.style, {
-      width: `${width}px`,
-      height: `${height}px`,
-      left: `${Math.max(0, this.lab.clientWidth - width - MARGIN - step)}px`,
-      top: `${Math.min(MARGIN + step, Math.max(0, this.lab.clientHeight - height))}px`,
+      width: `${Math.round(width)}px`,
+      height: `${Math.round(height)}px`,
+      left: `${Math.min(MARGIN + step, Math.max(0, this.lab.clientWidth - width))}px`,
+      top: `${Math.min(top + step, Math.max(0, this.lab.clientHeight - height))}px`,
     });
   }
 

@@ -164,6 +164,28 @@ test('Using Help opens the engine\'s book beside the program\'s, on top; the clo
   assert.equal(await beakerPicture(), still, 'Pause reached the program');
 });
 
+test('a book moves by its caption, and its caption stays within the lab', async () => {
+  const frame = page.getByRole('dialog', { name: 'Using Help' });
+  const box = async () => frame.boundingBox();
+  const before = await box();
+  const caption = frame.locator('.caption');
+  const from = { x: before.x + 60, y: before.y + 8 };
+  await page.mouse.move(from.x, from.y);
+  await page.mouse.down();
+  await page.mouse.move(from.x + 120, from.y - 40, { steps: 4 });
+  await page.mouse.up();
+  const moved = await box();
+  assert.deepEqual([moved.x - before.x, moved.y - before.y], [120, -40]);
+  // Dragged far off, the caption stays where it can be taken again.
+  await caption.dragTo(page.locator('#menubar'), { sourcePosition: { x: 4, y: 8 },
+                                                    targetPosition: { x: 1020, y: 5 } });
+  const edge = await box();
+  const labBox = await page.locator('#lab').boundingBox();
+  assert.deepEqual([edge.x, edge.y], [labBox.x + labBox.width - 40, labBox.y],
+                   'the caption\'s left end inside the lab\'s right edge, its top at the lab\'s');
+  assert.equal(await frame.getAttribute('aria-modal'), 'false');
+});
+
 // A book's HTML as the page shows it: kept text, and nothing that runs or leaves the page.
 const INERT = [
   { html: '<p>gas<script>window.ran = 1</script></p>', text: 'gas', markup: /<p>gas<\/p>/ },
