@@ -21,7 +21,8 @@ const MIN_WIDTH = 300;
 const MIN_HEIGHT = 240;
 // Just below the pressure bar's value text.
 const BARS_BOTTOM = 270;
-let made = 0;
+// Numbers the views' titles, which name them for assistive technology.
+let titlesMade = 0;
 
 class HelpView {
   constructor(lab, book, slot, onClose, labFocus) {
@@ -40,7 +41,7 @@ class HelpView {
     caption.className = 'caption';
     const heading = document.createElement('span');
     heading.className = 'title';
-    heading.id = `help-title-${++made}`;
+    heading.id = `help-title-${++titlesMade}`;
     heading.textContent = title;
     const close = document.createElement('button');
     close.type = 'button';

@@ -135,9 +135,11 @@ test('Escape gives the lab back, which answers the keyboard again', async () => 
   // The focus went back to the bar it came from: End takes the moles bar to its end.
   await page.keyboard.press('End');
   assert.equal(await molesText(), '0.200');
-  // Help Index opens at the contents again, not where the book was left.
-  await choose('Help', 'Help Index');
-  assert.equal((await books())[0].scrollTop, 0);
+  // Help Index by the keyboard, and at the contents again, not where the book was left.
+  await page.keyboard.press('Alt+h');
+  await page.keyboard.press('i');
+  assert.deepEqual((await books()).map(({ name, scrollTop, focused }) => ({ name, scrollTop, focused })),
+                   [{ name: 'Molvap Help', scrollTop: 0, focused: true }]);
 });
 
 test('Using Help opens the engine\'s book beside the program\'s, on top; the close button', async () => {
@@ -157,7 +159,6 @@ test('Using Help opens the engine\'s book beside the program\'s, on top; the clo
   await page.getByRole('button', { name: 'Close Molvap Help' }).click();
   assert.deepEqual((await books()).map(({ name }) => name), ['Using Help']);
   // The lab still answers its menu: Pause stops the molecules.
-  await page.keyboard.press('Escape');
   await choose('Pause');
   const still = await beakerPicture();
   await page.waitForTimeout(300);
