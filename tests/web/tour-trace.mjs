@@ -87,3 +87,19 @@ export function tourTraces(B) {
 
 // The states at the end of each step, for the bars and texts.
 export const tourEnds = () => tourStates().map((states) => states.at(-1));
+
+// The graph's plot area, right of the y axis and above the x axis (right and bottom left
+// out): only dots are drawn there; the axis names lie outside it and are blue.
+export const plotArea = (B) => ({ left: 71, top: B - 152, right: 180, bottom: B - 45 });
+
+// The dark pixels ([x, y]) of the plot area against `dots`, the expected boxes: those that
+// lie in no box (one pixel of slack), and the boxes with no dark pixel in them; at most
+// five of each, to read in a failure.
+export function traceErrors(dark, dots, area) {
+  const inBox = ([x, y], box, slack) => x >= box.left - slack && x < box.right + slack &&
+                                        y >= box.top - slack && y < box.bottom + slack;
+  const stray = dark.filter((pixel) => !dots.some((box) => inBox(pixel, box, 1)));
+  const missing = dots.filter((box) => box.right > area.left &&
+                                       !dark.some((pixel) => inBox(pixel, box, 0)));
+  return { stray: stray.slice(0, 5), missing: missing.slice(0, 5) };
+}

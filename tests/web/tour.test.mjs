@@ -8,7 +8,7 @@ import assert from 'node:assert/strict';
 import { resolve } from 'node:path';
 import { openLab } from './browser.mjs';
 import { choose, chooseReturn, closeBox, menuState, rateWindow } from './lab-actions.mjs';
-import { tourEnds, tourTraces } from './tour-trace.mjs';
+import { plotArea, traceErrors, tourEnds, tourTraces } from './tour-trace.mjs';
 
 const SITE = resolve(process.env.MOLVAP_SITE ?? 'build/web/site');
 // The seeded page's clock stands still between waits, so a step takes no real time.
@@ -32,10 +32,6 @@ const shot = (name) => lab.shot(name);
 const shotOf = async (on, name) => {
   if (process.env.MOLVAP_SHOTS) await on.screenshot({ path: `${process.env.MOLVAP_SHOTS}/${name}.png` });
 };
-
-// The graph's plot area, right of the y axis and above the x axis: only dots are drawn
-// there (the axis names lie outside it and are blue).
-const plotArea = (B) => ({ left: 71, top: B - 152, right: 180, bottom: B - 45 });
 
 // Hashes of the whole canvas and of the graph square (x 0..200, the bottom 200 rows),
 // with whether the program was waiting when they were read. The read is a call into the
@@ -69,11 +65,10 @@ async function picturesWhileWaiting() {
   }
 }
 
-// The dots of the state graph against `dots`, their expected boxes: the dark pixels of the
-// plot area that lie in no box (one pixel of slack), and the boxes without a dark pixel.
+// The dots of the state graph against those of tour step `step` (0 to 5; null for none):
+// what is stray and what is missing, and how many dark pixels the plot area holds.
 async function traceAgainst(on, step) {
   const B = await on.evaluate(() => document.getElementById('lab').clientHeight);
-  const dots = step === null ? [] : tourTraces(B)[step];
   const area = plotArea(B);
   const dark = await on.evaluate(({ left, top, right, bottom }) => {
     const { data } = document.getElementById('scene').getContext('2d')
@@ -87,12 +82,7 @@ async function traceAgainst(on, step) {
     }
     return found;
   }, area);
-  const inBox = ([x, y], box, slack) => x >= box.left - slack && x < box.right + slack &&
-                                        y >= box.top - slack && y < box.bottom + slack;
-  const stray = dark.filter((pixel) => !dots.some((box) => inBox(pixel, box, 1)));
-  const missing = dots.filter((box) => box.right > area.left &&
-                                       !dark.some((pixel) => inBox(pixel, box, 0)));
-  return { dark: dark.length, stray: stray.slice(0, 5), missing: missing.slice(0, 5) };
+  return { dark: dark.length, ...traceErrors(dark, step === null ? [] : tourTraces(B)[step], area) };
 }
 
 // The bar positions and the value texts, volume, moles, temperature, pressure.
