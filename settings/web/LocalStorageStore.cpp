@@ -33,8 +33,7 @@ int ErrorNumberFor(int refusal) {
 void ShowRefusal(int errorNumber) {
   const std::string name =
       platform::Application::Current() ? platform::Application::Current()->Name() : "Molvap";
-  const std::string text = name + " could not save the rate: error " +
-                           std::to_string(errorNumber) +
+  const std::string text = name + " could not save the rate: error " + std::to_string(errorNumber) +
                            ". The new rate holds until the page is reloaded or closed.";
   platform::MessageBox(nullptr, text, name, platform::MB_OK | platform::MB_ICONEXCLAMATION);
 }
