@@ -1,8 +1,8 @@
 // The browser edition's figures: the size of the wasm and of the site (raw and gzip), the
 // time to first paint in headless chromium, one animation frame's cost in the page, and the
 // page's processor share while stopped and while animating at rate 50 (the renderer
-// process's processor time from /proc). Run from the repository's root after
-// scripts/web-test.sh has built the site and installed the driver:
+// process's processor time from /proc), and the pace of the tour's ticks. Run from the
+// repository's root after scripts/web-test.sh has built the site and installed the driver:
 //   node scripts/web-bench.mjs [site]
 // Prints a Markdown table. Timings are wall-clock sensitive: note the machine's load.
 import { readdirSync, readFileSync, statSync } from 'node:fs';
@@ -12,6 +12,7 @@ import { existsSync } from 'node:fs';
 import { join, resolve } from 'node:path';
 import { gzipSync } from 'node:zlib';
 import { launch, serve } from '../tests/web/browser.mjs';
+import { choose, closeBox } from '../tests/web/lab-actions.mjs';
 
 const SITE = resolve(process.argv[2] ?? 'build/web/site');
 const FRAMES = 500;
@@ -104,6 +105,32 @@ await page.keyboard.press('Alt+p');
 await page.waitForTimeout(1000);
 const stopped = await share(pids, SECONDS);
 
+// Tour ticks on the real clock: the moments the pressure text changes in steps one and two
+// (100 and 30 ticks, one change a tick), taken in the page; a tick asks for 0.10 s.
+await page.goto(server.url);
+await page.waitForFunction(() => window.molvap?.ready === true);
+await page.evaluate(() => {
+  const pressure = document.querySelectorAll('#controls .static-text')[3];
+  window.tickTimes = [];
+  new MutationObserver(() => window.tickTimes.push(performance.now()))
+    .observe(pressure, { childList: true, characterData: true, subtree: true });
+});
+const tickMs = [];
+const stepTicks = async (captions) => {
+  for (const caption of captions) {
+    if ((await closeBox(page)).caption !== caption) throw new Error(`not the box ${caption}`);
+  }
+  await page.waitForFunction(() => !window.molvap.waiting(), null, { timeout: 60000 });
+  const times = await page.evaluate(() => window.tickTimes.splice(0));
+  for (let i = 1; i < times.length; ++i) tickMs.push(times[i] - times[i - 1]);
+  return times.length;
+};
+await choose(page, 'Mode', 'Automatic');
+const ticksOne = await stepTicks(['Automatic', 'Step One']);
+await choose(page, 'Next');
+const ticksTwo = await stepTicks(['Step Two']);
+if (ticksOne !== 100 || ticksTwo !== 30) throw new Error(`ticks seen: ${ticksOne}, ${ticksTwo}`);
+
 await browser.close();
 server.close();
 
@@ -140,3 +167,5 @@ console.log(`| One animation frame, 50 molecules, drawn only, natively (desktop 
 console.log(`| Processor, page stopped (renderer, ${SECONDS} s) | ${stopped.toFixed(2)} % |`);
 console.log(`| Processor, page animating at rate 50, 50 molecules (renderer, ${SECONDS} s) | ` +
             `${animating.toFixed(2)} % |`);
+console.log(`| Tour tick on the real clock, steps one and two (${tickMs.length} tick-to-tick intervals, 100 ms asked), ` +
+            `median / worst | ${median(tickMs).toFixed(1)} ms / ${Math.max(...tickMs).toFixed(1)} ms |`);

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The browser edition's end-to-end test in Debian's headless chromium, driven by
 # playwright-core from npm (tests/web/), and the equal-pixels check against the desktop
-# edition (tests/web/pixels.test.mjs), then a load-and-screenshot check in Debian's
-# headless Firefox ESR (tests/web/firefox.test.mjs). Builds the site first (scripts/web.sh
+# edition (tests/web/pixels.test.mjs), then the load-and-tour checks in Debian's
+# headless Firefox ESR (tests/web/firefox*.test.mjs). Builds the site first (scripts/web.sh
 # --build-only) unless --no-build is given. Exits 77 (skipped) when chromium or node is
 # missing, or when firefox-esr is missing after the chromium checks passed, so that a
 # machine without them says so instead of failing.

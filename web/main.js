@@ -54,6 +54,28 @@ const bars = new Map();
 const statics = new Map();
 const help = new HelpBooks(lab);
 
+// Why a write to local storage failed, for the program to number: the storage is full, or
+// the page may not use it at all (then even reading window.localStorage throws, or some
+// browsers give null).
+const STORAGE_FULL = 1;
+const STORAGE_TURNED_OFF = 2;
+const STORAGE_FAILED = 3;
+function refusal(error) {
+  if (error?.name === 'QuotaExceededError' || error?.name === 'NS_ERROR_DOM_QUOTA_REACHED') {
+    return STORAGE_FULL;
+  }
+  return error?.name === 'SecurityError' ? STORAGE_TURNED_OFF : STORAGE_FAILED;
+}
+
+// The stored setting, or null when there is none or no storage to read it from.
+function storedSetting() {
+  try {
+    return window.localStorage?.getItem(SETTING_KEY) ?? null;
+  } catch {
+    return null;
+  }
+}
+
 // Every report of input runs the program's pump, which paints its answer and says when it
 // wants to run again. While a handler waits, the program takes no other call: a box or
 // dialog is modal, input that came during a tour tick waits for the handler to be done,
@@ -171,7 +193,7 @@ const page = {
   help_close: (pointer, length) => help.close(text(pointer, length)),
   help_shown: (pointer, length) => (help.shown(text(pointer, length)) ? 1 : 0),
   setting_read: (buffer, capacity) => {
-    const value = localStorage.getItem(SETTING_KEY);
+    const value = storedSetting();
     if (value === null) return -1;
     const bytes = encoder.encode(value);
     new Uint8Array(memory().buffer, buffer, Math.min(capacity, bytes.length))
@@ -179,8 +201,13 @@ const page = {
     return bytes.length;
   },
   setting_write: (pointer, length) => {
-    try { localStorage.setItem(SETTING_KEY, text(pointer, length)); return 0; }
-    catch { return -1; }
+    try {
+      if (!window.localStorage) return STORAGE_TURNED_OFF;
+      window.localStorage.setItem(SETTING_KEY, text(pointer, length));
+      return 0;
+    } catch (error) {
+      return refusal(error);
+    }
   },
 };
 

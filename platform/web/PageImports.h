@@ -89,7 +89,9 @@ MOLVAP_PAGE_IMPORT(help_close) void molvap_page_help_close(const char* key, int 
 MOLVAP_PAGE_IMPORT(help_shown) int molvap_page_help_shown(const char* key, int keyLength);
 
 // The setting's text: copies at most `capacity` bytes into `buffer` and returns the full
-// length, or -1 when there is no entry; a write returns 0, or -1 when the page refused it.
+// length, or -1 when there is no entry or no storage to read. A write returns 0, or why the
+// browser refused it: 1 the storage is full, 2 the page may not use storage (a policy or
+// setting turned it off), 3 any other failure.
 MOLVAP_PAGE_IMPORT(setting_read) int molvap_page_setting_read(char* buffer, int capacity);
 MOLVAP_PAGE_IMPORT(setting_write) int molvap_page_setting_write(const char* text, int length);
 }

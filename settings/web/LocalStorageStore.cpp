@@ -7,8 +7,25 @@
 namespace {
 // Longer texts are read only this far, as the desktop reads only the file's beginning.
 constexpr int kReadLimit = 64 * 1024;
-// No entry yet: the rate the program has always started with.
+// No entry yet, or no storage to read: the rate the program has always started with.
 constexpr std::int16_t kFirstRate = 50;
+
+// Why the page could not write, as it reports it.
+constexpr int kRefusedFull = 1;
+constexpr int kRefusedByPolicy = 2;
+
+// The numbers the desktop gives for the same causes: a full disk is a write error (101),
+// a file the user may not write is access denied (5). A policy that turns storage off is
+// the second kind: nothing is wrong with the machine, the user is not allowed.
+int ErrorNumberFor(int refusal) {
+  switch (refusal) {
+    case kRefusedByPolicy:
+      return kErrorAccessDenied;
+    case kRefusedFull:
+    default:
+      return kErrorDiskWrite;
+  }
+}
 }  // namespace
 
 SettingsRead LocalStorageStore::Read() {
@@ -21,7 +38,6 @@ SettingsRead LocalStorageStore::Read() {
 
 int LocalStorageStore::Write(std::int16_t rate) {
   const std::string text = FormatSettings(rate);
-  return molvap_page_setting_write(text.data(), static_cast<int>(text.size())) == 0
-             ? 0
-             : kErrorDiskWrite;
+  const int refusal = molvap_page_setting_write(text.data(), static_cast<int>(text.size()));
+  return refusal == 0 ? 0 : ErrorNumberFor(refusal);
 }
