@@ -213,8 +213,11 @@ export async function templateDialog(description, checked, client) {
       const box = document.createElement('input');
       box.type = 'checkbox';
       box.checked = checked.get(control.id) ?? false;
-      element.append(box);
-      const letter = withMnemonic(element, control.text);
+      // The text in one inline element: the label is a flex box, and its parts would each be
+      // a word of the box's name ("V olume").
+      const face = document.createElement('span');
+      element.append(box, face);
+      const letter = withMnemonic(face, control.text);
       if (letter) {
         mnemonics.set(letter, box);
         box.setAttribute('aria-keyshortcuts', `Alt+${letter.toUpperCase()}`);

@@ -168,7 +168,7 @@ export class MenuBar {
   // `from` had the focus before the bar became active; by default, whatever has it now.
   highlight(index, from = document.activeElement) {
     if (this.current < 0 && index >= 0) {
-      this.returnFocus = from && !this.element.contains(from) ? from : null;
+      this.returnFocus = from && from !== document.body && !this.element.contains(from) ? from : null;
     }
     this.current = index;
     this.entries.forEach((entry, i) => entry.element.classList.toggle('active', i === index));
@@ -213,8 +213,10 @@ export class MenuBar {
     this.closePopup();
     this.highlight(-1);
     if (!wasActive || !restore || !this.element.contains(document.activeElement)) return;
-    const back = canTakeFocus(this.returnFocus) ? this.returnFocus : this.home();
+    // Nothing had it (the page itself), or what had it is gone: the window's home.
+    const from = this.returnFocus;
     this.returnFocus = null;
+    const back = from === null ? null : canTakeFocus(from) ? from : this.home();
     if (back) back.focus({ preventScroll: true });
     else document.activeElement.blur();
   }

@@ -5,8 +5,8 @@
 //
 // To assistive technology the main window's canvas is a picture named by the window's
 // title and described by the program's words for the scene; those words are also read out
-// in a polite live region whenever they change. An owned window is a dialog (not modal)
-// named by its caption.
+// in a polite live region once they have settled after a change. An owned window is a
+// dialog (not modal) named by its caption.
 import { MenuBar } from './menubar.js';
 
 // A description is read out once it has stood this long: dragging a thumb or holding an
@@ -34,7 +34,6 @@ export class PageWindow {
       this.spoken.className = 'spoken';
       this.spoken.setAttribute('role', 'status');
       canvas.after(this.spoken);
-      canvas.setAttribute('aria-describedby', this.spoken.id);
     }
   }
 
@@ -57,15 +56,15 @@ export class PageWindow {
     return this.frame ? this.bars()[0] ?? null : this.canvas;
   }
 
-  // The window takes the focus: back to where it was in it, else its home.
+  // The window takes the focus: back to where it was in it, else its home. The page itself
+  // counts as the main window's: at start-up the focus stays on it, with no ring drawn
+  // round the whole scene before the user has done anything.
   takeFocus() {
     const back = this.lastFocus;
+    const active = document.activeElement;
     if (back?.isConnected && back.getClientRects().length > 0 && !this.menuBar.element.contains(back)) {
       back.focus({ preventScroll: true });
-    } else if (!this.frame && this.contains(document.activeElement) &&
-               document.activeElement !== document.body) {
-      // Already somewhere in the main window.
-    } else {
+    } else if (this.frame || !this.contains(active) || active.getClientRects().length === 0) {
       this.home()?.focus({ preventScroll: true });
     }
   }
@@ -76,10 +75,8 @@ export class PageWindow {
   }
 
   setDescription(words) {
-    if (!this.spoken) {
-      this.canvas.setAttribute('aria-description', words);
-      return;
-    }
+    this.canvas.setAttribute('aria-description', words);
+    if (!this.spoken) return;
     clearTimeout(this.describing);
     this.describing = setTimeout(() => { this.spoken.textContent = words; },
                                  DESCRIPTION_SETTLES_MS);

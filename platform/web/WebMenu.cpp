@@ -39,7 +39,9 @@ void WebMenu::Draw(int commandId, Item& item) {
   item.drawnChecked = item.checked;
   item.drawnCheckable = item.checkable;
   molvap_page_menu_item_state(commandId, item.drawnEnable,
-                              !item.drawnCheckable ? -1 : item.drawnChecked ? 1 : 0);
+                              !item.drawnCheckable ? -1
+                              : item.drawnChecked  ? 1
+                                                   : 0);
 }
 
 int WebMenu::EnableMenuItem(int commandId, unsigned flags) {
