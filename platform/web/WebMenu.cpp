@@ -38,10 +38,9 @@ void WebMenu::Draw(int commandId, Item& item) {
   item.drawnEnable = item.enable;
   item.drawnChecked = item.checked;
   item.drawnCheckable = item.checkable;
-  molvap_page_menu_item_state(commandId, item.drawnEnable,
-                              !item.drawnCheckable ? -1
-                              : item.drawnChecked  ? 1
-                                                   : 0);
+  int checked = -1;  // a plain command
+  if (item.drawnCheckable) checked = item.drawnChecked ? 1 : 0;
+  molvap_page_menu_item_state(commandId, item.drawnEnable, checked);
 }
 
 int WebMenu::EnableMenuItem(int commandId, unsigned flags) {
