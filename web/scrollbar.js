@@ -51,6 +51,11 @@ export class ScrollBar {
     this.track = part('track');
     this.thumb = part('thumb');
     this.track.append(this.thumb);
+    // The arrows and the track are the slider's own drawing, nothing of their own to a
+    // screen reader.
+    for (const drawn of [this.leftArrow, this.track, this.rightArrow]) {
+      drawn.setAttribute('aria-hidden', 'true');
+    }
     this.element.append(this.leftArrow, this.track, this.rightArrow);
     for (const arrow of [this.leftArrow, this.rightArrow]) {
       Object.assign(arrow.style, { width: `${height}px` });

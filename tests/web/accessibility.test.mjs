@@ -108,6 +108,12 @@ test('the four bars: sliders named by their quantity, with position, range and t
     ['Pressure in atmospheres', { now: 0, min: 0, max: 150, words: '0.000 atm, variable' }],
   ];
   for (const [name, expected] of cases) assert.deepEqual(await bar(name), expected, name);
+  // Its arrows and track are its own drawing: a screen reader finds nothing inside a bar.
+  const nodes = await tree();
+  const shown = new Set(nodes.map((n) => n.nodeId));
+  const sliders = nodes.filter((n) => roleOf(n) === 'slider');
+  assert.deepEqual(sliders.map((n) => (n.childIds ?? []).filter((id) => shown.has(id))),
+                   [[], [], [], []]);
   // The picture: named by the window's title, described by the program's words, which the
   // polite live region reads out.
   const scene = await node('image', 'Molvap');
