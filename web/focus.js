@@ -1,15 +1,18 @@
 // Where the keyboard focus goes among the program's windows on the page. Each window's
 // stops are its scroll bars, then its menu bar; Tab and Shift+Tab walk the stops of every
 // window that shows round, the main window's first, as the desktop's Tab walks the bars.
-// Each window remembers the element of its own that last had the focus, and goes back to
-// it when the program gives the window the focus again (the rate window's Return).
+// Each window remembers the element of its own that last had the focus, its menu bar
+// aside (which gives the focus back itself when it closes), and goes back to it when the
+// program gives the window the focus again (the rate window's Return).
 export class FocusRound {
   // `windows()` gives the page's windows, the main window first.
   constructor(windows) {
     this.windows = windows;
-    document.addEventListener('focusin', (event) => {
-      const window = this.windowOf(event.target);
-      if (window && event.target !== document.body) window.lastFocus = event.target;
+    document.addEventListener('focusin', ({ target }) => {
+      const owner = this.windowOf(target);
+      if (target !== document.body && !owner.menuBar.element.contains(target)) {
+        owner.lastFocus = target;
+      }
     });
   }
 

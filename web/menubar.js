@@ -213,7 +213,8 @@ export class MenuBar {
     this.closePopup();
     this.highlight(-1);
     if (!wasActive || !restore || !this.element.contains(document.activeElement)) return;
-    // Nothing had it (the page itself), or what had it is gone: the window's home.
+    // Back to what had it: to the page itself when nothing had, to the window's home when
+    // what had it is gone.
     const from = this.returnFocus;
     this.returnFocus = null;
     const back = from === null ? null : canTakeFocus(from) ? from : this.home();

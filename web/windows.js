@@ -62,7 +62,7 @@ export class PageWindow {
   takeFocus() {
     const back = this.lastFocus;
     const active = document.activeElement;
-    if (back?.isConnected && back.getClientRects().length > 0 && !this.menuBar.element.contains(back)) {
+    if (back?.isConnected && back.getClientRects().length > 0) {
       back.focus({ preventScroll: true });
     } else if (this.frame || !this.contains(active) || active.getClientRects().length === 0) {
       this.home()?.focus({ preventScroll: true });
