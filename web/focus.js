@@ -33,6 +33,15 @@ export class FocusRound {
     return stops;
   }
 
+  // Whether Tab on `element` is the round's: on a stop, or on the page, a window's picture
+  // or an owned window's frame. Anything else the page holds (a help book's links, say)
+  // keeps the browser's own Tab.
+  owns(element) {
+    if (!element || element === document.body) return true;
+    return this.windows().some((window) => window.canvas === element || window.frame === element) ||
+           this.stops().some((stop) => stop.contains(element));
+  }
+
   // The next stop after the focused element, or the one before it. From an element that is
   // no stop (the page, a picture, a frame) the round starts at its window's first stop.
   tab(backwards) {

@@ -223,7 +223,8 @@ function acceleratorUsed(code) {
 // While a box or dialog is open, its keys are its own; during a tour tick they wait.
 function keyDown(event) {
   let used = false;
-  if (event.key === 'Tab' && !event.altKey && !event.ctrlKey && !event.metaKey) {
+  if (event.key === 'Tab' && !event.altKey && !event.ctrlKey && !event.metaKey &&
+      focusRound.owns(document.activeElement)) {
     focusRound.activeMenuBar()?.close({ restore: false });
     focusRound.tab(event.shiftKey);
     used = true;
