@@ -111,6 +111,8 @@ function programEnded(code, fatal) {
   ended = true;
   document.body.textContent = '';
   const p = document.createElement('p');
+  // Read out at once: the lab the user was in has gone from under the screen reader.
+  p.setAttribute('role', 'alert');
   p.textContent = fatal
     ? `Molvap has stopped with error ${code}. Reload the page to start it again.`
     : 'Molvap has ended. Reload the page to start it again.';

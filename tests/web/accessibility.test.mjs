@@ -392,6 +392,15 @@ test('the description follows the guided tour at each step, not at each tick', a
   assert.match(await spokenBecomes(/step 2 of 6/), /Guided tour, step 2 of 6\.$/);
 });
 
+test('the end of the program is read out as an alert', async () => {
+  await fresh();
+  await page.keyboard.press('Alt+x');
+  const alert = (await tree()).find((n) => roleOf(n) === 'alert');
+  assert.ok(alert, 'an alert');
+  const { node: dom } = await cdp.send('DOM.describeNode', { backendNodeId: alert.backendDOMNodeId, depth: 1 });
+  assert.equal(dom.children?.[0]?.nodeValue, 'Molvap has ended. Reload the page to start it again.');
+});
+
 test('nothing went wrong on the page', () => {
   assert.deepEqual(lab.problems, []);
 });
