@@ -3,6 +3,8 @@
 // (suspend.js), and the page beneath takes no input. To assistive technology a message box
 // is an alert dialog named by its caption and described by its text; the focus goes back
 // where it was when a box or dialog closes.
+import { moveFocus } from './focus.js';
+
 const MB_ICONEXCLAMATION = 0x30;
 const IDOK = 1;
 const IDCANCEL = 2;
@@ -52,12 +54,12 @@ function runModal(dialog, focus) {
     dialog.style.left = inside(dialog.style.left, width, window.innerWidth);
     dialog.style.top = inside(dialog.style.top, height, window.innerHeight);
   }
-  focus?.focus();
+  if (focus) moveFocus(focus);
   return new Promise((resolve) => {
     dialog.addEventListener('close', () => {
       dialog.remove();
       if (opener?.isConnected && opener.getClientRects().length > 0) {
-        opener.focus({ preventScroll: true });
+        moveFocus(opener);
       }
       resolve(Number(dialog.returnValue) || IDCANCEL);
     }, { once: true });
@@ -248,7 +250,7 @@ export async function templateDialog(description, checked, client) {
   dialog.addEventListener('keydown', (event) => {
     if (event.altKey && !event.ctrlKey && mnemonics.has(event.key.toLowerCase())) {
       const box = mnemonics.get(event.key.toLowerCase());
-      box.focus();
+      moveFocus(box);
       box.click();
     } else if (event.key === 'Enter' && event.target.tagName !== 'BUTTON') {
       dialog.close(String(IDOK));

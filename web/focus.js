@@ -4,6 +4,17 @@
 // Each window remembers the element of its own that last had the focus, its menu bar
 // aside (which gives the focus back itself when it closes), and goes back to it when the
 // program gives the window the focus again (the rate window's Return).
+// Whether the user's last input was a key. The page moves the focus itself for Tab, the
+// menus and the windows; Firefox draws no focus ring for a focus() call unless asked, so
+// one that answers a key asks for it.
+let keyLast = false;
+document.addEventListener('keydown', () => { keyLast = true; }, { capture: true });
+document.addEventListener('pointerdown', () => { keyLast = false; }, { capture: true });
+
+export function moveFocus(element) {
+  element.focus({ preventScroll: true, focusVisible: keyLast });
+}
+
 export class FocusRound {
   // `windows()` gives the page's windows, the main window first.
   constructor(windows) {
@@ -64,7 +75,7 @@ export class FocusRound {
     const menuBar = this.windows().map((window) => window.menuBar)
       .find((bar) => bar.element === stop);
     if (menuBar) menuBar.enter();
-    else stop.focus();
+    else moveFocus(stop);
   }
 
   // The menu bar that takes the keys: the one that is active, else the one of the window

@@ -4,6 +4,8 @@
 // reports the item chosen; whether a choice does anything is the program's decision.
 // While the bar is active the keyboard focus is on its highlighted entry or item, so that
 // screen readers follow it; when it closes, the focus goes back where it was.
+import { moveFocus } from './focus.js';
+
 const MF_GRAYED = 1;
 
 // "Change &Rate" -> { label: [text before, mnemonic, text after], mnemonic: 'r' }
@@ -172,7 +174,7 @@ export class MenuBar {
     }
     this.current = index;
     this.entries.forEach((entry, i) => entry.element.classList.toggle('active', i === index));
-    if (index >= 0) this.entries[index].element.focus({ preventScroll: true });
+    if (index >= 0) moveFocus(this.entries[index].element);
   }
 
   openEntry(index, itemIndex) {
@@ -190,14 +192,14 @@ export class MenuBar {
     this.item = index;
     const entry = this.entries[this.current];
     entry?.items.forEach((item, i) => item.element.classList.toggle('active', i === index));
-    if (entry && index >= 0) entry.items[index].element.focus({ preventScroll: true });
+    if (entry && index >= 0) moveFocus(entry.items[index].element);
   }
 
   closePopup() {
     const entry = this.entries[this.current];
     if (entry?.popup) {
       // The focus must not stay in a pop-up that is hidden: its entry takes it.
-      if (entry.popup.contains(document.activeElement)) entry.element.focus({ preventScroll: true });
+      if (entry.popup.contains(document.activeElement)) moveFocus(entry.element);
       entry.popup.hidden = true;
       entry.element.setAttribute('aria-expanded', 'false');
       entry.items.forEach((item) => item.element.classList.remove('active'));
@@ -218,7 +220,7 @@ export class MenuBar {
     const from = this.returnFocus;
     this.returnFocus = null;
     const back = from === null ? null : canTakeFocus(from) ? from : this.home();
-    if (back) back.focus({ preventScroll: true });
+    if (back) moveFocus(back);
     else document.activeElement.blur();
   }
 

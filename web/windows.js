@@ -7,6 +7,7 @@
 // title and described by the program's words for the scene; those words are also read out
 // in a polite live region once they have settled after a change. An owned window is a
 // dialog (not modal) named by its caption.
+import { moveFocus } from './focus.js';
 import { MenuBar } from './menubar.js';
 
 // A description is read out once it has stood this long: dragging a thumb or holding an
@@ -62,10 +63,17 @@ export class PageWindow {
   takeFocus() {
     const back = this.lastFocus;
     const active = document.activeElement;
+    // The owner loses the focus here: where it was is kept for its turn, whether or not the
+    // browser told of every focus change (a window in the background does not).
+    if (this.owner?.contains(active) && active !== document.body &&
+        !this.owner.menuBar.element.contains(active)) {
+      this.owner.lastFocus = active;
+    }
     if (back?.isConnected && back.getClientRects().length > 0) {
-      back.focus({ preventScroll: true });
+      moveFocus(back);
     } else if (this.frame || !this.contains(active) || active.getClientRects().length === 0) {
-      this.home()?.focus({ preventScroll: true });
+      const home = this.home();
+      if (home) moveFocus(home);
     }
   }
 
