@@ -59,7 +59,7 @@ MOLVAP_PAGE_IMPORT(set_accessible_value)
 void molvap_page_set_accessible_value(int id, const char* text, int length);
 
 // What a screen reader says about a window's picture, which it cannot read; sent only when
-// the words change, and the page reads each change out.
+// the words change, and the page reads the new words out once they have settled.
 MOLVAP_PAGE_IMPORT(set_description)
 void molvap_page_set_description(int window, const char* text, int length);
 // The window takes the keyboard focus: it was shown, or given the focus.

@@ -95,7 +95,7 @@ void Window::SetIcon(IconName iconName) {
   MOLVAP_CHECK(FindIconXpm(iconName.Text()) != nullptr, iconName.Text());
 }
 
-// Sent only on a change: the page reads every new description out.
+// Sent only on a change: the page reads a new description out.
 void Window::SetAccessibleDescription(std::string_view description) {
   if (description == native_->description) return;
   native_->description = description;
