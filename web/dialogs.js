@@ -1,6 +1,10 @@
 // The program's modal boxes as page dialogs: the message box and the dialog built from a
 // template. Each resolves to the button's id once closed; the program waits meanwhile
-// (suspend.js), and the page beneath takes no input.
+// (suspend.js), and the page beneath takes no input. To assistive technology a message box
+// is an alert dialog named by its caption and described by its text; the focus goes back
+// where it was when a box or dialog closes.
+import { moveFocus } from './focus.js';
+
 const MB_ICONEXCLAMATION = 0x30;
 const IDOK = 1;
 const IDCANCEL = 2;
@@ -30,9 +34,17 @@ function withMnemonic(element, text) {
   return letter;
 }
 
+let lastId = 0;
+// An id for an element that another one names (aria-labelledby, aria-describedby).
+function newId(element) {
+  element.id = `modal-${++lastId}`;
+  return element.id;
+}
+
 // Shows `dialog` modal over the page with `focus` focused; resolves to the id it closed
 // with, IDCANCEL for Escape.
 function runModal(dialog, focus) {
+  const opener = document.activeElement;
   document.body.append(dialog);
   dialog.showModal();
   // A dialog with a place of its own stays inside the page.
@@ -42,10 +54,13 @@ function runModal(dialog, focus) {
     dialog.style.left = inside(dialog.style.left, width, window.innerWidth);
     dialog.style.top = inside(dialog.style.top, height, window.innerHeight);
   }
-  focus?.focus();
+  if (focus) moveFocus(focus);
   return new Promise((resolve) => {
     dialog.addEventListener('close', () => {
       dialog.remove();
+      if (opener?.isConnected && opener.getClientRects().length > 0) {
+        moveFocus(opener);
+      }
       resolve(Number(dialog.returnValue) || IDCANCEL);
     }, { once: true });
   });
@@ -59,6 +74,7 @@ function frame(caption) {
   title.textContent = caption;
   dialog.append(title);
   dialog.setAttribute('aria-label', caption);
+  dialog.setAttribute('aria-labelledby', newId(title));
   return dialog;
 }
 
@@ -74,6 +90,7 @@ function button(face, id, dialog) {
 export async function messageBox(text, caption, type) {
   const dialog = frame(caption);
   dialog.classList.add('message-box');
+  dialog.setAttribute('role', 'alertdialog');
   const body = document.createElement('div');
   body.className = 'body';
   if ((type & 0xF0) === MB_ICONEXCLAMATION) {
@@ -85,6 +102,7 @@ export async function messageBox(text, caption, type) {
   }
   const words = document.createElement('p');
   words.textContent = text;
+  dialog.setAttribute('aria-describedby', newId(words));
   body.append(words);
   const ok = button('OK', IDOK, dialog);
   const buttons = document.createElement('div');
@@ -187,6 +205,7 @@ export async function templateDialog(description, checked, client) {
   }
   const boxes = new Map();
   const mnemonics = new Map();
+  const described = [];
   let first = null;
   for (const control of template.controls) {
     let element = null;
@@ -196,9 +215,15 @@ export async function templateDialog(description, checked, client) {
       const box = document.createElement('input');
       box.type = 'checkbox';
       box.checked = checked.get(control.id) ?? false;
-      element.append(box);
-      const letter = withMnemonic(element, control.text);
-      if (letter) mnemonics.set(letter, box);
+      // The text in one inline element: the label is a flex box, and its parts would each be
+      // a word of the box's name ("V olume").
+      const face = document.createElement('span');
+      element.append(box, face);
+      const letter = withMnemonic(face, control.text);
+      if (letter) {
+        mnemonics.set(letter, box);
+        box.setAttribute('aria-keyshortcuts', `Alt+${letter.toUpperCase()}`);
+      }
       boxes.set(control.id, box);
       first ??= box;
     } else if (control.className === 'BorBtn') {
@@ -211,18 +236,21 @@ export async function templateDialog(description, checked, client) {
       element = document.createElement('div');
       element.className = 'static';
       element.textContent = control.text;
+      described.push(newId(element));
     }
     if (!element) continue;
     place(element, control);
     body.append(element);
   }
   dialog.append(body);
+  // The template's texts say what the choice means.
+  if (described.length > 0) dialog.setAttribute('aria-describedby', described.join(' '));
 
   // Alt and a mnemonic ticks or clears its box; Return is the default button, OK.
   dialog.addEventListener('keydown', (event) => {
     if (event.altKey && !event.ctrlKey && mnemonics.has(event.key.toLowerCase())) {
       const box = mnemonics.get(event.key.toLowerCase());
-      box.focus();
+      moveFocus(box);
       box.click();
     } else if (event.key === 'Enter' && event.target.tagName !== 'BUTTON') {
       dialog.close(String(IDOK));

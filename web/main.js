@@ -2,6 +2,7 @@
 // store, DOM elements for its controls, the clock, the setting's storage. The page only
 // shows and reports; every decision is the program's.
 import { messageBox, templateDialog } from './dialogs.js';
+import { FocusRound } from './focus.js';
 import { HelpBooks } from './help.js';
 import { fetchProgram } from './program.js';
 import { ScrollBar } from './scrollbar.js';
@@ -40,10 +41,12 @@ windows.set(0, main);
 // An owned window's frame is made the first time the program speaks of it.
 function pageWindow(id) {
   if (!windows.has(id)) {
-    windows.set(id, PageWindow.owned(lab, (commandId) => report('molvap_choose', id, commandId)));
+    windows.set(id, PageWindow.owned(lab, main,
+                                     (commandId) => report('molvap_choose', id, commandId)));
   }
   return windows.get(id);
 }
+const focusRound = new FocusRound(() => [...windows.values()]);
 
 function place(element, x, y, width, height) {
   Object.assign(element.style, { left: `${x}px`, top: `${y}px`, width: `${width}px`,
@@ -128,13 +131,13 @@ function createStaticText(window, id, x, y, width, height) {
   statics.set(id, element);
 }
 
-const menuBar = main.menuBar;
-
 function programEnded(code, fatal) {
   clearTimeout(timer);
   ended = true;
   document.body.textContent = '';
   const p = document.createElement('p');
+  // Read out at once: the lab the user was in has gone from under the screen reader.
+  p.setAttribute('role', 'alert');
   p.textContent = fatal
     ? `Molvap has stopped with error ${code}. Reload the page to start it again.`
     : 'Molvap has ended. Reload the page to start it again.';
@@ -152,7 +155,10 @@ const page = {
   store_changed: (id, pointer, width, height, rowPixels, scale) =>
     pageWindow(id).storeChanged({ pointer, width, height, rowPixels, scale }),
   show: (id, left, top, right, bottom) => pageWindow(id).show(memory(), left, top, right, bottom),
-  set_title: (pointer, length) => { document.title = text(pointer, length); },
+  set_title: (pointer, length) => {
+    document.title = text(pointer, length);
+    main.setTitle(document.title);
+  },
   create_scroll_bar: createScrollBar,
   scroll_bar_state: (id, min, max, position, page) => bars.get(id)?.setState(min, max, position, page),
   create_static_text: createStaticText,
@@ -164,6 +170,10 @@ const page = {
     const element = bars.get(id)?.element ?? statics.get(id);
     if (element) element.setAttribute('aria-label', text(pointer, length));
   },
+  set_accessible_value: (id, pointer, length) =>
+    bars.get(id)?.setAccessibleValue(text(pointer, length)),
+  set_description: (id, pointer, length) => pageWindow(id).setDescription(text(pointer, length)),
+  focus_window: (id) => pageWindow(id).takeFocus(),
   // The canvas keeps the frame the program showed before the wait.
   wait_until: suspender.waitingImport((deadlineMs) => new Promise((resolve) => {
     if (fixedSeed !== null) fixedNow = Math.max(fixedNow, deadlineMs);
@@ -235,18 +245,6 @@ try {
 report('molvap_pump');
 window.addEventListener('resize', () => report('molvap_resize'));
 
-// Tab and Shift+Tab walk the four bars round, as on the desktop.
-function tabAmongBars(backwards) {
-  // Only the bars that show: a hidden rate window's bar is out of the round.
-  const order = [...bars.values()].map((bar) => bar.element)
-    .filter((element) => element.offsetParent !== null);
-  if (order.length === 0) return;
-  const at = order.indexOf(document.activeElement);
-  const next = at < 0 ? (backwards ? order.length - 1 : 0)
-                      : (at + (backwards ? order.length - 1 : 1)) % order.length;
-  order[next].focus();
-}
-
 // An accelerator's handler may open a dialog (Alt+C) and wait for it: the key was used.
 function acceleratorUsed(code) {
   const used = suspender.call('molvap_key', code, 1);
@@ -254,20 +252,24 @@ function acceleratorUsed(code) {
   return used instanceof Promise || used === 1;
 }
 
-// The accelerators come first (Alt+X), then the menu bar; keys it leaves go to the bar
-// that has the focus. In a help book, the keys the accelerators leave are the book's.
+// Tab walks the round of bars and menu bars (focus.js), leaving an active menu. Then the
+// accelerators come first (Alt+X); in a help book, the keys they leave are the book's;
+// elsewhere the menu bar of the window that has the focus (Alt+R is Change Rate in the lab,
+// Return in the rate window); keys it leaves go to the bar that has the focus.
 // While a box or dialog is open, its keys are its own; during a tour tick they wait.
 function keyDown(event) {
   let used = false;
-  if (event.altKey && !event.ctrlKey && !event.metaKey && event.key.length === 1 &&
-      menuBar.current < 0 && acceleratorUsed(event.key.charCodeAt(0))) {
+  if (event.key === 'Tab' && !event.altKey && !event.ctrlKey && !event.metaKey &&
+      focusRound.owns(document.activeElement)) {
+    focusRound.activeMenuBar()?.close({ restore: false });
+    focusRound.tab(event.shiftKey);
+    used = true;
+  } else if (event.altKey && !event.ctrlKey && !event.metaKey && event.key.length === 1 &&
+      !focusRound.activeMenuBar() && acceleratorUsed(event.key.charCodeAt(0))) {
     used = true;
   } else if (help.holds(event.target)) {
     used = help.keyDown(event);
-  } else if (menuBar.keyDown(event)) {
-    used = true;
-  } else if (event.key === 'Tab' && !event.altKey && !event.ctrlKey) {
-    tabAmongBars(event.shiftKey);
+  } else if (focusRound.menuBarForKeys().keyDown(event)) {
     used = true;
   }
   return used;
@@ -296,7 +298,8 @@ function keyEvent(event, handle) {
   }
 }
 document.addEventListener('keydown', (event) => keyEvent(event, keyDown), { capture: true });
-document.addEventListener('keyup', (event) => keyEvent(event, (e) => menuBar.keyUp(e)),
+document.addEventListener('keyup',
+                          (event) => keyEvent(event, (e) => focusRound.menuBarForKeys().keyUp(e)),
                           { capture: true });
 
 // FNV-1a over the red, green and blue bytes of the client area's logical pixels, row by

@@ -2,6 +2,10 @@
 // drawn in the states it sends (grayed; disabled but drawn normally; checked), opened with
 // the mouse or the keyboard (Alt+letter, Alt alone or F10, arrows, Return, Escape). It
 // reports the item chosen; whether a choice does anything is the program's decision.
+// While the bar is active the keyboard focus is on its highlighted entry or item, so that
+// screen readers follow it; when it closes, the focus goes back where it was.
+import { moveFocus } from './focus.js';
+
 const MF_GRAYED = 1;
 
 // "Change &Rate" -> { label: [text before, mnemonic, text after], mnemonic: 'r' }
@@ -14,7 +18,9 @@ function parseMnemonic(text) {
   };
 }
 
-function labelled(element, text) {
+// An entry of the bar is chosen with Alt and its letter, an item of an open pop-up with its
+// letter alone.
+function labelled(element, text, { withAlt = true } = {}) {
   const { parts, mnemonic } = parseMnemonic(text);
   const label = document.createElement('span');
   label.className = 'label';
@@ -23,25 +29,46 @@ function labelled(element, text) {
   label.append(parts[0], underlined, parts[2]);
   element.append(label);
   element.setAttribute('aria-label', parts.join(''));
-  if (mnemonic) element.setAttribute('aria-keyshortcuts', `Alt+${mnemonic.toUpperCase()}`);
+  if (mnemonic) {
+    element.setAttribute('aria-keyshortcuts', `${withAlt ? 'Alt+' : ''}${mnemonic.toUpperCase()}`);
+  }
   return mnemonic;
 }
 
+// Whether the focus can be put back on `element`: still on the page and shown.
+function canTakeFocus(element) {
+  return element?.isConnected && element !== document.body && element.getClientRects().length > 0;
+}
+
 export class MenuBar {
-  // `choose(commandId)` reports a chosen item.
-  constructor(element, choose) {
+  // `choose(commandId)` reports a chosen item; `home()` is where the focus goes when the bar
+  // closes and the element that had it before is gone.
+  constructor(element, choose, home = () => null) {
     this.element = element;
     this.choose = choose;
+    this.home = home;
     this.entries = [];
     this.byCommand = new Map();
     this.current = -1;      // the highlighted entry, -1 while the bar is not active
     this.open = false;      // whether the current entry's pop-up is open
     this.item = -1;         // the highlighted item of the open pop-up
     this.altAlone = false;  // Alt went down with no other key yet
+    this.returnFocus = null;  // what had the focus before the bar became active
     element.setAttribute('role', 'menubar');
     document.addEventListener('pointerdown', (event) => {
-      if (this.current >= 0 && !element.contains(event.target)) this.close();
+      if (this.current >= 0 && !element.contains(event.target)) this.close({ restore: false });
     });
+    // The focus put on an entry from outside (a screen reader's, say) makes the bar active.
+    element.addEventListener('focusin', (event) => {
+      if (this.current >= 0) return;
+      const index = this.entries.findIndex((entry) => entry.element === event.target);
+      if (index >= 0) this.highlight(index, event.relatedTarget);
+    });
+  }
+
+  // Makes the bar active at its first entry, as Alt alone does (the Tab round's stop).
+  enter() {
+    if (this.entries.length > 0 && this.current < 0) this.highlight(0);
   }
 
   addItem(entryIndex, itemIndex, commandId, text) {
@@ -55,6 +82,7 @@ export class MenuBar {
       const element = document.createElement('div');
       element.className = 'entry';
       element.setAttribute('role', 'menuitem');
+      element.tabIndex = -1;
       const entry = { element, commandId, items: [], popup: null, grayed: false };
       entry.mnemonic = labelled(element, text);
       if (commandId === 0) {
@@ -63,6 +91,7 @@ export class MenuBar {
         entry.popup = document.createElement('div');
         entry.popup.className = 'popup';
         entry.popup.setAttribute('role', 'menu');
+        entry.popup.setAttribute('aria-label', element.getAttribute('aria-label'));
         entry.popup.hidden = true;
         element.append(entry.popup);
       } else {
@@ -79,7 +108,14 @@ export class MenuBar {
         }
       });
       element.addEventListener('click', (event) => {
-        if (!entry.popup && !entry.popup?.contains(event.target)) this.activate(entry);
+        if (!entry.popup) {
+          this.activate(entry);
+        } else if (event.detail === 0 && !entry.popup.contains(event.target)) {
+          // A click with no pointer (assistive technology's) opens or closes the pop-up.
+          const index = this.entries.indexOf(entry);
+          if (this.open && this.current === index) this.closePopup();
+          else this.openEntry(index, 0);
+        }
       });
       element.addEventListener('pointerenter', () => {
         const index = this.entries.indexOf(entry);
@@ -92,11 +128,11 @@ export class MenuBar {
     const entry = this.entries[entryIndex];
     const element = document.createElement('div');
     element.className = 'item';
-    element.setAttribute('role', 'menuitemcheckbox');
-    element.setAttribute('aria-checked', 'false');
+    element.setAttribute('role', 'menuitem');
+    element.tabIndex = -1;
     element.dataset.command = commandId;
     const item = { element, commandId, grayed: false };
-    item.mnemonic = labelled(element, text);
+    item.mnemonic = labelled(element, text, { withAlt: false });
     element.addEventListener('click', () => this.activate(item));
     element.addEventListener('pointerenter', () => this.highlightItem(entry.items.indexOf(item)));
     entry.items[itemIndex] = item;
@@ -104,17 +140,22 @@ export class MenuBar {
     this.byCommand.set(commandId, item);
   }
 
-  // How the program says an item is drawn.
+  // How the program says an item is drawn; `checked` -1 is an item that is never checked.
   setState(commandId, enable, checked) {
     const item = this.byCommand.get(commandId);
     if (!item) return;
     item.grayed = enable === MF_GRAYED;
     item.element.classList.toggle('grayed', item.grayed);
     item.element.dataset.enable = enable;
+    // Disabled but not grayed (Manual in manual mode) cannot be chosen either.
     item.element.setAttribute('aria-disabled', enable !== 0 ? 'true' : 'false');
-    item.element.classList.toggle('checked', checked !== 0);
-    if (item.element.getAttribute('role') === 'menuitemcheckbox') {
-      item.element.setAttribute('aria-checked', checked !== 0 ? 'true' : 'false');
+    item.element.classList.toggle('checked', checked > 0);
+    if (checked < 0) {
+      item.element.setAttribute('role', 'menuitem');
+      item.element.removeAttribute('aria-checked');
+    } else {
+      item.element.setAttribute('role', 'menuitemcheckbox');
+      item.element.setAttribute('aria-checked', checked > 0 ? 'true' : 'false');
     }
   }
 
@@ -126,9 +167,14 @@ export class MenuBar {
     this.choose(item.commandId);
   }
 
-  highlight(index) {
+  // `from` had the focus before the bar became active; by default, whatever has it now.
+  highlight(index, from = document.activeElement) {
+    if (this.current < 0 && index >= 0) {
+      this.returnFocus = from && from !== document.body && !this.element.contains(from) ? from : null;
+    }
     this.current = index;
     this.entries.forEach((entry, i) => entry.element.classList.toggle('active', i === index));
+    if (index >= 0) moveFocus(this.entries[index].element);
   }
 
   openEntry(index, itemIndex) {
@@ -146,11 +192,14 @@ export class MenuBar {
     this.item = index;
     const entry = this.entries[this.current];
     entry?.items.forEach((item, i) => item.element.classList.toggle('active', i === index));
+    if (entry && index >= 0) moveFocus(entry.items[index].element);
   }
 
   closePopup() {
     const entry = this.entries[this.current];
     if (entry?.popup) {
+      // The focus must not stay in a pop-up that is hidden: its entry takes it.
+      if (entry.popup.contains(document.activeElement)) moveFocus(entry.element);
       entry.popup.hidden = true;
       entry.element.setAttribute('aria-expanded', 'false');
       entry.items.forEach((item) => item.element.classList.remove('active'));
@@ -159,9 +208,20 @@ export class MenuBar {
     this.item = -1;
   }
 
-  close() {
+  // With `restore`, the focus goes back to where it was before the bar became active; a
+  // click elsewhere or Tab has put it somewhere already.
+  close({ restore = true } = {}) {
+    const wasActive = this.current >= 0;
     this.closePopup();
     this.highlight(-1);
+    if (!wasActive || !restore || !this.element.contains(document.activeElement)) return;
+    // Back to what had it: to the page itself when nothing had, to the window's home when
+    // what had it is gone.
+    const from = this.returnFocus;
+    this.returnFocus = null;
+    const back = from === null ? null : canTakeFocus(from) ? from : this.home();
+    if (back) moveFocus(back);
+    else document.activeElement.blur();
   }
 
   // Alt+letter on the bar: the entry with that mnemonic, the next one of several that

@@ -5,6 +5,8 @@
 //   track: one page towards the pointer, repeating until the thumb reaches it
 //   thumb: every position while dragged
 //   release, and after each key: the end of the scroll
+// To assistive technology it is a slider, not a scroll bar: it sets a quantity and scrolls
+// nothing. Its value is the program's words for the quantity where the program gives them.
 export const Action = Object.freeze({
   LineLeft: 0, LineRight: 1, PageLeft: 2, PageRight: 3, Left: 4, Right: 5, Thumb: 6,
   EndScroll: 7,
@@ -38,7 +40,7 @@ export class ScrollBar {
 
     this.element = part('scroll-bar');
     this.element.dataset.control = id;
-    this.element.setAttribute('role', 'scrollbar');
+    this.element.setAttribute('role', 'slider');
     this.element.setAttribute('aria-orientation', 'horizontal');
     this.element.tabIndex = 0;
     Object.assign(this.element.style, {
@@ -49,6 +51,11 @@ export class ScrollBar {
     this.track = part('track');
     this.thumb = part('thumb');
     this.track.append(this.thumb);
+    // The arrows and the track are the slider's own drawing, nothing of their own to a
+    // screen reader.
+    for (const drawn of [this.leftArrow, this.track, this.rightArrow]) {
+      drawn.setAttribute('aria-hidden', 'true');
+    }
     this.element.append(this.leftArrow, this.track, this.rightArrow);
     for (const arrow of [this.leftArrow, this.rightArrow]) {
       Object.assign(arrow.style, { width: `${height}px` });
@@ -58,6 +65,11 @@ export class ScrollBar {
     this.element.addEventListener('pointerdown', (event) => this.pointerDown(event));
     this.element.addEventListener('keydown', (event) => this.keyDown(event));
     this.layout();
+  }
+
+  // "0.50 litres, constant": what a screen reader says instead of the position.
+  setAccessibleValue(words) {
+    this.element.setAttribute('aria-valuetext', words);
   }
 
   setState(min, max, position, page) {

@@ -71,7 +71,9 @@ void ScrollBar::ShowState() {
 }
 
 void ScrollBar::SetAccessibleValue(std::string_view words) {
+  if (words == accessibleValue_) return;
   accessibleValue_ = words;
+  if (OnPage(*this)) SendText(molvap_page_set_accessible_value, Id(), accessibleValue_);
 }
 
 NativeControl* ScrollBar::CreateNative() {
@@ -82,6 +84,9 @@ NativeControl* ScrollBar::CreateNative() {
                                   place.Height());
     molvap_page_scroll_bar_state(Id(), GetMin(), GetMax(), GetPosition(), PageMagnitude());
     if (!accessibleName_.empty()) SendText(molvap_page_set_accessible_name, Id(), accessibleName_);
+    if (!accessibleValue_.empty()) {
+      SendText(molvap_page_set_accessible_value, Id(), accessibleValue_);
+    }
   }
   return native;
 }

@@ -32,6 +32,7 @@ void NativeWindow::Create() {
     molvap_page_set_title(window.Title().data(), static_cast<int>(window.Title().size()));
   }
   for (Control* control : controls) control->native_ = control->CreateNative();
+  if (!description.empty()) SendDescription();
   // Owned windows come into being with their owner, hidden until shown.
   for (Window* ownedWindow : std::vector(owned)) ownedWindow->Create();
   // A bar that is being built is drawn afresh, in the states set up to now.
@@ -89,6 +90,10 @@ void NativeWindow::SendFrame() const {
   if (IsMain()) return;
   molvap_page_window_state(pageId, window.Title().data(), static_cast<int>(window.Title().size()),
                            x, y, visible ? 1 : 0);
+}
+
+void NativeWindow::SendDescription() const {
+  molvap_page_set_description(pageId, description.data(), static_cast<int>(description.size()));
 }
 
 }  // namespace platform

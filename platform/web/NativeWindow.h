@@ -3,6 +3,7 @@
 // windows, its menu's state, and the paint it owes. The main window is the page's canvas;
 // an owned window is a frame the page draws over it.
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "platform/BackingStore.h"
@@ -30,6 +31,7 @@ class NativeWindow {
   void ShowDrawn();
   // Tells the page the window's caption, place and whether it shows (owned windows).
   void SendFrame() const;
+  void SendDescription() const;
 
   Window& window;
   std::shared_ptr<BackingStore> store = std::make_shared<BackingStore>();
@@ -40,6 +42,8 @@ class NativeWindow {
   bool destroyed = false;
   bool focused = false;
   int x = 0, y = 0;
+  // What a screen reader says about the picture (Window::SetAccessibleDescription).
+  std::string description;
   // The page's number for this window: 0 for the main window.
   int pageId = 0;
 

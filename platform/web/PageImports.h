@@ -53,6 +53,17 @@ MOLVAP_PAGE_IMPORT(set_static_text)
 void molvap_page_set_static_text(int id, const char* text, int length);
 MOLVAP_PAGE_IMPORT(set_accessible_name)
 void molvap_page_set_accessible_name(int id, const char* text, int length);
+// What assistive technology gives as a scroll bar's value, in the program's words ("0.50
+// litres, constant") rather than the bar's position.
+MOLVAP_PAGE_IMPORT(set_accessible_value)
+void molvap_page_set_accessible_value(int id, const char* text, int length);
+
+// What a screen reader says about a window's picture, which it cannot read; sent only when
+// the words change, and the page reads the new words out once they have settled.
+MOLVAP_PAGE_IMPORT(set_description)
+void molvap_page_set_description(int window, const char* text, int length);
+// The window takes the keyboard focus: it was shown, or given the focus.
+MOLVAP_PAGE_IMPORT(focus_window) void molvap_page_focus_window(int window);
 
 // A window's menu: each entry of the bar (`item` -1) and each item of its pop-up
 // (`item` 0, 1, ...), with its text and its "&" mnemonic; command id 0 is a pop-up's title.
@@ -61,7 +72,8 @@ MOLVAP_PAGE_IMPORT(menu_item)
 void molvap_page_menu_item(int window, int entry, int item, int commandId, const char* text,
                            int length);
 // How an item (command ids are unique in the program) is drawn from now on: `enable` is MF_ENABLED,
-// MF_GRAYED or MF_DISABLED.
+// MF_GRAYED or MF_DISABLED; `checked` is 1 or 0, or -1 for an item the program has never
+// checked or unchecked (a plain command rather than a choice).
 MOLVAP_PAGE_IMPORT(menu_item_state)
 void molvap_page_menu_item_state(int commandId, int enable, int checked);
 

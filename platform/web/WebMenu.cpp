@@ -31,10 +31,16 @@ WebMenu::WebMenu(Window& window, const MenuTemplate& menu) : window_(window) {
 }
 
 void WebMenu::Draw(int commandId, Item& item) {
-  if (item.drawnEnable == item.enable && item.drawnChecked == item.checked) return;
+  if (item.drawnEnable == item.enable && item.drawnChecked == item.checked &&
+      item.drawnCheckable == item.checkable) {
+    return;
+  }
   item.drawnEnable = item.enable;
   item.drawnChecked = item.checked;
-  molvap_page_menu_item_state(commandId, item.drawnEnable, item.drawnChecked ? 1 : 0);
+  item.drawnCheckable = item.checkable;
+  int checked = -1;  // a plain command
+  if (item.drawnCheckable) checked = item.drawnChecked ? 1 : 0;
+  molvap_page_menu_item_state(commandId, item.drawnEnable, checked);
 }
 
 int WebMenu::EnableMenuItem(int commandId, unsigned flags) {
@@ -51,6 +57,7 @@ int WebMenu::CheckMenuItem(int commandId, unsigned flags) {
   if (it == items_.end()) return -1;
   const int previous = it->second.checked ? MF_CHECKED : MF_UNCHECKED;
   it->second.checked = (flags & MF_CHECKED) != 0;
+  it->second.checkable = true;
   if (!it->second.onBar) Draw(commandId, it->second);
   return previous;
 }

@@ -31,8 +31,12 @@ class WebMenu final : public Menu {
     bool onBar = false;
     int enable = 0;
     bool checked = false;
+    // Once checked or unchecked by the program, an item is a choice, and screen readers
+    // say whether it is checked.
+    bool checkable = false;
     int drawnEnable = 0;
     bool drawnChecked = false;
+    bool drawnCheckable = false;
   };
   // The drawn state becomes the state; the page hears of it when it changed.
   void Draw(int commandId, Item& item);

@@ -95,8 +95,12 @@ void Window::SetIcon(IconName iconName) {
   MOLVAP_CHECK(FindIconXpm(iconName.Text()) != nullptr, iconName.Text());
 }
 
-// The page will give the scene's description as text; nothing reads it yet.
-void Window::SetAccessibleDescription(std::string_view) {}
+// Sent only on a change: the page reads a new description out.
+void Window::SetAccessibleDescription(std::string_view description) {
+  if (description == native_->description) return;
+  native_->description = description;
+  if (native_->IsCreated() && !native_->destroyed) native_->SendDescription();
+}
 
 void Window::SetCaptionOnlyStyle() {}
 
@@ -113,12 +117,14 @@ void Window::ShowWindow(int command) {
   }
   const bool shown = native_->visible;
   native_->visible = true;
-  native_->focused = true;
   if (parent_ && !shown) {
     native_->SendFrame();
     // What was drawn while hidden never reached the page: the window is painted whole.
     native_->Invalidate(true);
   }
+  // Showing activates the window. The main window is shown again at every change of the
+  // page's size, which must not take the focus from an owned window.
+  if (parent_ || !shown) SetFocus();
 }
 
 bool Window::IsVisible() const {
@@ -137,6 +143,7 @@ void Window::MoveWindow(int x, int y, int width, int height, bool repaint) {
 void Window::SetFocus() {
   for (NativeWindow* window : NativeWindow::All()) window->focused = false;
   native_->focused = true;
+  if (IsCreated() && native_->visible) molvap_page_focus_window(native_->pageId);
 }
 
 bool Window::HasFocus() const {
