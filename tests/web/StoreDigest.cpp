@@ -62,13 +62,19 @@ int main(int argc, char** argv) {
   const platform::Rect client = window.GetClientRect();
   const std::uint32_t startUp = Digest(window);
 
-  // Moles to 0.100 by the keyboard: Page Down 25 times on the moles bar, each key ending
-  // its scroll as the bar's key handling does.
-  for (int i = 0; i < 25; ++i) {
-    window.MolesBar->UserAction(platform::ScrollBar::Action::PageRight);
-    window.MolesBar->UserAction(platform::ScrollBar::Action::EndScroll);
-    application.ProcessPending();
-  }
+  // A key pressed `times` times on a bar, each press ending its scroll as the bar's key
+  // handling does.
+  const press = [&application](platform::ScrollBar& bar, platform::ScrollBar::Action action,
+                               int times) {
+    for (int i = 0; i < times; ++i) {
+      bar.UserAction(action);
+      bar.UserAction(platform::ScrollBar::Action::EndScroll);
+      application.ProcessPending();
+    }
+  };
+
+  // Moles to 0.100 by the keyboard: Page Down 25 times on the moles bar.
+  press(*window.MolesBar, platform::ScrollBar::Action::PageRight, 25);
   const std::uint32_t moles = Digest(window);
 
   // Volume and temperature chosen as the variables in the dialog, with OK.
@@ -83,11 +89,7 @@ int main(int argc, char** argv) {
   const std::uint32_t variables = Digest(window);
 
   // The temperature up by five arrow keys.
-  for (int i = 0; i < 5; ++i) {
-    window.TemperatureBar->UserAction(platform::ScrollBar::Action::LineRight);
-    window.TemperatureBar->UserAction(platform::ScrollBar::Action::EndScroll);
-    application.ProcessPending();
-  }
+  press(*window.TemperatureBar, platform::ScrollBar::Action::LineRight, 5);
   const std::uint32_t temperature = Digest(window);
 
   // Start, and 100 frames of the animation, each pass counted rather than timed.

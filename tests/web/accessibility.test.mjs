@@ -7,33 +7,25 @@
 // Chromium's protocol leaves a range widget's value text empty (a bare
 // <div role="slider" aria-valuetext="..."> reads the same), so a bar's words are read from
 // the attributes of the very node the tree gives for it.
-import { after, before, test } from 'node:test';
+import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { resolve } from 'node:path';
-import { openLab } from './browser.mjs';
+import { labForFile } from './browser.mjs';
+import { closeBox, load } from './lab-actions.mjs';
 
-const SITE = resolve(process.env.MOLVAP_SITE ?? 'build/web/site');
-
-let lab;
 let page;
+let problems;
+let shot;
 let cdp;
-
-before(async () => {
-  lab = await openLab(SITE);
-  ({ page } = lab);
+labForFile(async (lab) => {
+  ({ page, problems, shot } = lab);
   cdp = await page.context().newCDPSession(page);
-});
-
-after(async () => {
-  await lab?.close();
 });
 
 // Each test starts from a freshly loaded program; `query` loads it with ?seed=... instead.
 async function fresh(query = '') {
   const url = new URL(page.url());
   url.search = query;
-  await page.goto(url.href);
-  await page.waitForFunction(() => window.molvap?.ready === true);
+  await load(page, url.href);
 }
 
 async function tree() {
@@ -150,7 +142,7 @@ test('the menu bar: entries, pop-ups and items say the states the bar shows', as
     { role: 'menuitemcheckbox', name: 'Automatic', disabled: false, checked: 'false', expanded: undefined });
   assert.equal(nameOf(await focused()), 'Manual');
   assert.ok(await node('menu', 'Mode'));
-  await lab.shot('a11y-mode-menu');
+  await shot('a11y-mode-menu');
 
   // Escape closes the pop-up and leaves the bar active on Mode; five to the left is Molvap,
   // whose pop-up holds Exit, a plain command that is never checked.
@@ -242,7 +234,7 @@ test('a message box is an alert dialog named by its caption and described by its
   assert.equal(warning.description?.value, 'You may check two and only two variables.');
   const ok = await focused();
   assert.deepEqual([roleOf(ok), nameOf(ok)], ['button', 'OK']);
-  await lab.shot('a11y-warning');
+  await shot('a11y-warning');
   await page.keyboard.press('Enter');
   await page.waitForSelector('dialog.message-box', { state: 'detached' });
   // The dialog again, and Escape leaves it as it was: back on the moles bar.
@@ -268,7 +260,7 @@ test('the rate window by keyboard alone: opened, changed and returned from', asy
   await page.keyboard.press('ArrowRight');
   assert.equal((await bar('Animation speed')).now, 53);
   assert.equal(await page.textContent('.owned-window .static-text'), '53');
-  await lab.shot('a11y-rate-window');
+  await shot('a11y-rate-window');
 
   // Tab goes on to the window's own menu bar, whose entry Return has the focus.
   await page.keyboard.press('Tab');
@@ -307,7 +299,7 @@ test('Tab walks every bar and menu bar round, each with a visible focus', async 
   }
   // From the rate window's bar: its menu bar, then the lab's bars and menu bar, then back.
   assert.deepEqual(walked, ['Return', ...BARS, 'Molvap', 'Animation speed', 'Return']);
-  await lab.shot('a11y-focus-round');
+  await shot('a11y-focus-round');
   // The lab's menu bar entered by Tab takes arrows; Escape goes back where Tab came from.
   await page.keyboard.press('Shift+Tab');
   await page.keyboard.press('Shift+Tab');
@@ -362,19 +354,13 @@ test('the description follows the guided tour at each step, not at each tick', a
     new MutationObserver(() => window.molesWords.push(moles.getAttribute('aria-valuetext')))
       .observe(moles, { attributeFilter: ['aria-valuetext'] });
   });
-  // One box follows another at once: each is told apart by its caption.
-  const closeBox = async () => {
-    const box = await page.waitForSelector('dialog.message-box');
-    const caption = await box.getAttribute('aria-label');
-    await page.keyboard.press('Enter');
-    await page.waitForSelector(`dialog[aria-label="${caption}"]`, { state: 'detached' });
-    return caption;
-  };
+  // Each box closed by Enter, on the OK that has the focus.
+  const boxBy = async () => (await closeBox(page, { key: 'Enter' })).caption;
   await page.keyboard.press('Alt+m');
   await page.keyboard.press('Alt+m');
   await page.keyboard.press('a');
-  assert.equal(await closeBox(), 'Automatic');
-  assert.equal(await closeBox(), 'Step One');
+  assert.equal(await boxBy(), 'Automatic');
+  assert.equal(await boxBy(), 'Step One');
   await page.waitForFunction(() => !window.molvap.waiting());
   assert.match(await spokenBecomes(/Animation running/),
                /50 molecules in the vessel\. Animation running\. Guided tour, step 1 of 6\.$/);
@@ -387,7 +373,7 @@ test('the description follows the guided tour at each step, not at each tick', a
   assert.ok(readOut.every((words) => words.endsWith('Guided tour, step 1 of 6.')));
 
   await page.keyboard.press('Alt+n');
-  await closeBox();
+  assert.equal(await boxBy(), 'Step Two');
   await page.waitForFunction(() => !window.molvap.waiting());
   assert.match(await spokenBecomes(/step 2 of 6/), /Guided tour, step 2 of 6\.$/);
 });
@@ -402,5 +388,5 @@ test('the end of the program is read out as an alert', async () => {
 });
 
 test('nothing went wrong on the page', () => {
-  assert.deepEqual(lab.problems, []);
+  assert.deepEqual(problems, []);
 });

@@ -4,9 +4,23 @@ import { chromium } from 'playwright-core';
 import { createServer } from 'node:http';
 import { mkdtempSync, readFileSync, rmSync, existsSync } from 'node:fs';
 import { tmpdir } from 'node:os';
-import { extname, join, normalize } from 'node:path';
+import { dirname, extname, join, normalize, resolve } from 'node:path';
+import { after, before } from 'node:test';
+import { load } from './lab-actions.mjs';
 
 export const CHROMIUM = process.env.MOLVAP_CHROMIUM ?? '/usr/bin/chromium';
+// The site scripts/web.sh built.
+export const SITE = resolve(process.env.MOLVAP_SITE ?? 'build/web/site');
+// The same page as one file, made beside the site.
+export const OFFLINE = resolve(process.env.MOLVAP_OFFLINE ?? `${dirname(SITE)}/molvap.html`);
+
+// Where a screenshot called `name` is kept: in the folder MOLVAP_SHOTS names, or nowhere.
+export const shotFile = (name) => process.env.MOLVAP_SHOTS && join(process.env.MOLVAP_SHOTS, `${name}.png`);
+
+export async function keepShot(page, name) {
+  const file = shotFile(name);
+  if (file) await page.screenshot({ path: file });
+}
 
 const TYPES = {
   '.html': 'text/html', '.js': 'text/javascript', '.css': 'text/css',
@@ -56,7 +70,7 @@ export async function launch({ viewport = { width: 1024, height: 768 } } = {}) {
 // The lab as a test file sees it: the site served, chromium started, the page loaded and
 // the program ready. `problems` gathers the page's errors; `shot` keeps a screenshot when
 // MOLVAP_SHOTS names a folder.
-export async function openLab(site) {
+export async function openLab(site = SITE) {
   const server = await serve(site);
   const browser = await launch();
   const page = browser.context.pages()[0] ?? await browser.context.newPage();
@@ -65,18 +79,27 @@ export async function openLab(site) {
   page.on('console', (message) => {
     if (message.type() === 'error' && !message.text().includes('404')) problems.push(message.text());
   });
-  await page.goto(server.url);
-  await page.waitForFunction(() => window.molvap?.ready === true);
-  const shots = process.env.MOLVAP_SHOTS;
+  await load(page, server.url);
   return {
     page,
     problems,
-    shot: async (name) => {
-      if (shots) await page.screenshot({ path: `${shots}/${name}.png` });
-    },
+    shot: (name) => keepShot(page, name),
     close: async () => {
       await browser.close();
       server.close();
     },
   };
+}
+
+// One lab for all the tests of a file: opened before the first, handed to `onOpen` (which
+// may be async), closed after the last.
+export function labForFile(onOpen) {
+  let lab;
+  before(async () => {
+    lab = await openLab();
+    await onOpen(lab);
+  });
+  after(async () => {
+    await lab?.close();
+  });
 }

@@ -1,11 +1,17 @@
-// Debian's Firefox ESR, headless, with a fresh profile, driven through its own WebDriver
-// BiDi socket (playwright-core drives only its own Firefox builds): what a test file needs
-// to load the page, act on it as a user would and read what the browser shows.
+// Debian's Firefox ESR, headless, with a fresh profile that reaches for nothing on the
+// network, driven through its own WebDriver BiDi socket (playwright-core drives only its own
+// Firefox builds); and what a test reads from its screenshots. The driver answers the few
+// calls of a playwright Page that the shared lab actions make (lab-actions.mjs), so a
+// Firefox test acts on the lab with the very code the chromium tests use.
+import assert from 'node:assert/strict';
 import { spawn } from 'node:child_process';
 import { mkdtempSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
+import { after, before } from 'node:test';
 import { inflateSync } from 'node:zlib';
+import { SITE, serve, shotFile } from './browser.mjs';
+import { beakerWalls } from './lab-actions.mjs';
 
 export const FIREFOX = process.env.MOLVAP_FIREFOX ?? '/usr/bin/firefox-esr';
 
@@ -20,7 +26,21 @@ const PREFS = {
   'browser.startup.homepage_override.mstone': 'ignore',
 };
 
-function spawnFirefox(profile) {
+// The WebDriver code points of the named keys a test presses; a single character stands
+// for itself.
+const KEYS = {
+  Tab: '\uE004', Enter: '\uE007', Escape: '\uE00C', PageUp: '\uE00E', PageDown: '\uE00F',
+  End: '\uE010', Home: '\uE011', ArrowLeft: '\uE012', ArrowUp: '\uE013', ArrowRight: '\uE014',
+  ArrowDown: '\uE015',
+};
+
+function keyValue(key) {
+  const value = KEYS[key] ?? ([...key].length === 1 ? key : undefined);
+  if (value === undefined) throw new Error(`no WebDriver key for ${key}`);
+  return value;
+}
+
+function startFirefox(profile) {
   writeFileSync(join(profile, 'user.js'), Object.entries(PREFS)
     .map(([name, value]) => `user_pref(${JSON.stringify(name)}, ${JSON.stringify(value)});\n`).join(''));
   const firefox = spawn(FIREFOX, ['--headless', '--no-remote', '--profile', profile,
@@ -43,10 +63,18 @@ function spawnFirefox(profile) {
   return { firefox, address };
 }
 
-// Starts Firefox with one tab of 1024 x 768; resolves to the driver.
+// Starts Firefox and a session on its one tab, at 1024 x 768; resolves to the driver.
 export async function openFirefox() {
   const profile = mkdtempSync(join(tmpdir(), 'molvap-firefox-'));
-  const { firefox, address } = spawnFirefox(profile);
+  const { firefox, address } = startFirefox(profile);
+  const stop = async () => {
+    if (firefox.exitCode === null && firefox.signalCode === null) {
+      const ended = new Promise((resolvePromise) => firefox.on('exit', resolvePromise));
+      firefox.kill();
+      await ended;
+    }
+    rmSync(profile, { recursive: true, force: true });
+  };
   let socket;
   try {
     socket = new WebSocket(`${await address}/session`);
@@ -56,8 +84,7 @@ export async function openFirefox() {
     });
   } catch (error) {
     // A browser left running would keep the test process alive.
-    firefox.kill();
-    rmSync(profile, { recursive: true, force: true });
+    await stop();
     throw error;
   }
   let nextId = 1;
@@ -80,58 +107,101 @@ export async function openFirefox() {
   const context = contexts[0].context;
   await command('browsingContext.setViewport', { context, viewport: { width: 1024, height: 768 } });
 
-  // The value of a script's expression, awaited when it is a promise; plain JSON values.
-  const evaluate = async (expression) => {
+  // What `script` gives in the page, awaited when it is a promise: an expression, or a
+  // function called with `arg`, as a playwright Page takes them. Passed as JSON rather than
+  // as the protocol's own description of values.
+  const evaluate = async (script, arg) => {
+    const expression = typeof script === 'function' ? `(${script})(${JSON.stringify(arg)})` : script;
     const { result, exceptionDetails } = await command('script.evaluate', {
-      expression: `JSON.stringify(${expression})`, target: { context }, awaitPromise: true });
+      expression: `(async () => JSON.stringify(await (${expression})))()`,
+      target: { context }, awaitPromise: true });
     if (exceptionDetails) throw new Error(`${expression}: ${exceptionDetails.text}`);
     return result.value === undefined ? undefined : JSON.parse(result.value);
+  };
+
+  // Polls `script` every 50 ms until it gives something truthy, which it resolves to.
+  const waitForFunction = async (script, arg, { timeout = 30000 } = {}) => {
+    for (let waited = 0; waited < timeout; waited += 50) {
+      const value = await evaluate(script, arg);
+      if (value) return value;
+      await new Promise((wait) => setTimeout(wait, 50));
+    }
+    throw new Error(`not true after ${timeout} ms: ${script}`);
+  };
+
+  const keyboard = {
+    async press(key) {
+      const value = keyValue(key);
+      await command('input.performActions', { context, actions: [{
+        type: 'key', id: 'keyboard',
+        actions: [{ type: 'keyDown', value }, { type: 'keyUp', value }],
+      }] });
+    },
   };
 
   return {
     command,
     context,
     evaluate,
-    navigate: (url) => command('browsingContext.navigate', { context, url, wait: 'complete' }),
-    // Polls `expression` until it is true, every 50 ms for at most `seconds`.
-    async until(expression, seconds = 30) {
-      for (let waited = 0; waited < seconds * 1000; waited += 50) {
-        if (await evaluate(expression) === true) return true;
-        await new Promise((wait) => setTimeout(wait, 50));
-      }
-      throw new Error(`not true after ${seconds} s: ${expression}`);
-    },
-    // A press and release of the mouse's main button at the middle of `selector`'s element.
+    waitForFunction,
+    keyboard,
+    goto: (url) => command('browsingContext.navigate', { context, url, wait: 'complete' }),
+    reload: () => command('browsingContext.reload', { context, wait: 'complete' }),
+    // A press and release of the mouse's main button at the middle of `selector`'s element,
+    // once it is laid out.
     async click(selector) {
-      const box = await evaluate(`(() => {
-        const r = document.querySelector(${JSON.stringify(selector)})?.getBoundingClientRect();
-        return r && { x: Math.round(r.left + r.width / 2), y: Math.round(r.top + r.height / 2) };
-      })()`);
-      if (!box) throw new Error(`nothing to click: ${selector}`);
+      const middle = await waitForFunction((selector) => {
+        const box = document.querySelector(selector)?.getBoundingClientRect();
+        return box?.width > 0 && box.height > 0 &&
+          { x: Math.round(box.left + box.width / 2), y: Math.round(box.top + box.height / 2) };
+      }, selector);
       await command('input.performActions', { context, actions: [{
         type: 'pointer', id: 'mouse', parameters: { pointerType: 'mouse' },
-        actions: [{ type: 'pointerMove', x: box.x, y: box.y }, { type: 'pointerDown', button: 0 },
+        actions: [{ type: 'pointerMove', x: middle.x, y: middle.y }, { type: 'pointerDown', button: 0 },
                   { type: 'pointerUp', button: 0 }],
       }] });
     },
-    // The browser's own picture of the page as a PNG's bytes.
-    async screenshot() {
+    async focus(selector) {
+      const found = await evaluate((selector) => {
+        const element = document.querySelector(selector);
+        element?.focus();
+        return element !== null;
+      }, selector);
+      if (!found) throw new Error(`nothing to focus: ${selector}`);
+    },
+    // The browser's own picture of the page, decoded; kept as `name`.png when MOLVAP_SHOTS
+    // names a folder.
+    async screenshot(name) {
       const { data } = await command('browsingContext.captureScreenshot', { context });
-      return Buffer.from(data, 'base64');
+      const bytes = Buffer.from(data, 'base64');
+      const file = shotFile(name);
+      if (file) writeFileSync(file, bytes);
+      return decodePng(bytes);
     },
     async close() {
       if (socket.readyState === WebSocket.OPEN) {
         await command('session.end').catch(() => {});
         socket.close();
       }
-      if (firefox.exitCode === null) {
-        const ended = new Promise((resolvePromise) => firefox.on('exit', resolvePromise));
-        firefox.kill();
-        await ended;
-      }
-      rmSync(profile, { recursive: true, force: true });
+      await stop();
     },
   };
+}
+
+// Firefox and the served site for all the tests of a file: started before the first, handed
+// to `onOpen` as { firefox, server }, stopped after the last.
+export function firefoxForFile(onOpen) {
+  let server;
+  let firefox;
+  before(async () => {
+    server = await serve(SITE);
+    firefox = await openFirefox();
+    onOpen({ firefox, server });
+  });
+  after(async () => {
+    await firefox?.close();
+    server?.close();
+  });
 }
 
 // The red, green and blue bytes of an 8-bit RGB or RGBA PNG, with its size.
@@ -139,7 +209,7 @@ export function decodePng(bytes) {
   const width = bytes.readUInt32BE(16);
   const height = bytes.readUInt32BE(20);
   const [depth, type] = [bytes[24], bytes[25]];
-  if (depth !== 8 || (type !== 2 && type !== 6)) throw new Error(`not an 8-bit RGB(A) PNG: ${depth}/${type}`);
+  assert.ok(depth === 8 && (type === 2 || type === 6), `an 8-bit RGB(A) PNG, not ${depth}/${type}`);
   const channels = type === 6 ? 4 : 3;
   const chunks = [];
   for (let at = 8; at < bytes.length;) {
@@ -173,4 +243,21 @@ export function decodePng(bytes) {
     previous = line;
   }
   return { width, height, pixels };
+}
+
+// What of the scene a picture shows: the red of "Constant", and the columns that hold a
+// long black run in the lower half (the beaker's walls).
+export function sceneIn({ width, height, pixels }) {
+  let red = 0;
+  for (let i = 0; i < pixels.length; i += 3) {
+    if (pixels[i] === 255 && pixels[i + 1] === 0 && pixels[i + 2] === 0) ++red;
+  }
+  return { red, walls: beakerWalls({ width, height, data: pixels, channels: 3 }) };
+}
+
+// The lab as a user sees it at start-up: the red "Constant" markers and a beaker a hundred
+// pixels wide at least.
+export function assertSceneDrawn({ red, walls }) {
+  assert.ok(red > 40, `red "Constant" markers: ${red} pixels`);
+  assert.ok(walls.length >= 2 && walls.at(-1) - walls[0] > 100, `the beaker's walls: ${walls}`);
 }

@@ -3,32 +3,15 @@
 // the contents links move within a book; Escape and the close button give the lab back;
 // Exit closes every book; and a book's HTML is shown inert.
 // Run by scripts/web-test.sh over build/web/site.
-import { after, before, test } from 'node:test';
+import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { resolve } from 'node:path';
-import { openLab } from './browser.mjs';
+import { labForFile } from './browser.mjs';
+import { barTexts, choose } from './lab-actions.mjs';
 
-const SITE = resolve(process.env.MOLVAP_SITE ?? 'build/web/site');
-
-let lab;
 let page;
 let problems;
-
-before(async () => {
-  lab = await openLab(SITE);
-  ({ page, problems } = lab);
-});
-
-after(async () => {
-  await lab?.close();
-});
-
-const shot = (name) => lab.shot(name);
-
-async function choose(entry, item) {
-  await page.click(`#menubar .entry[aria-label="${entry}"]`);
-  if (item) await page.click(`#menubar [aria-label="${item}"]`);
-}
+let shot;
+labForFile((lab) => ({ page, problems, shot } = lab));
 
 // The books that show, as assistive technology names them, with where each stands: its
 // scroll position, whether it holds the focus, and which is on top.
@@ -64,8 +47,7 @@ const beakerPicture = () => page.evaluate(() => {
   return hash >>> 0;
 });
 
-const molesText = () => page.evaluate(() => document.querySelectorAll('#controls .static-text')[1]
-  .textContent);
+const molesText = async () => (await barTexts(page))[1];
 
 test('Help Index opens the program\'s book at its contents while the molecules go on', async () => {
   assert.deepEqual(await books(), [], 'no book before one is asked for');
@@ -77,7 +59,7 @@ test('Help Index opens the program\'s book at its contents while the molecules g
   await page.keyboard.press('Alt+s');
   const barWithFocus = await page.evaluate(() => document.activeElement.getAttribute('aria-label'));
 
-  await choose('Help', 'Help Index');
+  await choose(page, 'Help', 'Help Index');
   assert.deepEqual(await books(), [{ name: 'Molvap Help', role: 'dialog', scrollTop: 0,
                                      focused: true, raised: true }]);
   const dialog = page.getByRole('dialog', { name: 'Molvap Help' });
@@ -143,7 +125,7 @@ test('Escape gives the lab back, which answers the keyboard again', async () => 
 });
 
 test('Using Help opens the engine\'s book beside the program\'s, on top; the close button', async () => {
-  await choose('Help', 'Using Help');
+  await choose(page, 'Help', 'Using Help');
   assert.deepEqual((await books()).map(({ name, raised, focused }) => ({ name, raised, focused })), [
     { name: 'Molvap Help', raised: false, focused: false },
     { name: 'Using Help', raised: true, focused: true },
@@ -151,7 +133,7 @@ test('Using Help opens the engine\'s book beside the program\'s, on top; the clo
   assert.ok(await page.getByRole('heading', { name: 'Using Help', level: 1 }).isVisible());
   await shot('using-help');
   // Choosing Help Index again brings the program's book on top, without a second copy.
-  await choose('Help', 'Help Index');
+  await choose(page, 'Help', 'Help Index');
   assert.deepEqual((await books()).map(({ name, raised }) => ({ name, raised })), [
     { name: 'Molvap Help', raised: true },
     { name: 'Using Help', raised: false },
@@ -159,7 +141,7 @@ test('Using Help opens the engine\'s book beside the program\'s, on top; the clo
   await page.getByRole('button', { name: 'Close Molvap Help' }).click();
   assert.deepEqual((await books()).map(({ name }) => name), ['Using Help']);
   // The lab still answers its menu: Pause stops the molecules.
-  await choose('Pause');
+  await choose(page, 'Pause');
   const still = await beakerPicture();
   await page.waitForTimeout(300);
   assert.equal(await beakerPicture(), still, 'Pause reached the program');
@@ -223,7 +205,7 @@ test('a book is shown inert: no script, handler, style or navigation survives', 
 });
 
 test('Exit closes the books before the program ends', async () => {
-  await choose('Help', 'Help Index');
+  await choose(page, 'Help', 'Help Index');
   assert.equal((await books()).length, 2);
   // Each book taken off the lab by itself, as the program closes it, and not only with the
   // rest of the page when it says the program has ended.

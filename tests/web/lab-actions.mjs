@@ -1,5 +1,16 @@
-// What the tour and rate tests do to the page and read from it, as a user sees it: the
-// menu bar's items, the message boxes, the rate window.
+// What the tests do to the lab and read from it, as a user sees it: the menu bar's items,
+// the message boxes, the rate window. Each takes a playwright Page or the Firefox driver
+// (firefox.mjs), so both browsers are driven by the same steps; only page.evaluate,
+// waitForFunction, click, focus and keyboard.press are used.
+
+// Waits until the program on a freshly loaded page says it has started: the module
+// instantiates after the load event.
+export const started = (page) => page.waitForFunction(() => window.molvap?.ready === true);
+
+export async function load(page, url) {
+  await page.goto(url);
+  await started(page);
+}
 
 // A menu item's state by its name: enable 0 enabled, 1 grayed, 2 disabled; its check mark.
 export const menuState = (page, name) => page.evaluate((name) => {
@@ -15,19 +26,46 @@ export async function choose(page, entry, item) {
 }
 
 // Waits for the message box that must come now, closes it with OK and returns its caption
-// and text.
-export async function closeBox(page) {
-  await page.waitForSelector('dialog.message-box[open]');
+// and text. OK is clicked, or with `key` the box is closed by that key alone, which works
+// only while OK has the focus.
+export async function closeBox(page, { key } = {}) {
+  await page.waitForFunction(() => document.querySelector('dialog.message-box[open]') !== null);
   const box = await page.evaluate(() => {
     const dialog = document.querySelector('dialog.message-box[open]');
     return { caption: dialog.querySelector('.caption').textContent,
-             text: dialog.querySelector('p').textContent };
+             text: dialog.querySelector('p').textContent,
+             buttons: [...dialog.querySelectorAll('button')].map((button) => button.textContent) };
   });
-  await page.getByRole('button', { name: 'OK' }).click();
+  if (box.buttons.join() !== 'OK') throw new Error(`a box with ${box.buttons}, not OK alone`);
+  if (key) await page.keyboard.press(key);
+  else await page.click('dialog.message-box[open] button');
   // The next box may open at once; no two boxes in a row share a caption.
-  await page.waitForSelector(`dialog.message-box[aria-label="${box.caption}"]`, { state: 'detached' });
-  return box;
+  await page.waitForFunction((caption) =>
+    document.querySelector(`dialog.message-box[aria-label="${caption}"]`) === null, box.caption);
+  return { caption: box.caption, text: box.text };
 }
+
+// The columns of a picture of the lab that hold a long black run in the lower half: the
+// beaker's walls. `data` has `channels` bytes a pixel, red first. It uses nothing outside
+// itself, so that a page can run it on the canvas's own pixels.
+export function beakerWalls({ width, height, data, channels }) {
+  const walls = [];
+  for (let x = 0; x < width; ++x) {
+    let run = 0;
+    let longest = 0;
+    for (let y = Math.floor(height / 2); y < height; ++y) {
+      const i = (y * width + x) * channels;
+      run = data[i] === 0 && data[i + 1] === 0 && data[i + 2] === 0 ? run + 1 : 0;
+      longest = Math.max(longest, run);
+    }
+    if (longest >= 150) walls.push(x);
+  }
+  return walls;
+}
+
+// The texts under the bars: volume, moles, temperature, pressure.
+export const barTexts = (page) => page.evaluate(() =>
+  [...document.querySelectorAll('#controls .static-text')].map((text) => text.textContent));
 
 // The rate window's speed number, its bar's position, how many dark pixels its canvas
 // holds and its menu, or null while it is hidden.
@@ -45,6 +83,37 @@ export const rateWindow = (page) => page.evaluate(() => {
     menu: [...frame.querySelectorAll('.menubar .entry')].map((e) => e.getAttribute('aria-label')),
   };
 });
+
+// Chooses the speed number 5 in the rate window from a first visit, returns, reloads the
+// page and opens the window again: the speed numbers shown on the way (null while the
+// window is hidden) and the stored text after Return. Nothing is left stored.
+export async function rateAcrossReload(page) {
+  const speed = async () => (await rateWindow(page))?.speed ?? null;
+  await page.evaluate(() => localStorage.removeItem('molvap.dat'));
+  await choose(page, 'Change Rate');
+  const first = await speed();
+  await pressOnRate(page, ...RATE_FIVE);
+  const chosen = await speed();
+  await chooseReturn(page);
+  const returned = await speed();
+  const stored = await page.evaluate(() => localStorage.getItem('molvap.dat'));
+  await page.reload();
+  await started(page);
+  await choose(page, 'Change Rate');
+  const reloaded = await speed();
+  await chooseReturn(page);
+  await page.evaluate(() => localStorage.removeItem('molvap.dat'));
+  return { first, chosen, returned, stored, reloaded };
+}
+
+// Gives the rate window's bar the focus and presses `keys` on it.
+export async function pressOnRate(page, ...keys) {
+  await page.focus('.owned-window .scroll-bar');
+  for (const key of keys) await page.keyboard.press(key);
+}
+
+// Home and four steps right: the speed number 5, saved as 96.
+export const RATE_FIVE = ['Home', ...Array(4).fill('ArrowRight')];
 
 export const chooseReturn = (page) =>
   page.click('.owned-window .menubar .entry[aria-label="Return"]');

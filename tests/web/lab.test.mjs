@@ -2,27 +2,15 @@
 // the scene, the bars and the menu bar answer the keyboard and the mouse, Start moves the
 // molecules and Pause stops them, the variables dialog and its warning are page dialogs.
 // Run by scripts/web-test.sh over build/web/site.
-import { after, before, test } from 'node:test';
+import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { resolve } from 'node:path';
-import { openLab } from './browser.mjs';
+import { labForFile } from './browser.mjs';
+import { beakerWalls, choose, closeBox, menuState } from './lab-actions.mjs';
 
-const SITE = resolve(process.env.MOLVAP_SITE ?? 'build/web/site');
-
-let lab;
 let page;
 let problems;
-
-before(async () => {
-  lab = await openLab(SITE);
-  ({ page, problems } = lab);
-});
-
-after(async () => {
-  await lab?.close();
-});
-
-const shot = (name) => lab.shot(name);
+let shot;
+labForFile((lab) => ({ page, problems, shot } = lab));
 
 // Counts the canvas pixels of one colour in a rectangle of canvas pixels.
 function countColour(box, [r, g, b]) {
@@ -51,27 +39,17 @@ function picture(box) {
 // The beaker: the two long black walls in the lower half of the canvas, and what lies
 // between them.
 async function beaker() {
-  return page.evaluate(() => {
+  const { height, walls } = await page.evaluate(`(() => {
     const canvas = document.getElementById('scene');
     const { width, height } = canvas;
     const { data } = canvas.getContext('2d').getImageData(0, 0, width, height);
-    const walls = [];
-    for (let x = 0; x < width; ++x) {
-      let run = 0;
-      let longest = 0;
-      for (let y = Math.floor(height / 2); y < height; ++y) {
-        const i = (y * width + x) * 4;
-        run = data[i] === 0 && data[i + 1] === 0 && data[i + 2] === 0 ? run + 1 : 0;
-        longest = Math.max(longest, run);
-      }
-      if (longest >= 150) walls.push(x);
-    }
-    if (walls.length < 2) return { walls };
-    const left = walls[0];
-    const right = walls[walls.length - 1];
-    return { walls, box: { x: left + 2, y: Math.floor(height / 2), width: right - left - 3,
-                           height: height - Math.floor(height / 2) - 2 } };
-  });
+    return { height, walls: (${beakerWalls})({ width, height, data, channels: 4 }) };
+  })()`);
+  if (walls.length < 2) return { walls };
+  const left = walls[0];
+  const right = walls[walls.length - 1];
+  return { walls, box: { x: left + 2, y: Math.floor(height / 2), width: right - left - 3,
+                         height: height - Math.floor(height / 2) - 2 } };
 }
 
 // The bars in the order the program made them (volume, moles, temperature, pressure), with
@@ -97,12 +75,6 @@ async function bars() {
   });
 }
 
-const menuState = (commandName) => page.evaluate((name) => {
-  const item = [...document.querySelectorAll('#menubar [data-command]')]
-    .find((element) => element.getAttribute('aria-label') === name);
-  return item && { enable: Number(item.dataset.enable ?? 0), checked: item.classList.contains('checked') };
-}, commandName);
-
 const RED = [255, 0, 0];
 
 test('the page loads and draws the scene', async () => {
@@ -118,8 +90,8 @@ test('the page loads and draws the scene', async () => {
   assert.ok(found.box.width > 100, 'a beaker a hundred pixels wide at least');
   assert.deepEqual(rows.map((row) => row.text), [' 0.50', '0.000', '298 K', ' 0.000 atm']);
   // The bar items' states as drawn at start-up.
-  assert.deepEqual(await menuState('Pause'), { enable: 1, checked: false });
-  assert.deepEqual(await menuState('Start'), { enable: 0, checked: false });
+  assert.deepEqual(await menuState(page, 'Pause'), { enable: 1, checked: false });
+  assert.deepEqual(await menuState(page, 'Start'), { enable: 0, checked: false });
   await shot('start-up');
 });
 
@@ -144,8 +116,8 @@ test('moles to 0.100 by the keyboard', async () => {
 test('Start moves the molecules and Pause stops them', async () => {
   const { box } = await beaker();
   await page.keyboard.press('Alt+s');
-  assert.deepEqual(await menuState('Start'), { enable: 1, checked: false });
-  assert.deepEqual(await menuState('Pause'), { enable: 0, checked: false });
+  assert.deepEqual(await menuState(page, 'Start'), { enable: 1, checked: false });
+  assert.deepEqual(await menuState(page, 'Pause'), { enable: 0, checked: false });
   const first = await picture(box);
   await page.waitForTimeout(500);
   const second = await picture(box);
@@ -153,7 +125,7 @@ test('Start moves the molecules and Pause stops them', async () => {
   await shot('running');
 
   await page.keyboard.press('Alt+p');
-  assert.deepEqual(await menuState('Start'), { enable: 0, checked: false });
+  assert.deepEqual(await menuState(page, 'Start'), { enable: 0, checked: false });
   await page.waitForTimeout(100);
   const paused = await picture(box);
   await page.waitForTimeout(500);
@@ -161,10 +133,10 @@ test('Start moves the molecules and Pause stops them', async () => {
 });
 
 test('the menus open with the mouse and the keyboard and show their states', async () => {
-  await page.click('#menubar .entry[aria-label="Mode"]');
+  await choose(page, 'Mode');
   assert.equal(await page.isVisible('#menubar [aria-label="Manual"]'), true);
   // Manual: checked, disabled but drawn normally.
-  assert.deepEqual(await menuState('Manual'), { enable: 2, checked: true });
+  assert.deepEqual(await menuState(page, 'Manual'), { enable: 2, checked: true });
   assert.equal(await page.getAttribute('#menubar [aria-label="Manual"]', 'class'), 'item checked');
   await shot('mode-menu');
   await page.keyboard.press('Escape');
@@ -252,7 +224,7 @@ test('Alt+C: the variables dialog, and the warning when not exactly two are tick
   await shot('variables-dialog');
   // The page beneath takes no keys meanwhile.
   await page.keyboard.press('Alt+s');
-  assert.deepEqual(await menuState('Pause'), { enable: 1, checked: false });
+  assert.deepEqual(await menuState(page, 'Pause'), { enable: 1, checked: false });
 
   await page.getByText('Volume', { exact: true }).click();
   await page.getByText('Temperature', { exact: true }).click();
@@ -271,11 +243,9 @@ test('Alt+C: the variables dialog, and the warning when not exactly two are tick
   await page.keyboard.press('Enter');
   await page.waitForSelector('dialog.message-box[open]');
   assert.equal(await dialogOpen(), false, 'the dialog is closed under the warning');
-  assert.equal(await page.textContent('dialog.message-box .caption'), 'Warning');
-  assert.equal(await page.textContent('dialog.message-box p'),
-    'You may check two and only two variables.');
   await shot('variables-warning');
-  await page.getByRole('button', { name: 'OK' }).click();
+  assert.deepEqual(await closeBox(page),
+    { caption: 'Warning', text: 'You may check two and only two variables.' });
   await page.waitForSelector('dialog.template[open]');
   assert.deepEqual(await ticked(), [true, false, true, false], 'the dialog comes back');
   await page.keyboard.press('Escape');
@@ -284,7 +254,7 @@ test('Alt+C: the variables dialog, and the warning when not exactly two are tick
 
   // The lab answers again once the dialog has gone.
   await page.keyboard.press('Alt+s');
-  assert.deepEqual(await menuState('Pause'), { enable: 0, checked: false });
+  assert.deepEqual(await menuState(page, 'Pause'), { enable: 0, checked: false });
   await page.keyboard.press('Alt+p');
 });
 
@@ -351,9 +321,8 @@ test('an unreadable setting: the error box with 106, then a page that says so', 
   await page.evaluate(() => localStorage.setItem('molvap.dat', 'not a rate'));
   await page.reload();
   await page.waitForSelector('dialog.message-box[open]');
-  assert.equal(await page.textContent('dialog.message-box p'), 'Molvap cannot go on: error 106.');
   await shot('unreadable-setting');
-  await page.getByRole('button', { name: 'OK' }).click();
+  assert.deepEqual(await closeBox(page), { caption: 'Molvap', text: 'Molvap cannot go on: error 106.' });
   await page.waitForFunction(() => document.querySelector('dialog') === null);
   assert.match(await page.textContent('body'),
     /Molvap has stopped with error 106\. Reload the page to start it again\./);

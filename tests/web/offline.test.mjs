@@ -5,13 +5,10 @@
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { existsSync } from 'node:fs';
-import { dirname, resolve } from 'node:path';
 import { pathToFileURL } from 'node:url';
-import { launch, serve } from './browser.mjs';
+import { OFFLINE, SITE, keepShot, launch, serve } from './browser.mjs';
+import { choose, load, rateAcrossReload } from './lab-actions.mjs';
 
-const SITE = resolve(process.env.MOLVAP_SITE ?? 'build/web/site');
-const OFFLINE = resolve(process.env.MOLVAP_OFFLINE ?? `${dirname(SITE)}/molvap.html`);
-const SHOTS = process.env.MOLVAP_SHOTS;
 // The seeded start (main.js): the same actions give the same pixels.
 const SEED = 7;
 
@@ -39,10 +36,7 @@ after(async () => {
   server?.close();
 });
 
-async function open(url) {
-  await page.goto(url);
-  await page.waitForFunction(() => window.molvap?.ready === true);
-}
+const open = (url) => load(page, url);
 
 // What the program drew and what the canvas shows, each hashed.
 const firstFrame = () => page.evaluate(() => {
@@ -62,7 +56,7 @@ test('opened from file://, the file draws the served site\'s first frame and ask
   requests.length = 0;
   await open(fileUrl(`?seed=${SEED}`));
   const offline = await firstFrame();
-  if (SHOTS) await page.screenshot({ path: `${SHOTS}/offline-start-up.png` });
+  await keepShot(page, 'offline-start-up');
   assert.equal(served.width, 1024);
   assert.deepEqual(served.texts, [' 0.50', '0.000', '298 K', ' 0.000 atm']);
   assert.deepEqual(offline, served);
@@ -79,42 +73,21 @@ test('opened from file://, the file draws the served site\'s first frame and ask
 });
 
 test('the file opens the help book and closes it with Escape', async () => {
-  await page.click('#menubar .entry[aria-label="Help"]');
-  await page.click('#menubar [aria-label="Help Index"]');
+  await choose(page, 'Help', 'Help Index');
   const book = page.getByRole('dialog', { name: 'Molvap Help' });
   await book.waitFor();
   await page.getByRole('link', { name: 'Keyboard', exact: true }).click();
   assert.ok(await page.evaluate(() => document.querySelector('.help-book .book').scrollTop) > 0);
   assert.equal(page.url(), fileUrl(`?seed=${SEED}`), 'the link moved within the book only');
-  if (SHOTS) await page.screenshot({ path: `${SHOTS}/offline-help.png` });
+  await keepShot(page, 'offline-help');
   await page.keyboard.press('Escape');
   assert.equal(await book.count(), 0);
 });
 
-// The rate window's speed text, while it shows.
-const rateShown = () => page.evaluate(() => {
-  const frame = document.querySelector('.owned-window[aria-label="Change Rate"]');
-  return frame && !frame.hidden ? frame.querySelector('.static-text')?.textContent : null;
-});
-
 test('a rate chosen in the file is kept in local storage across a reload', async () => {
   await open(fileUrl());
-  await page.evaluate(() => localStorage.removeItem('molvap.dat'));
-  await page.click('#menubar .entry[aria-label="Change Rate"]');
-  assert.equal(await rateShown(), '51', 'the first rate, 50');
-  await page.focus('.owned-window .scroll-bar');
-  await page.keyboard.press('Home');
-  for (let i = 0; i < 4; ++i) await page.keyboard.press('ArrowRight');
-  assert.equal(await rateShown(), '5');
-  await page.click('.owned-window .menubar .entry[aria-label="Return"]');
-  assert.notEqual(await page.evaluate(() => localStorage.getItem('molvap.dat')), null, 'saved');
-
-  await page.reload();
-  await page.waitForFunction(() => window.molvap?.ready === true);
-  await page.click('#menubar .entry[aria-label="Change Rate"]');
-  assert.equal(await rateShown(), '5', 'the saved rate after a reload');
-  await page.click('.owned-window .menubar .entry[aria-label="Return"]');
-  await page.evaluate(() => localStorage.removeItem('molvap.dat'));
+  // The first rate, 50, shows as 51; Return hides the window and saves 5 as 96.
+  assert.deepEqual(await rateAcrossReload(page), { first: '51', chosen: '5', returned: null, stored: '96\r\n', reloaded: '5' });
 });
 
 test('nothing went wrong on the pages', () => {

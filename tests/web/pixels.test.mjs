@@ -5,10 +5,9 @@
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
-import { resolve } from 'node:path';
-import { launch, serve } from './browser.mjs';
+import { SITE, launch, serve } from './browser.mjs';
+import { load } from './lab-actions.mjs';
 
-const SITE = resolve(process.env.MOLVAP_SITE ?? 'build/web/site');
 const DESKTOP = process.env.MOLVAP_STORE_DIGEST ?? 'build/web-host/molvap_store_digest';
 const SEED = 7;
 const MENU_BAR_HEIGHT = 19;  // web/molvap.css
@@ -26,8 +25,7 @@ before(async () => {
   browser = await launch({ viewport: { width: desktop.width,
                                        height: desktop.height + MENU_BAR_HEIGHT } });
   page = browser.context.pages()[0] ?? await browser.context.newPage();
-  await page.goto(`${server.url}?seed=${SEED}`);
-  await page.waitForFunction(() => window.molvap?.ready === true);
+  await load(page, `${server.url}?seed=${SEED}`);
 });
 
 after(async () => {

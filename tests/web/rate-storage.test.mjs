@@ -5,11 +5,9 @@
 // it was. Run by scripts/web-test.sh over build/web/site.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { resolve } from 'node:path';
 import { openLab } from './browser.mjs';
-import { choose, chooseReturn, closeBox, rateWindow } from './lab-actions.mjs';
+import { choose, chooseReturn, closeBox, pressOnRate, rateWindow, started } from './lab-actions.mjs';
 
-const SITE = resolve(process.env.MOLVAP_SITE ?? 'build/web/site');
 const KEY = 'molvap.dat';
 // Saved by an earlier visit: rate 7, speed number 94.
 const SAVED = '7\r\n';
@@ -41,19 +39,18 @@ const CASES = [
 
 for (const { cause, script, number, speedAtStart } of CASES) {
   test(`${cause}: Return ends with error ${number}, the stored rate stays`, async () => {
-    const lab = await openLab(SITE);
+    const lab = await openLab();
     const { page, problems } = lab;
     try {
       await page.evaluate(([key, text]) => localStorage.setItem(key, text), [KEY, SAVED]);
       await page.context().addInitScript(script);
       await page.reload();
-      await page.waitForFunction(() => window.molvap?.ready === true);
+      await started(page);
       assert.equal(await page.$('dialog'), null, 'no box at start-up');
 
       await choose(page, 'Change Rate');
       assert.equal((await rateWindow(page)).speed, speedAtStart);
-      await page.focus('.owned-window .scroll-bar');
-      await page.keyboard.press('End');
+      await pressOnRate(page, 'End');
       assert.equal((await rateWindow(page)).speed, '100');
       await chooseReturn(page);
       await page.waitForSelector('dialog.message-box[open]');

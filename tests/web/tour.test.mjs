@@ -3,35 +3,20 @@
 // input back until it is done, and traces the state graph, which stays after the step; the
 // whole tour to its completion box and the reset back to manual mode; the rate chosen in
 // its window is kept across a reload. Run by scripts/web-test.sh over build/web/site.
-import { after, before, test } from 'node:test';
+import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { resolve } from 'node:path';
-import { openLab } from './browser.mjs';
-import { choose, chooseReturn, closeBox, menuState, rateWindow } from './lab-actions.mjs';
+import { keepShot, labForFile } from './browser.mjs';
+import { RATE_FIVE, choose, chooseReturn, closeBox, load, menuState, pressOnRate, rateWindow, started }
+  from './lab-actions.mjs';
 import { plotArea, traceErrors, tourEnds, tourTraces } from './tour-trace.mjs';
 
-const SITE = resolve(process.env.MOLVAP_SITE ?? 'build/web/site');
 // The seeded page's clock stands still between waits, so a step takes no real time.
 const SEED = 7;
 
-let lab;
 let page;
 let problems;
-
-before(async () => {
-  lab = await openLab(SITE);
-  ({ page, problems } = lab);
-});
-
-after(async () => {
-  await lab?.close();
-});
-
-const shot = (name) => lab.shot(name);
-// The same for the seeded pages the later tests open beside the lab's.
-const shotOf = async (on, name) => {
-  if (process.env.MOLVAP_SHOTS) await on.screenshot({ path: `${process.env.MOLVAP_SHOTS}/${name}.png` });
-};
+let shot;
+labForFile((lab) => ({ page, problems, shot } = lab));
 
 // Hashes of the whole canvas and of the graph square (x 0..200, the bottom 200 rows),
 // with whether the program was waiting when they were read. The read is a call into the
@@ -108,6 +93,17 @@ const markers = (on) => on.evaluate(() => {
   });
 });
 
+// A page of its own beside the lab's, loaded with the seed, for `use`; closed after it.
+async function onSeededPage(use) {
+  const seeded = await page.context().newPage();
+  try {
+    await load(seeded, `${new URL(page.url()).origin}/?seed=${SEED}`);
+    await use(seeded);
+  } finally {
+    await seeded.close();
+  }
+}
+
 const VAR = 'variable';
 const CON = 'constant';
 const START = { positions: [0, 0, 98, 0], texts: [' 0.50', '0.000', '298 K', ' 0.000 atm'] };
@@ -162,10 +158,7 @@ test('input during a tick waits until the step is done', async () => {
 });
 
 test('the whole tour, seeded: each step\'s trace, values and markers, then the completion box', async () => {
-  const seeded = await page.context().newPage();
-  try {
-    await seeded.goto(`${new URL(page.url()).origin}/?seed=${SEED}`);
-    await seeded.waitForFunction(() => window.molvap?.ready === true);
+  await onSeededPage(async (seeded) => {
     const ends = tourEnds();
     const STEPS = [
       { caption: 'Step One', markers: [CON, VAR, CON, VAR],
@@ -199,7 +192,7 @@ test('the whole tour, seeded: each step\'s trace, values and markers, then the c
       // The texts agree with the gas law worked out on its own.
       assert.equal(expected.texts[3].trim(), `${ends[step].pressure.toFixed(3)} atm`, name);
     }
-    await shotOf(seeded, 'tour-step-six');
+    await keepShot(seeded, 'tour-step-six');
 
     await choose(seeded, 'Next');
     const box = await closeBox(seeded);
@@ -224,16 +217,11 @@ test('the whole tour, seeded: each step\'s trace, values and markers, then the c
     const manual = await quantities(seeded);
     assert.deepEqual([manual.positions[1], manual.texts[1], manual.texts[3]],
                      [100, '0.200', ' 9.786 atm']);
-  } finally {
-    await seeded.close();
-  }
+  });
 });
 
 test('Manual after step three resets everything; Automatic starts again at step one', async () => {
-  const seeded = await page.context().newPage();
-  try {
-    await seeded.goto(`${new URL(page.url()).origin}/?seed=${SEED}`);
-    await seeded.waitForFunction(() => window.molvap?.ready === true);
+  await onSeededPage(async (seeded) => {
     await choose(seeded, 'Mode', 'Automatic');
     for (const caption of ['Automatic', 'Step One']) assert.equal((await closeBox(seeded)).caption, caption);
     for (const caption of ['Step Two', 'Step Three']) {
@@ -261,9 +249,7 @@ test('Manual after step three resets everything; Automatic starts again at step 
     await seeded.waitForFunction(() => !window.molvap.waiting());
     const again = await traceAgainst(seeded, 0);
     assert.deepEqual({ stray: again.stray, missing: again.missing }, { stray: [], missing: [] });
-  } finally {
-    await seeded.close();
-  }
+  });
 });
 
 test('Change Rate: its window, its bar and Return, kept across a reload', async () => {
@@ -273,9 +259,7 @@ test('Change Rate: its window, its bar and Return, kept across a reload', async 
   assert.deepEqual({ ...first, dark: undefined },
     { speed: '51', position: 51, dark: undefined, menu: ['Return'] }, 'the first rate, 50');
   assert.ok(first.dark > 50, `"slowest", "fastest" and "Rate: " drawn: ${first.dark} dark pixels`);
-  await page.focus('.owned-window .scroll-bar');
-  await page.keyboard.press('Home');
-  for (let i = 0; i < 4; ++i) await page.keyboard.press('ArrowRight');
+  await pressOnRate(page, ...RATE_FIVE);
   assert.deepEqual({ ...(await rateWindow(page)), dark: undefined },
     { speed: '5', position: 5, dark: undefined, menu: ['Return'] });
   await shot('change-rate');
@@ -286,7 +270,7 @@ test('Change Rate: its window, its bar and Return, kept across a reload', async 
   assert.equal(await page.evaluate(() => localStorage.getItem('molvap.dat')), '96\r\n', 'saved');
 
   await page.reload();
-  await page.waitForFunction(() => window.molvap?.ready === true);
+  await started(page);
   await choose(page, 'Change Rate');
   const kept = await rateWindow(page);
   assert.equal(kept.speed, '5', 'the saved rate after a reload');
