@@ -64,8 +64,8 @@ int main(int argc, char** argv) {
 
   // A key pressed `times` times on a bar, each press ending its scroll as the bar's key
   // handling does.
-  const press = [&application](platform::ScrollBar& bar, platform::ScrollBar::Action action,
-                               int times) {
+  const auto press = [&application](platform::ScrollBar& bar, platform::ScrollBar::Action action,
+                                    int times) {
     for (int i = 0; i < times; ++i) {
       bar.UserAction(action);
       bar.UserAction(platform::ScrollBar::Action::EndScroll);

@@ -355,12 +355,12 @@ test('the description follows the guided tour at each step, not at each tick', a
       .observe(moles, { attributeFilter: ['aria-valuetext'] });
   });
   // Each box closed by Enter, on the OK that has the focus.
-  const boxBy = async () => (await closeBox(page, { key: 'Enter' })).caption;
+  const closeByEnter = async () => (await closeBox(page, { key: 'Enter' })).caption;
   await page.keyboard.press('Alt+m');
   await page.keyboard.press('Alt+m');
   await page.keyboard.press('a');
-  assert.equal(await boxBy(), 'Automatic');
-  assert.equal(await boxBy(), 'Step One');
+  assert.equal(await closeByEnter(), 'Automatic');
+  assert.equal(await closeByEnter(), 'Step One');
   await page.waitForFunction(() => !window.molvap.waiting());
   assert.match(await spokenBecomes(/Animation running/),
                /50 molecules in the vessel\. Animation running\. Guided tour, step 1 of 6\.$/);
@@ -373,7 +373,7 @@ test('the description follows the guided tour at each step, not at each tick', a
   assert.ok(readOut.every((words) => words.endsWith('Guided tour, step 1 of 6.')));
 
   await page.keyboard.press('Alt+n');
-  assert.equal(await boxBy(), 'Step Two');
+  assert.equal(await closeByEnter(), 'Step Two');
   await page.waitForFunction(() => !window.molvap.waiting());
   assert.match(await spokenBecomes(/step 2 of 6/), /Guided tour, step 2 of 6\.$/);
 });

@@ -205,7 +205,7 @@ export function firefoxForFile(onOpen) {
 }
 
 // The red, green and blue bytes of an 8-bit RGB or RGBA PNG, with its size.
-export function decodePng(bytes) {
+function decodePng(bytes) {
   const width = bytes.readUInt32BE(16);
   const height = bytes.readUInt32BE(20);
   const [depth, type] = [bytes[24], bytes[25]];
