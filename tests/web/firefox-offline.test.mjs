@@ -41,5 +41,6 @@ test('Firefox ESR opens the file from the disk and draws the served site\'s firs
 test('a rate chosen in the file is kept across a reload in Firefox', async () => {
   await open(FILE);
   // The first rate, 50, shows as 51; Return hides the window and saves 5 as 96.
-  assert.deepEqual(await rateAcrossReload(firefox), { first: '51', chosen: '5', returned: null, stored: '96\r\n', reloaded: '5' });
+  assert.deepEqual(await rateAcrossReload(firefox),
+                   { first: '51', chosen: '5', returned: null, stored: '96\r\n', reloaded: '5' });
 });

@@ -1,7 +1,8 @@
-// What the tests do to the lab and read from it, as a user sees it: the menu bar's items,
-// the message boxes, the rate window. Each takes a playwright Page or the Firefox driver
-// (firefox.mjs), so both browsers are driven by the same steps; only page.evaluate,
-// waitForFunction, click, focus and keyboard.press are used.
+// What the tests do to the lab and read from it, as a user sees it: loading it, the menu
+// bar's items, the message boxes, the bars' texts, the beaker, the rate window. Each takes a
+// playwright Page or the Firefox driver (firefox.mjs), so both browsers are driven by the
+// same steps; only page.goto, reload, evaluate, waitForFunction, click, focus and
+// keyboard.press are used.
 
 // Waits until the program on a freshly loaded page says it has started: the module
 // instantiates after the load event.

@@ -87,7 +87,8 @@ test('the file opens the help book and closes it with Escape', async () => {
 test('a rate chosen in the file is kept in local storage across a reload', async () => {
   await open(fileUrl());
   // The first rate, 50, shows as 51; Return hides the window and saves 5 as 96.
-  assert.deepEqual(await rateAcrossReload(page), { first: '51', chosen: '5', returned: null, stored: '96\r\n', reloaded: '5' });
+  assert.deepEqual(await rateAcrossReload(page),
+                   { first: '51', chosen: '5', returned: null, stored: '96\r\n', reloaded: '5' });
 });
 
 test('nothing went wrong on the pages', () => {
