@@ -52,6 +52,9 @@ export class MenuBar {
     this.current = -1;      // the highlighted entry, -1 while the bar is not active
     this.open = false;      // whether the current entry's pop-up is open
     this.item = -1;         // the highlighted item of the open pop-up
+    // Once a pop-up has opened, the arrows open each entry they reach, passing over the
+    // bar's own commands, until Escape or the bar closes.
+    this.dropping = false;
     this.altAlone = false;  // Alt went down with no other key yet
     this.returnFocus = null;  // what had the focus before the bar became active
     element.setAttribute('role', 'menubar');
@@ -119,7 +122,7 @@ export class MenuBar {
       });
       element.addEventListener('pointerenter', () => {
         const index = this.entries.indexOf(entry);
-        if (this.open && this.current !== index) this.openEntry(index, -1);
+        if (this.dropping && this.current !== index) this.openEntry(index, -1);
       });
       this.entries[entryIndex] = entry;
       this.element.append(element);
@@ -180,6 +183,7 @@ export class MenuBar {
   openEntry(index, itemIndex) {
     this.closePopup();
     this.highlight(index);
+    this.dropping = true;
     const entry = this.entries[index];
     if (!entry.popup) return;
     this.open = true;
@@ -206,6 +210,7 @@ export class MenuBar {
     }
     this.open = false;
     this.item = -1;
+    this.dropping = false;
   }
 
   // With `restore`, the focus goes back to where it was before the bar became active; a
@@ -266,7 +271,7 @@ export class MenuBar {
       case 'ArrowLeft':
       case 'ArrowRight': {
         const next = (this.current + (event.key === 'ArrowLeft' ? count - 1 : 1)) % count;
-        if (this.open) this.openEntry(next, 0);
+        if (this.dropping) this.openEntry(next, 0);
         else this.highlight(next);
         return true;
       }

@@ -155,6 +155,15 @@ test('the menu bar: entries, pop-ups and items say the states the bar shows', as
   assert.equal(item(items, 'Molvap').expanded, true);
   assert.deepEqual(item(items, 'Exit'),
     { role: 'menuitem', name: 'Exit', disabled: false, checked: undefined, expanded: undefined });
+  // With a pop-up open the arrows open each entry they reach: over the four commands of the
+  // bar itself, Mode opens at its first item.
+  for (let i = 0; i < 4; ++i) await page.keyboard.press('ArrowRight');
+  assert.equal(nameOf(await focused()), 'Change Rate');
+  await page.keyboard.press('ArrowRight');
+  assert.equal(nameOf(await focused()), 'Manual');
+  items = await menuItems();
+  assert.equal(item(items, 'Mode').expanded, true);
+  assert.equal(item(items, 'Molvap').expanded, false);
   await page.keyboard.press('Escape');
   await page.keyboard.press('Escape');
   items = await menuItems();
