@@ -3,6 +3,7 @@
 #include <QPaintDevice>
 #include <QPainter>
 #include <QWidget>
+#include <cmath>
 
 namespace platform {
 
@@ -73,6 +74,83 @@ void ScrollBarTrack::Rebuild(const QStyleOptionSlider& option, const QWidget* wi
   // lies beneath differently from the style's paint.
   if (!EveryPixelOpaque(image)) return;
   track_ = image.convertToFormat(QImage::Format_RGB32);
+  KeepThumb(option, widget);
+}
+
+void ScrollBarTrack::KeepThumb(const QStyleOptionSlider& option, const QWidget* widget) {
+  thumb_ = QImage();
+  const bool horizontal = option.orientation == Qt::Horizontal;
+  const qreal ratio = key_.ratio;
+  const int length = horizontal ? track_.width() : track_.height();
+  const int across = horizontal ? track_.height() : track_.width();
+  const auto sameLine = [&](int a, int b) {
+    for (int k = 0; k < across; ++k) {
+      const QRgb pa = horizontal ? track_.pixel(a, k) : track_.pixel(k, a);
+      const QRgb pb = horizontal ? track_.pixel(b, k) : track_.pixel(k, b);
+      if (pa != pb) return false;
+    }
+    return true;
+  };
+  // The stretch of identical lines around the middle, in device pixels, then in whole
+  // logical pixels inside it, as the bar's own coordinates.
+  const int middle = length / 2;
+  int first = middle;
+  while (first > 0 && sameLine(first - 1, middle)) --first;
+  int last = middle;
+  while (last + 1 < length && sameLine(last + 1, middle)) ++last;
+  const int origin = horizontal ? option.rect.left() : option.rect.top();
+  alongFirst_ = origin + static_cast<int>(std::ceil(first / ratio));
+  alongLast_ = origin + static_cast<int>(std::floor((last + 1) / ratio)) - 1;
+
+  // The thumb drawn at two places in the stretch must come out the same.
+  const auto thumbAt = [&](int value) {
+    QStyleOptionSlider at = option;
+    at.sliderPosition = at.sliderValue = value;
+    return at;
+  };
+  const long long span = static_cast<long long>(option.maximum) - option.minimum;
+  const QStyleOptionSlider one = thumbAt(static_cast<int>(option.minimum + span / 3));
+  const QStyleOptionSlider two = thumbAt(static_cast<int>(option.minimum + 2 * span / 3));
+  const QRect thumbOne = ThumbOf(one, key_.style, widget);
+  const QRect thumbTwo = ThumbOf(two, key_.style, widget);
+  constexpr int m = kThumbMargin;
+  const QRect boxOne = thumbOne.adjusted(-m, -m, m, m) & option.rect;
+  const QRect boxTwo = thumbTwo.adjusted(-m, -m, m, m) & option.rect;
+  thumbBox_ = boxOne;
+  keptThumb_ = thumbOne;
+  if (thumbOne.size() != thumbTwo.size() || boxOne.topLeft() == boxTwo.topLeft() ||
+      ThumbBox(thumbOne).isEmpty() || ThumbBox(thumbTwo) != boxTwo) {
+    return;
+  }
+  const auto drawn = [&](const QStyleOptionSlider& at, const QRect& box) {
+    QImage image = track_.copy();
+    image.setDevicePixelRatio(ratio);
+    {
+      QPainter painter(&image);
+      painter.translate(-option.rect.topLeft());
+      QStyleOptionSlider thumb = at;
+      thumb.subControls = QStyle::SC_ScrollBarSlider;
+      key_.style->drawComplexControl(QStyle::CC_ScrollBar, &thumb, &painter, widget);
+    }
+    const QRect device(((box.topLeft() - option.rect.topLeft()) * ratio),
+                       (QSizeF(box.size()) * ratio).toSize());
+    QImage part = image.copy(device);
+    part.setDevicePixelRatio(ratio);
+    return part;
+  };
+  QImage pictureOne = drawn(one, boxOne);
+  if (pictureOne != drawn(two, boxTwo)) return;
+  thumb_ = std::move(pictureOne);
+}
+
+QRect ScrollBarTrack::ThumbBox(const QRect& thumb) const {
+  if (thumb.size() != keptThumb_.size()) return {};
+  const QRect box = thumbBox_.translated(thumb.topLeft() - keptThumb_.topLeft());
+  const bool horizontal = key_.orientation == Qt::Horizontal;
+  const int from = horizontal ? box.left() : box.top();
+  const int to = horizontal ? box.right() : box.bottom();
+  if (from < alongFirst_ || to > alongLast_) return {};
+  return box;
 }
 
 bool ScrollBarTrack::Paint(QPainter& painter, const QStyleOptionSlider& option,
@@ -96,6 +174,13 @@ bool ScrollBarTrack::Paint(QPainter& painter, const QStyleOptionSlider& option,
   if (track_.isNull()) return false;
 
   painter.drawImage(QPointF(option.rect.topLeft()), track_);
+  if (!thumb_.isNull()) {
+    const QRect box = ThumbBox(ThumbOf(option, style, widget));
+    if (!box.isEmpty()) {
+      painter.drawImage(QPointF(box.topLeft()), thumb_);
+      return true;
+    }
+  }
   QStyleOptionSlider thumb = option;
   thumb.subControls = QStyle::SC_ScrollBarSlider;
   style->drawComplexControl(QStyle::CC_ScrollBar, &thumb, &painter, widget);

@@ -56,10 +56,21 @@ class ScrollBarTrack {
   };
   static Key KeyOf(const QStyleOptionSlider& option, const QStyle* style, qreal ratio);
   void Rebuild(const QStyleOptionSlider& option, const QWidget* widget, const Key& key);
+  void KeepThumb(const QStyleOptionSlider& option, const QWidget* widget);
+  // Where the kept thumb goes for `thumb`, the thumb's rectangle; empty when it cannot.
+  QRect ThumbBox(const QRect& thumb) const;
 
   Key key_;
   bool built_ = false;
   QImage track_;  // null when the style leaves see-through pixels
+  // Along most of the groove, every line across the bar is the same, and the style draws
+  // the thumb the same wherever it stands there: the thumb with its surroundings, drawn
+  // once, then serves for every place in that stretch.
+  QImage thumb_;        // null when the style's thumb differs from place to place
+  QRect thumbBox_;      // the picture's place for the thumb it was drawn for
+  QRect keptThumb_;     // that thumb
+  int alongFirst_ = 0;  // the stretch of identical lines, as bar coordinates along it
+  int alongLast_ = -1;
 };
 
 }  // namespace platform
