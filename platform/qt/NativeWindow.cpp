@@ -267,7 +267,8 @@ QRegion NativeWindow::UncoveredPart(QRegion drawn) const {
     const bool opaque = widget->testAttribute(Qt::WA_OpaquePaintEvent) ||
                         (widget->autoFillBackground() &&
                          widget->palette().brush(widget->backgroundRole()).isOpaque());
-    if (opaque) drawn -= widget->geometry();
+    // Subtracting reshapes the whole region, which costs even when nothing is taken away.
+    if (opaque && drawn.intersects(widget->geometry())) drawn -= widget->geometry();
   }
   return drawn;
 }
