@@ -23,6 +23,18 @@ void Stamp::Paint(PixelImage& image, std::int64_t originX, std::int64_t originY,
       originY + bottom_ <= 0 || originY + top_ >= height) {
     return;
   }
+  const Pixel ink[2] = {inks[0], inks[1]};
+  if (originX + left_ >= 0 && originX + right_ <= width && originY + top_ >= 0 &&
+      originY + bottom_ <= height) {
+    // Wholly inside, as nearly every glyph and dot is: no run needs clipping.
+    Pixel* const origin = image.Row(originY) + originX;
+    const std::int64_t rowPixels = image.RowPixels();
+    for (const StampRun& run : runs_) {
+      Pixel* const row = origin + run.y * rowPixels;
+      std::fill(row + run.x0, row + run.x1, ink[run.ink]);
+    }
+    return;
+  }
   for (const StampRun& run : runs_) {
     const std::int64_t y = originY + run.y;
     if (y < 0 || y >= height) continue;
