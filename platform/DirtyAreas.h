@@ -31,15 +31,20 @@ class DirtyAreas {
 
   void Add(const Rect& area) {
     if (area.Width() <= 0 || area.Height() <= 0) return;
+    // Drawing comes in runs (a panel's dots, a vessel's molecules): most areas fall inside
+    // the rectangle the one before went to.
+    if (last_ < static_cast<unsigned>(areas_.count) && Contains(areas_.rects[last_], area)) return;
     // An area joins a rectangle when the join wastes little, else takes a slot of its own.
     for (int k = 0; k < areas_.count; ++k) {
       const Rect joined = Join(areas_.rects[k], area);
       if (Size(joined) - Size(areas_.rects[k]) <= Size(area) + kSmallWaste) {
         areas_.rects[k] = joined;
+        last_ = static_cast<unsigned>(k);
         return;
       }
     }
     if (areas_.count < kMostAreas) {
+      last_ = static_cast<unsigned>(areas_.count);
       areas_.rects[areas_.count++] = area;
       return;
     }
@@ -67,6 +72,7 @@ class DirtyAreas {
     all[first] = Join(all[first], all[second]);
     all[second] = all[kMostAreas];
     std::copy(all.begin(), all.begin() + kMostAreas, areas_.rects.begin());
+    last_ = static_cast<unsigned>(second == kMostAreas ? first : second);
   }
   bool Empty() const { return areas_.Empty(); }
   // The areas, and forget them.
@@ -76,6 +82,10 @@ class DirtyAreas {
     return taken;
   }
 
+  static bool Contains(const Rect& outer, const Rect& inner) {
+    return outer.left <= inner.left && outer.top <= inner.top && inner.right <= outer.right &&
+           inner.bottom <= outer.bottom;
+  }
   static Rect Join(const Rect& a, const Rect& b) {
     return {std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right),
             std::max(a.bottom, b.bottom)};
@@ -86,6 +96,7 @@ class DirtyAreas {
   static constexpr std::int64_t kSmallWaste = 32 * 32;
   static std::int64_t Size(const Rect& r) { return std::int64_t{r.Width()} * r.Height(); }
   DrawnAreas areas_;
+  unsigned last_ = 0;  // the slot the last area went to
 };
 
 inline Rect DrawnAreas::Bounds() const {
