@@ -57,14 +57,17 @@ bool FillRect(BackingStore& store, std::int64_t left, std::int64_t top, std::int
     }
     return differs != 0;
   }
+  bool changed = false;
   for (std::int64_t y = top * scale; y < bottom * scale; ++y) {
     Pixel* row = image.Row(y) + left * scale;
-    for (std::int64_t x = 0; x < width; ++x) {
-      differs |= row[x] ^ color;
-      row[x] = color;
+    // Once a pixel has changed, the rest need no comparing.
+    if (!changed) {
+      changed =
+          std::find_if(row, row + width, [color](Pixel p) { return p != color; }) != row + width;
     }
+    std::fill_n(row, width, color);
   }
-  return differs != 0;
+  return changed;
 }
 
 bool Line(BackingStore& store, int x0, int y0, int x1, int y1, Pixel color) {
