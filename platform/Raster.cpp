@@ -45,27 +45,35 @@ bool FillRect(BackingStore& store, std::int64_t left, std::int64_t top, std::int
   PixelImage& image = store.Pixels();
   const std::int64_t width = (right - left) * scale;
   // Whether anything changes decides whether the area must be shown again: a caption or
-  // an axis drawn again where it already is need not be.
-  Pixel differs = 0;
+  // an axis drawn again where it already is need not be. Pixels are compared only until
+  // the first one that differs, and those already right are not written.
+  bool changed = false;
   if (width == 1) {
     // A vertical one-pixel line, the commonest shape here (the vessel's walls are drawn
-    // again after every molecule step): one store a row.
+    // again after every molecule step): one pixel a row.
+    const std::int64_t step = image.RowPixels();
     Pixel* pixel = image.Row(top) + left;
-    for (std::int64_t y = top; y < bottom; ++y, pixel += image.RowPixels()) {
-      differs |= *pixel ^ color;
-      *pixel = color;
+    std::int64_t y = top;
+    // Four rows a round: a wall that stands as it was costs no more than writing it.
+    for (; y + 4 <= bottom; y += 4, pixel += 4 * step) {
+      if (((pixel[0] ^ color) | (pixel[step] ^ color) | (pixel[2 * step] ^ color) |
+           (pixel[3 * step] ^ color)) != 0) {
+        break;
+      }
     }
-    return differs != 0;
+    for (; y < bottom && *pixel == color; ++y) pixel += step;
+    changed = y < bottom;
+    for (; y < bottom; ++y, pixel += step) *pixel = color;
+    return changed;
   }
-  bool changed = false;
   for (std::int64_t y = top * scale; y < bottom * scale; ++y) {
     Pixel* row = image.Row(y) + left * scale;
-    // Once a pixel has changed, the rest need no comparing.
+    Pixel* from = row;
     if (!changed) {
-      changed =
-          std::find_if(row, row + width, [color](Pixel p) { return p != color; }) != row + width;
+      from = std::find_if(row, row + width, [color](Pixel p) { return p != color; });
+      changed = from != row + width;
     }
-    std::fill_n(row, width, color);
+    std::fill(from, row + width, color);
   }
   return changed;
 }
