@@ -83,11 +83,15 @@ void ScrollBarTrack::KeepThumb(const QStyleOptionSlider& option, const QWidget* 
   const qreal ratio = key_.ratio;
   const int length = horizontal ? track_.width() : track_.height();
   const int across = horizontal ? track_.height() : track_.width();
+  // The track is Format_RGB32: one QRgb a pixel, rows bytesPerLine apart.
+  const auto at = [&](int along, int k) {
+    const int x = horizontal ? along : k;
+    const int y = horizontal ? k : along;
+    return reinterpret_cast<const QRgb*>(track_.constScanLine(y))[x];
+  };
   const auto sameLine = [&](int a, int b) {
     for (int k = 0; k < across; ++k) {
-      const QRgb pa = horizontal ? track_.pixel(a, k) : track_.pixel(k, a);
-      const QRgb pb = horizontal ? track_.pixel(b, k) : track_.pixel(k, b);
-      if (pa != pb) return false;
+      if (at(a, k) != at(b, k)) return false;
     }
     return true;
   };
