@@ -33,13 +33,23 @@ void DeviceContext::TextOut(int x, int y, std::string_view text) {
   if (!store_) return;
   const int scale = store_->Scale();
   const TextStamp& stamp = TextStampFor(text, scale);
-  if (bkMode_ == BkMode::Opaque) {
-    raster::FillRect(*store_, x, y, std::int64_t{x} + stamp.extent.cx,
-                     std::int64_t{y} + stamp.extent.cy, raster::kWhite);
-  }
   const Pixel inks[2] = {PixelOf(textColor_), raster::kWhite};
+  const std::int64_t right = std::int64_t{x} + stamp.extent.cx;
+  const std::int64_t bottom = std::int64_t{y} + stamp.extent.cy;
+  const bool opaque = bkMode_ == BkMode::Opaque;
+  // Captions and markers are written again on every tour frame where they already stand;
+  // unchanged, they need neither the writing nor a place in what is shown next.
+  if (opaque
+          ? stamp.strokes.Shown(store_->Pixels(), std::int64_t{x} * scale, std::int64_t{y} * scale,
+                                inks, std::int64_t{x} * scale, std::int64_t{y} * scale,
+                                right * scale, bottom * scale, raster::kWhite)
+          : stamp.strokes.Shown(store_->Pixels(), std::int64_t{x} * scale, std::int64_t{y} * scale,
+                                inks)) {
+    return;
+  }
+  if (opaque) raster::FillRect(*store_, x, y, right, bottom, raster::kWhite);
   stamp.strokes.Paint(store_->Pixels(), std::int64_t{x} * scale, std::int64_t{y} * scale, inks);
-  store_->NotifyDrawn(x, y, std::int64_t{x} + stamp.extent.cx, std::int64_t{y} + stamp.extent.cy);
+  store_->NotifyDrawn(x, y, right, bottom);
 }
 
 Size DeviceContext::GetTextExtent(std::string_view text) const {
@@ -54,9 +64,11 @@ void DeviceContext::MoveTo(int x, int y) {
 void DeviceContext::LineTo(int x, int y) {
   MOLVAP_CHECK(!released_, "a drawing context used after its release");
   if (store_) {
-    raster::Line(*store_, penX_, penY_, x, y, raster::kBlack);
-    store_->NotifyDrawn(std::min(penX_, x), std::min(penY_, y),
-                        std::int64_t{std::max(penX_, x)} + 1, std::int64_t{std::max(penY_, y)} + 1);
+    if (raster::Line(*store_, penX_, penY_, x, y, raster::kBlack)) {
+      store_->NotifyDrawn(std::min(penX_, x), std::min(penY_, y),
+                          std::int64_t{std::max(penX_, x)} + 1,
+                          std::int64_t{std::max(penY_, y)} + 1);
+    }
   }
   penX_ = x;
   penY_ = y;
@@ -65,20 +77,23 @@ void DeviceContext::LineTo(int x, int y) {
 void DeviceContext::Ellipse(int left, int top, int right, int bottom) {
   MOLVAP_CHECK(!released_, "a drawing context used after its release");
   if (!store_) return;
-  DrawEllipse(*store_, left, top, right, bottom);
-  store_->NotifyDrawn(std::min(left, right), std::min(top, bottom), std::max(left, right),
-                      std::max(top, bottom));
+  if (DrawEllipse(*store_, left, top, right, bottom)) {
+    store_->NotifyDrawn(std::min(left, right), std::min(top, bottom), std::max(left, right),
+                        std::max(top, bottom));
+  }
 }
 
 void DeviceContext::FillRect(const Rect& rect, StockBrush brush) {
   MOLVAP_CHECK(!released_, "a drawing context used after its release");
   if (!store_) return;
+  bool changed = false;
   switch (brush) {
     case StockBrush::White:
-      raster::FillRect(*store_, rect.left, rect.top, rect.right, rect.bottom, raster::kWhite);
+      changed =
+          raster::FillRect(*store_, rect.left, rect.top, rect.right, rect.bottom, raster::kWhite);
       break;
   }
-  store_->NotifyDrawn(rect.left, rect.top, rect.right, rect.bottom);
+  if (changed) store_->NotifyDrawn(rect.left, rect.top, rect.right, rect.bottom);
 }
 
 void DeviceContext::BitBlt(int x, int y, int width, int height, const Bitmap& bitmap, int srcX,

@@ -31,27 +31,48 @@ class DirtyAreas {
 
   void Add(const Rect& area) {
     if (area.Width() <= 0 || area.Height() <= 0) return;
-    // An area joins a rectangle when the join wastes little, else takes a slot of its own;
-    // with every slot taken, it joins the rectangle that grows least.
-    int best = -1;
-    std::int64_t bestGrowth = 0;
+    // Drawing comes in runs (a panel's dots, a vessel's molecules): most areas fall inside
+    // the rectangle the one before went to.
+    if (last_ < static_cast<unsigned>(areas_.count) && Contains(areas_.rects[last_], area)) return;
+    // An area joins a rectangle when the join wastes little, else takes a slot of its own.
     for (int k = 0; k < areas_.count; ++k) {
       const Rect joined = Join(areas_.rects[k], area);
-      const std::int64_t growth = Size(joined) - Size(areas_.rects[k]);
-      if (growth <= Size(area) + kSmallWaste) {
+      if (Size(joined) - Size(areas_.rects[k]) <= Size(area) + kSmallWaste) {
         areas_.rects[k] = joined;
+        last_ = static_cast<unsigned>(k);
         return;
-      }
-      if (best < 0 || growth < bestGrowth) {
-        best = k;
-        bestGrowth = growth;
       }
     }
     if (areas_.count < kMostAreas) {
+      last_ = static_cast<unsigned>(areas_.count);
       areas_.rects[areas_.count++] = area;
-    } else {
-      areas_.rects[best] = Join(areas_.rects[best], area);
+      return;
     }
+    // With every slot taken, the two of the rectangles and the new area whose join wastes
+    // least become one. Joining the new area to whichever rectangle grows least instead
+    // would tie a far corner to the nearest slot: a tour frame's state graph to the
+    // caption at the window's top left, and every pixel between them would be shown again.
+    std::array<Rect, kMostAreas + 1> all{};
+    std::copy(areas_.rects.begin(), areas_.rects.end(), all.begin());
+    all[kMostAreas] = area;
+    int first = 0;
+    int second = 1;
+    std::int64_t leastWaste = 0;
+    for (int i = 0; i < kMostAreas + 1; ++i) {
+      for (int j = i + 1; j < kMostAreas + 1; ++j) {
+        const std::int64_t waste = Size(Join(all[i], all[j])) - Size(all[i]) - Size(all[j]);
+        if ((i == 0 && j == 1) || waste < leastWaste) {
+          first = i;
+          second = j;
+          leastWaste = waste;
+        }
+      }
+    }
+    // The last entry takes the place of the one joined away.
+    all[first] = Join(all[first], all[second]);
+    all[second] = all[kMostAreas];
+    std::copy(all.begin(), all.begin() + kMostAreas, areas_.rects.begin());
+    last_ = static_cast<unsigned>(second == kMostAreas ? first : second);
   }
   bool Empty() const { return areas_.Empty(); }
   // The areas, and forget them.
@@ -61,6 +82,10 @@ class DirtyAreas {
     return taken;
   }
 
+  static bool Contains(const Rect& outer, const Rect& inner) {
+    return outer.left <= inner.left && outer.top <= inner.top && inner.right <= outer.right &&
+           inner.bottom <= outer.bottom;
+  }
   static Rect Join(const Rect& a, const Rect& b) {
     return {std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right),
             std::max(a.bottom, b.bottom)};
@@ -71,6 +96,7 @@ class DirtyAreas {
   static constexpr std::int64_t kSmallWaste = 32 * 32;
   static std::int64_t Size(const Rect& r) { return std::int64_t{r.Width()} * r.Height(); }
   DrawnAreas areas_;
+  unsigned last_ = 0;  // the slot the last area went to
 };
 
 inline Rect DrawnAreas::Bounds() const {

@@ -37,21 +37,25 @@ const Stamp& CachedStamp(int width, int height, int scale) {
 
 }  // namespace
 
-void DrawEllipse(BackingStore& store, int left, int top, int right, int bottom) {
+bool DrawEllipse(BackingStore& store, int left, int top, int right, int bottom) {
   if (right < left) std::swap(left, right);
   if (bottom < top) std::swap(top, bottom);
   const std::int64_t width = std::int64_t{right} - left;
   const std::int64_t height = std::int64_t{bottom} - top;
-  if (width == 0 || height == 0) return;
-  if (right <= 0 || bottom <= 0 || left >= store.Width() || top >= store.Height()) return;
+  if (width == 0 || height == 0) return false;
+  if (right <= 0 || bottom <= 0 || left >= store.Width() || top >= store.Height()) return false;
   const int scale = store.Scale();
   if (width * scale <= kMaxStampSide && height * scale <= kMaxStampSide) {
     static constexpr Pixel kInks[2] = {raster::kBlack, raster::kWhite};
-    CachedStamp(static_cast<int>(width), static_cast<int>(height), scale)
-        .Paint(store.Pixels(), std::int64_t{left} * scale, std::int64_t{top} * scale, kInks);
-    return;
+    const Stamp& stamp = CachedStamp(static_cast<int>(width), static_cast<int>(height), scale);
+    const std::int64_t x = std::int64_t{left} * scale;
+    const std::int64_t y = std::int64_t{top} * scale;
+    if (stamp.Shown(store.Pixels(), x, y, kInks)) return false;
+    stamp.Paint(store.Pixels(), x, y, kInks);
+    return true;
   }
   DrawLargeEllipse(store, left, top, width, height);
+  return true;
 }
 
 }  // namespace platform

@@ -10,8 +10,9 @@ namespace platform {
 class BackingStore;
 
 // Draws the ellipse in the logical box [left, right) x [top, bottom): filled white,
-// outlined with a black one-pixel pen, clipped to the store.
-void DrawEllipse(BackingStore& store, int left, int top, int right, int bottom);
+// outlined with a black one-pixel pen, clipped to the store. False when the store showed
+// that ellipse there already and nothing changed.
+bool DrawEllipse(BackingStore& store, int left, int top, int right, int bottom);
 
 // The stamp for a width x height logical box at `scale`: outline in ink 0, inside in
 // ink 1, origin at the box's top-left corner in device pixels. The shape is mirrored

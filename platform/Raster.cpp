@@ -34,48 +34,74 @@ void WalkLine(std::int64_t majorStart, int majorSign, std::int64_t steps, std::i
 
 }  // namespace
 
-void FillRect(BackingStore& store, std::int64_t left, std::int64_t top, std::int64_t right,
+bool FillRect(BackingStore& store, std::int64_t left, std::int64_t top, std::int64_t right,
               std::int64_t bottom, Pixel color) {
   left = std::max<std::int64_t>(left, 0);
   top = std::max<std::int64_t>(top, 0);
   right = std::min<std::int64_t>(right, store.Width());
   bottom = std::min<std::int64_t>(bottom, store.Height());
-  if (left >= right || top >= bottom) return;
+  if (left >= right || top >= bottom) return false;
   const std::int64_t scale = store.Scale();
   PixelImage& image = store.Pixels();
   const std::int64_t width = (right - left) * scale;
+  // Whether anything changes decides whether the area must be shown again: a caption or
+  // an axis drawn again where it already is need not be. Pixels are compared only until
+  // the first one that differs, and those already right are not written.
+  bool changed = false;
   if (width == 1) {
     // A vertical one-pixel line, the commonest shape here (the vessel's walls are drawn
-    // again after every molecule step): one store a row.
+    // again after every molecule step): one pixel a row.
+    const std::int64_t step = image.RowPixels();
     Pixel* pixel = image.Row(top) + left;
-    for (std::int64_t y = top; y < bottom; ++y, pixel += image.RowPixels()) *pixel = color;
-    return;
+    std::int64_t y = top;
+    // Four rows a round: a wall that stands as it was costs no more than writing it.
+    for (; y + 4 <= bottom; y += 4, pixel += 4 * step) {
+      if (((pixel[0] ^ color) | (pixel[step] ^ color) | (pixel[2 * step] ^ color) |
+           (pixel[3 * step] ^ color)) != 0) {
+        break;
+      }
+    }
+    for (; y < bottom && *pixel == color; ++y) pixel += step;
+    changed = y < bottom;
+    for (; y < bottom; ++y, pixel += step) *pixel = color;
+    return changed;
   }
   for (std::int64_t y = top * scale; y < bottom * scale; ++y) {
     Pixel* row = image.Row(y) + left * scale;
-    std::fill_n(row, width, color);
+    Pixel* from = row;
+    if (!changed) {
+      from = std::find_if(row, row + width, [color](Pixel p) { return p != color; });
+      changed = from != row + width;
+    }
+    std::fill(from, row + width, color);
   }
+  return changed;
 }
 
-void Line(BackingStore& store, int x0, int y0, int x1, int y1, Pixel color) {
+bool Line(BackingStore& store, int x0, int y0, int x1, int y1, Pixel color) {
   const std::int64_t dx = std::int64_t{x1} - x0;
   const std::int64_t dy = std::int64_t{y1} - y0;
   if (dy == 0) {
     // Horizontal: the end point is on the far side of the start.
-    if (dx > 0) FillRect(store, x0, y0, x1, y0 + std::int64_t{1}, color);
-    if (dx < 0)
-      FillRect(store, std::int64_t{x1} + 1, y0, std::int64_t{x0} + 1, y0 + std::int64_t{1}, color);
-    return;
+    if (dx > 0) return FillRect(store, x0, y0, x1, y0 + std::int64_t{1}, color);
+    if (dx < 0) {
+      return FillRect(store, std::int64_t{x1} + 1, y0, std::int64_t{x0} + 1, y0 + std::int64_t{1},
+                      color);
+    }
+    return false;
   }
   if (dx == 0) {
-    if (dy > 0) FillRect(store, x0, y0, x0 + std::int64_t{1}, y1, color);
-    if (dy < 0)
-      FillRect(store, x0, std::int64_t{y1} + 1, x0 + std::int64_t{1}, std::int64_t{y0} + 1, color);
-    return;
+    if (dy > 0) return FillRect(store, x0, y0, x0 + std::int64_t{1}, y1, color);
+    if (dy < 0) {
+      return FillRect(store, x0, std::int64_t{y1} + 1, x0 + std::int64_t{1}, std::int64_t{y0} + 1,
+                      color);
+    }
+    return false;
   }
-  const auto plot = [&store, color](std::int64_t x, std::int64_t y) {
+  bool changed = false;
+  const auto plot = [&store, &changed, color](std::int64_t x, std::int64_t y) {
     if (x >= 0 && y >= 0 && x < store.Width() && y < store.Height()) {
-      FillRect(store, x, y, x + 1, y + 1, color);
+      changed = FillRect(store, x, y, x + 1, y + 1, color) || changed;
     }
   };
   const int sx = dx > 0 ? 1 : -1;
@@ -88,6 +114,7 @@ void Line(BackingStore& store, int x0, int y0, int x1, int y1, Pixel color) {
     WalkLine(y0, sy, ady, store.Height(), x0, sx, adx,
              [&plot](std::int64_t y, std::int64_t x) { plot(x, y); });
   }
+  return changed;
 }
 
 }  // namespace platform::raster

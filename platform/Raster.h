@@ -15,14 +15,14 @@ namespace raster {
 constexpr Pixel kWhite = kWhitePixel;
 constexpr Pixel kBlack = kBlackPixel;
 
-// Fills the logical rectangle [left, right) x [top, bottom).
-void FillRect(BackingStore& store, std::int64_t left, std::int64_t top, std::int64_t right,
+// Fills the logical rectangle [left, right) x [top, bottom); true when a pixel changed.
+bool FillRect(BackingStore& store, std::int64_t left, std::int64_t top, std::int64_t right,
               std::int64_t bottom, Pixel color);
 
 // A one-pixel line from (x0, y0) towards (x1, y1), leaving out the end point. Each
 // point is the pixel nearest the exact line along the major axis, so the same pixels come
-// out however far the line reaches beyond the store.
-void Line(BackingStore& store, int x0, int y0, int x1, int y1, Pixel color);
+// out however far the line reaches beyond the store. True when a pixel changed.
+bool Line(BackingStore& store, int x0, int y0, int x1, int y1, Pixel color);
 
 }  // namespace raster
 }  // namespace platform

@@ -23,6 +23,18 @@ void Stamp::Paint(PixelImage& image, std::int64_t originX, std::int64_t originY,
       originY + bottom_ <= 0 || originY + top_ >= height) {
     return;
   }
+  const Pixel ink[2] = {inks[0], inks[1]};
+  if (originX + left_ >= 0 && originX + right_ <= width && originY + top_ >= 0 &&
+      originY + bottom_ <= height) {
+    // Wholly inside, as nearly every glyph and dot is: no run needs clipping.
+    Pixel* const origin = image.Row(originY) + originX;
+    const std::int64_t rowPixels = image.RowPixels();
+    for (const StampRun& run : runs_) {
+      Pixel* const row = origin + run.y * rowPixels;
+      std::fill(row + run.x0, row + run.x1, ink[run.ink]);
+    }
+    return;
+  }
   for (const StampRun& run : runs_) {
     const std::int64_t y = originY + run.y;
     if (y < 0 || y >= height) continue;
@@ -32,6 +44,46 @@ void Stamp::Paint(PixelImage& image, std::int64_t originX, std::int64_t originY,
     Pixel* row = image.Row(y);
     std::fill(row + x0, row + x1, inks[run.ink]);
   }
+}
+
+bool Stamp::Shown(const PixelImage& image, std::int64_t originX, std::int64_t originY,
+                  const Pixel inks[2], std::int64_t boxLeft, std::int64_t boxTop,
+                  std::int64_t boxRight, std::int64_t boxBottom, Pixel ground) const {
+  const std::int64_t width = image.Width();
+  const std::int64_t height = image.Height();
+  const bool box = boxLeft < boxRight && boxTop < boxBottom;
+  if (box && (boxLeft < 0 || boxTop < 0 || boxRight > width || boxBottom > height)) return false;
+  if (!runs_.empty() && (originX + left_ < 0 || originX + right_ > width || originY + top_ < 0 ||
+                         originY + bottom_ > height)) {
+    return false;
+  }
+  // The runs do not overlap, so the box shows ground everywhere else exactly when its
+  // ground pixels, less those of runs inked in the ground colour, number its pixels less
+  // those under runs.
+  std::int64_t covered = 0;
+  std::int64_t coveredGround = 0;
+  for (const StampRun& run : runs_) {
+    const Pixel ink = inks[run.ink];
+    const Pixel* row = image.Row(originY + run.y) + originX;
+    for (int x = run.x0; x < run.x1; ++x) {
+      if (row[x] != ink) return false;
+    }
+    if (!box) continue;
+    const std::int64_t y = originY + run.y;
+    if (y < boxTop || y >= boxBottom) continue;
+    const std::int64_t inside = std::min<std::int64_t>(originX + run.x1, boxRight) -
+                                std::max<std::int64_t>(originX + run.x0, boxLeft);
+    if (inside <= 0) continue;
+    covered += inside;
+    if (ink == ground) coveredGround += inside;
+  }
+  if (!box) return true;
+  std::int64_t grounds = 0;
+  for (std::int64_t y = boxTop; y < boxBottom; ++y) {
+    const Pixel* row = image.Row(y);
+    for (std::int64_t x = boxLeft; x < boxRight; ++x) grounds += row[x] == ground;
+  }
+  return grounds - coveredGround == (boxRight - boxLeft) * (boxBottom - boxTop) - covered;
 }
 
 }  // namespace platform

@@ -4,6 +4,7 @@
 #include <QIcon>
 #include <QLayout>
 #include <QMenuBar>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPixmap>
 
@@ -12,6 +13,7 @@
 #include "platform/XpmDecode.h"
 #include "platform/qt/NativeControl.h"
 #include "platform/qt/QtPixels.h"
+#include "platform/qt/RegionColumns.h"
 #include "platform/qt/WindowMenu.h"
 
 namespace platform {
@@ -49,8 +51,8 @@ CanvasWidget::CanvasWidget(NativeWindow* owner, QWidget* parent) : QWidget(paren
   setFocusPolicy(Qt::ClickFocus);
 }
 
-void CanvasWidget::paintEvent(QPaintEvent*) {
-  if (owner_) owner_->PaintCanvas(*this);
+void CanvasWidget::paintEvent(QPaintEvent* event) {
+  if (owner_) owner_->PaintCanvas(*this, event->region());
 }
 
 void CanvasWidget::resizeEvent(QResizeEvent* event) {
@@ -265,7 +267,8 @@ QRegion NativeWindow::UncoveredPart(QRegion drawn) const {
     const bool opaque = widget->testAttribute(Qt::WA_OpaquePaintEvent) ||
                         (widget->autoFillBackground() &&
                          widget->palette().brush(widget->backgroundRole()).isOpaque());
-    if (opaque) drawn -= widget->geometry();
+    // Subtracting reshapes the whole region, which costs even when nothing is taken away.
+    if (opaque && drawn.intersects(widget->geometry())) drawn -= widget->geometry();
   }
   return drawn;
 }
@@ -287,13 +290,33 @@ void NativeWindow::ScheduleShow() {
       Qt::QueuedConnection);
 }
 
-void NativeWindow::PaintCanvas(QWidget& canvas) {
+void NativeWindow::PaintCanvas(QWidget& canvas, const QRegion& region) {
   RunPendingPaint();
   const QImage image = ImageOf(*store_);
   if (image.isNull()) return;
+  ForgetShown(region);
   QPainter painter(&canvas);
-  // The image carries its pixel ratio, so each of its pixels lands on one device pixel.
-  painter.drawImage(QPointF(0, 0), image);
+  // One copy per rectangle. Under a clip of several rectangles Qt blends the image span by
+  // span and hands tall areas to worker threads, whose wake-ups cost more than the copy
+  // itself; inside a single rectangle it copies rows. The image carries its pixel ratio,
+  // so each of its pixels lands on one device pixel.
+  for (const QRect& rect : RegionColumns(region)) {
+    painter.setClipRect(rect);
+    painter.drawImage(QPointF(0, 0), image);
+  }
+}
+
+void NativeWindow::ForgetShown(const QRegion& shown) {
+  // Drawing that a paint ran and showed at once would otherwise be shown a second time by
+  // the show it scheduled. What lies outside this paint, and is not hidden under a
+  // control, is still to be shown.
+  const DrawnAreas drawn = store_->TakeDirty();
+  for (const Rect& area : drawn) {
+    const QRect left = (UncoveredPart(QRegion(ToQRect(area))) - shown).boundingRect();
+    if (!left.isEmpty()) {
+      store_->NotifyDrawn(left.left(), left.top(), left.right() + 1, left.bottom() + 1);
+    }
+  }
 }
 
 // --- from the frame --------------------------------------------------------------------------

@@ -111,7 +111,8 @@ class NativeWindow {
   void Present();
   // Schedules the canvas to show the backing store (coalesced).
   void ScheduleShow();
-  void PaintCanvas(QWidget& canvas);
+  // Runs a pending paint and copies the backing store to `region` of the canvas.
+  void PaintCanvas(QWidget& canvas, const QRegion& region);
 
   // --- called by the frame --------------------------------------------------------------
   void OnCloseRequest();
@@ -126,6 +127,8 @@ class NativeWindow {
   void ApplyFrameAttributes();
   // The part of `drawn` not hidden under a control that paints all of its own pixels.
   QRegion UncoveredPart(QRegion drawn) const;
+  // Drops from the drawn areas what a paint of `shown` has put on the screen.
+  void ForgetShown(const QRegion& shown);
 
   Window& window_;
   std::vector<Child> children_;

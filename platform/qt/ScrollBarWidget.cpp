@@ -95,10 +95,12 @@ void NativeScrollBar::EndScroll() {
 
 void NativeScrollBar::mousePressEvent(QMouseEvent* event) {
   if (event->button() == Qt::LeftButton) pressed_ = true;
+  buttons_ = event->buttons();
   QScrollBar::mousePressEvent(event);
 }
 
 void NativeScrollBar::mouseReleaseEvent(QMouseEvent* event) {
+  buttons_ = event->buttons();
   QScrollBar::mouseReleaseEvent(event);
   if (event->button() == Qt::LeftButton && pressed_) {
     pressed_ = false;
@@ -169,8 +171,41 @@ bool NativeScrollBar::event(QEvent* event) {
   return handled;
 }
 
+QStyleOptionSlider NativeScrollBar::QuietOption() const {
+  QStyleOptionSlider option;
+  initStyleOption(&option);
+  option.subControls = QStyle::SC_All;
+  return option;
+}
+
+void NativeScrollBar::sliderChange(SliderChange change) {
+  // Qt repaints the whole bar for a new value; only the thumb's old and new places change,
+  // unless a transient bar shows itself or the thumb reaches or leaves an end.
+  if (change == SliderValueChange && !shownThumb_.isNull()) {
+    const QStyleOptionSlider option = QuietOption();
+    const bool atEnd = value() == minimum() || value() == maximum() || shownValue_ == minimum() ||
+                       shownValue_ == maximum();
+    if (!atEnd && !style()->styleHint(QStyle::SH_ScrollBar_Transient, &option, this)) {
+      update(ScrollBarTrack::MoveArea(shownThumb_, option, this));
+      return;
+    }
+  }
+  QScrollBar::sliderChange(change);
+}
+
 void NativeScrollBar::paintEvent(QPaintEvent* event) {
-  QScrollBar::paintEvent(event);
+  const QStyleOptionSlider option = QuietOption();
+  // The pointer's and a pressed part's looks are known only to Qt's own paint.
+  const bool quiet = !underMouse() && buttons_ == Qt::NoButton && !isSliderDown();
+  bool painted = false;
+  if (quiet) {
+    QPainter painter(this);
+    painted = track_.Paint(painter, option, event->region(), this);
+  }
+  if (!painted) QScrollBar::paintEvent(event);
+  shownThumb_ =
+      style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSlider, this);
+  shownValue_ = value();
   if (!hasFocus()) return;
   // The style draws no focus indication on a scroll bar, and its focus frame elsewhere is a
   // faint tint: a keyboard user needs to find the focused bar at a glance. A solid frame,

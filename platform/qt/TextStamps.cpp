@@ -77,8 +77,18 @@ const TextStamp& TextStampFor(std::string_view text, int scale) {
 }
 
 Size MeasureText(std::string_view text) {
-  const QFontMetrics& metrics = DefaultFontMetrics();
-  return {metrics.horizontalAdvance(ToQString(text)), metrics.height()};
+  // The font never changes, and measuring shapes the text again each time: every tour
+  // frame measures the molecule glyph.
+  using SizeCache = std::unordered_map<std::string, Size, TextHash, std::equal_to<>>;
+  static auto* cache = new SizeCache;
+  auto it = cache->find(text);
+  if (it == cache->end()) {
+    if (cache->size() >= kMaxCachedTexts) cache->clear();
+    const QFontMetrics& metrics = DefaultFontMetrics();
+    const Size size{metrics.horizontalAdvance(ToQString(text)), metrics.height()};
+    it = cache->emplace(std::string(text), size).first;
+  }
+  return it->second;
 }
 
 }  // namespace platform

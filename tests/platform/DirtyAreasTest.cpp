@@ -43,6 +43,24 @@ TEST(DirtyAreas, EveryAreaIsCoveredWhenTheSlotsRunOut) {
   for (const QRect& r : drawn) EXPECT_TRUE(region.contains(r)) << r.x() << "," << r.y();
 }
 
+TEST(DirtyAreas, OneAreaTooManyJoinsTheNearestPairNotAFarCorner) {
+  // A tour frame's pieces: the energy panel, three caption lines, the vessel, the caption
+  // beside the top bar, and last the state graph in the bottom-left corner.
+  const std::vector<QRect> drawn = {{570, 30, 203, 123},  {220, 150, 535, 65}, {220, 100, 351, 15},
+                                    {512, 489, 200, 250}, {10, 30, 289, 35},   {5, 80, 168, 15},
+                                    {70, 604, 101, 101}};
+  DirtyAreas dirty;
+  QRegion exact;
+  for (const QRect& r : drawn) {
+    dirty.Add(Area(r.x(), r.y(), r.width(), r.height()));
+    exact += r;
+  }
+  const QRegion region = platform::ToQRegion(dirty.Take());
+  for (const QRect& r : drawn) EXPECT_TRUE(region.contains(r)) << r.x() << "," << r.y();
+  // Joining the graph to the caption beside the bar would show about 230,000 pixels.
+  EXPECT_LT(Pixels(region), Pixels(exact) * 11 / 10);
+}
+
 TEST(DirtyAreas, EmptyAreasAreIgnored) {
   DirtyAreas dirty;
   dirty.Add(platform::Rect{});

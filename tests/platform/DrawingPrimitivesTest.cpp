@@ -209,7 +209,9 @@ TEST(DrawingContexts, TwoContextsDrawIntoTheSameStoreAndKeepTheirOwnState) {
   EXPECT_EQ(Logical(*store, 6, 1), kBlack);
 }
 
-TEST(DrawingContexts, EveryDrawingCallReportsThatItDrew) {
+// Each call below changes pixels; calls that change none are covered by the unchanged
+// drawing tests.
+TEST(DrawingContexts, EveryDrawingCallThatChangesPixelsReportsThatItDrew) {
   auto store = MakeStore(8, 8);
   int drawn = 0;
   store->SetOnDrawn([&drawn] { ++drawn; });

@@ -112,4 +112,27 @@ TEST_F(ShownAreaTest, DrawingUnderControlsRepaintsNeitherButDrawingBesideThemSho
   }
 }
 
+TEST_F(ShownAreaTest, APaintThatRunsTheDrawingShowsWhatItDrewOnce) {
+  QWidget* canvas = CanvasOf(window);
+  ASSERT_NE(canvas, nullptr);
+  window.onPaint = [](DeviceContext& dc) {
+    dc.MoveTo(0, 20);
+    dc.LineTo(300, 20);
+  };
+  PaintCounter canvasPaints(canvas);
+  const int paintsBefore = window.paints;
+
+  window.InvalidateRect(false);
+  // Enough rounds for a show the paint might have scheduled to come and go.
+  for (int round = 0; round < 5; ++round) QCoreApplication::processEvents();
+
+  EXPECT_EQ(window.paints, paintsBefore + 1);
+  EXPECT_EQ(canvasPaints.paints, 1);
+  const QPoint origin = canvas->mapTo(canvas->window(), QPoint(250, 20));
+  const QImage shown = QGuiApplication::primaryScreen()
+                           ->grabWindow(canvas->window()->winId(), origin.x(), origin.y(), 1, 1)
+                           .toImage();
+  EXPECT_EQ(shown.pixelColor(0, 0), QColor(Qt::black));
+}
+
 }  // namespace
