@@ -131,9 +131,11 @@ def main():
         runs = program["runs"]
         table.add(f"Start to first paint, real program under Xvfb (median of {len(runs)})",
                   f"{program['first_paint_ms_median']:.0f} ms "
-                  f"({program['first_paint_ms_min']:.0f}-{program['first_paint_ms_max']:.0f})")
+                  f"({program['first_paint_ms_min']:.0f}-{program['first_paint_ms_max']:.0f})",
+                  "<= 40 ms", program["first_paint_ms_median"] <= 40)
         table.add(f"Resident memory {program['memory_after_s']:g} s after start (median)",
-                  f"{program['rss_mb_median']:.1f} MB")
+                  f"{program['rss_mb_median']:.1f} MB", "<= 34 MB",
+                  program["rss_mb_median"] <= 34)
 
     guarded(table, "Start to first paint", start)
 
@@ -165,14 +167,14 @@ def main():
 
     def processor():
         table.add("Processor, real program stopped (Xvfb)",
-                  f"{program['cpu_stopped_percent']:.2f} %", "< 1 %",
-                  program["cpu_stopped_percent"] < 1)
+                  f"{program['cpu_stopped_percent']:.2f} %", "< 0.05 %",
+                  program["cpu_stopped_percent"] < 0.05)
         moving = program["molecules_moved"]
         table.add(f"Processor, real program animating at rate {program['rate']}, "
                   "50 molecules (Xvfb)",
                   f"{program['cpu_animating_percent']:.2f} %" + ("" if moving else
                                                                    " (nothing moved)"),
-                  "< 5 %", moving and program["cpu_animating_percent"] < 5)
+                  "<= 0.8 %", moving and program["cpu_animating_percent"] <= 0.8)
 
     guarded(table, "Processor use of the real program", processor)
 
@@ -192,7 +194,7 @@ def main():
         def tour(name=name, step=step):
             run = bench.get(name)
             table.add(f"Processor during tour step {step} ({run['step_s']:.1f} s)",
-                      f"{run['cpu_percent']:.2f} %", "< 2 %", run["cpu_percent"] < 2)
+                      f"{run['cpu_percent']:.2f} %", "<= 0.6 %", run["cpu_percent"] <= 0.6)
             median, worst = run["median_tick_ms"], run["worst_tick_ms"]
             shortest = run["shortest_tick_ms"]
             table.add(f"Tour tick, step {step}: median / worst of {run['ticks']:.0f}",
