@@ -25,7 +25,9 @@ RateWindow::RateWindow(platform::Window* parent, std::int16_t rate, SettingsStor
       this, ID_RATE_TEXT, std::to_string(SpeedNumber(Rate)), 100, 70, 180, 15);
   RateBar = std::make_unique<platform::ScrollBar>(this, ID_RATE_BAR, 10, 50, 198);
   RateBar->SetPageMagnitude(1);
-  RateBar->SetAccessibleName("Animation speed");
+  // "slowest" and "fastest" are painted beside the bar, where a screen reader cannot find
+  // them: the name carries which way is faster.
+  RateBar->SetAccessibleName("Animation speed, slowest to fastest");
 }
 
 RateWindow::~RateWindow() = default;

@@ -12,6 +12,9 @@ import assert from 'node:assert/strict';
 import { labForFile } from './browser.mjs';
 import { closeBox, load } from './lab-actions.mjs';
 
+// The rate bar's name says which way is faster, as the words painted beside it do.
+const SPEED = 'Animation speed, slowest to fastest';
+
 let page;
 let problems;
 let shot;
@@ -263,11 +266,11 @@ test('the rate window by keyboard alone: opened, changed and returned from', asy
   // Alt+R in the lab is Change Rate: the window shows with its bar focused.
   await page.keyboard.press('Alt+r');
   assert.ok(await node('dialog', 'Change Rate'));
-  assert.equal(nameOf(await focused()), 'Animation speed');
-  assert.deepEqual((await bar('Animation speed')).now, 51, 'the first rate, 50');
+  assert.equal(nameOf(await focused()), SPEED);
+  assert.deepEqual((await bar(SPEED)).now, 51, 'the first rate, 50');
   await page.keyboard.press('ArrowRight');
   await page.keyboard.press('ArrowRight');
-  assert.equal((await bar('Animation speed')).now, 53);
+  assert.equal((await bar(SPEED)).now, 53);
   assert.equal(await page.textContent('.owned-window .static-text'), '53');
   await shot('a11y-rate-window');
 
@@ -277,7 +280,7 @@ test('the rate window by keyboard alone: opened, changed and returned from', asy
   assert.deepEqual([roleOf(returnEntry), nameOf(returnEntry)], ['menuitem', 'Return']);
   assert.ok(await node('menubar', 'Change Rate'));
   await page.keyboard.press('Shift+Tab');
-  assert.equal(nameOf(await focused()), 'Animation speed');
+  assert.equal(nameOf(await focused()), SPEED);
 
   // Alt+R in the rate window is its Return: saved, hidden, and the focus is back in the lab
   // where it was.
@@ -307,7 +310,7 @@ test('Tab walks every bar and menu bar round, each with a visible focus', async 
     assert.ok(seen.visible, `${seen.name} shows the focus`);
   }
   // From the rate window's bar: its menu bar, then the lab's bars and menu bar, then back.
-  assert.deepEqual(walked, ['Return', ...BARS, 'Molvap', 'Animation speed', 'Return']);
+  assert.deepEqual(walked, ['Return', ...BARS, 'Molvap', SPEED, 'Return']);
   await shot('a11y-focus-round');
   // The lab's menu bar entered by Tab takes arrows; Escape goes back where Tab came from.
   await page.keyboard.press('Shift+Tab');
@@ -316,7 +319,7 @@ test('Tab walks every bar and menu bar round, each with a visible focus', async 
   await page.keyboard.press('ArrowRight');
   assert.equal(nameOf(await focused()), 'Start');
   await page.keyboard.press('Escape');
-  assert.equal(nameOf(await focused()), 'Animation speed');
+  assert.equal(nameOf(await focused()), SPEED);
 });
 
 test('the description is read out once for Start, not for every frame of the animation', async () => {
