@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <limits>
 
 #include "platform/Types.h"
 
@@ -57,11 +58,11 @@ class DirtyAreas {
     all[kMostAreas] = area;
     int first = 0;
     int second = 1;
-    std::int64_t leastWaste = 0;
+    std::int64_t leastWaste = std::numeric_limits<std::int64_t>::max();
     for (int i = 0; i < kMostAreas + 1; ++i) {
       for (int j = i + 1; j < kMostAreas + 1; ++j) {
         const std::int64_t waste = Size(Join(all[i], all[j])) - Size(all[i]) - Size(all[j]);
-        if ((i == 0 && j == 1) || waste < leastWaste) {
+        if (waste < leastWaste) {
           first = i;
           second = j;
           leastWaste = waste;

@@ -7,6 +7,7 @@
 #include <map>
 #include <string>
 #include <unordered_map>
+#include <utility>
 
 #include "platform/qt/DefaultFont.h"
 #include "platform/qt/QtPixels.h"
@@ -25,7 +26,20 @@ struct TextHash {
   }
 };
 
-using TextCache = std::unordered_map<std::string, TextStamp, TextHash, std::equal_to<>>;
+template <typename Value>
+using TextCache = std::unordered_map<std::string, Value, TextHash, std::equal_to<>>;
+
+// What `cache` holds for `text`, made by `make` the first time.
+template <typename Value, typename Make>
+const std::pair<const std::string, Value>& Remembered(TextCache<Value>& cache,
+                                                      std::string_view text, Make make) {
+  auto it = cache.find(text);
+  if (it == cache.end()) {
+    if (cache.size() >= kMaxCachedTexts) cache.clear();
+    it = cache.emplace(std::string(text), make()).first;
+  }
+  return *it;
+}
 
 QString ToQString(std::string_view text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
@@ -58,37 +72,29 @@ TextStamp Render(std::string_view text, int scale) {
 }  // namespace
 
 const TextStamp& TextStampFor(std::string_view text, int scale) {
-  static auto* caches = new std::map<int, TextCache>;
+  static auto* caches = new std::map<int, TextCache<TextStamp>>;
   // The animation draws the same glyph over and over: remember the last one found.
   static const std::string* lastText = nullptr;
   static const TextStamp* lastStamp = nullptr;
   static int lastScale = 0;
   if (lastStamp && scale == lastScale && text == *lastText) return *lastStamp;
-  TextCache& cache = (*caches)[scale];
-  auto it = cache.find(text);
-  if (it == cache.end()) {
-    if (cache.size() >= kMaxCachedTexts) cache.clear();
-    it = cache.emplace(std::string(text), Render(text, scale)).first;
-  }
-  lastText = &it->first;
-  lastStamp = &it->second;
+  const auto& [key, stamp] =
+      Remembered((*caches)[scale], text, [&] { return Render(text, scale); });
+  lastText = &key;
+  lastStamp = &stamp;
   lastScale = scale;
-  return it->second;
+  return stamp;
 }
 
 Size MeasureText(std::string_view text) {
   // The font never changes, and measuring shapes the text again each time: every tour
   // frame measures the molecule glyph.
-  using SizeCache = std::unordered_map<std::string, Size, TextHash, std::equal_to<>>;
-  static auto* cache = new SizeCache;
-  auto it = cache->find(text);
-  if (it == cache->end()) {
-    if (cache->size() >= kMaxCachedTexts) cache->clear();
+  static auto* cache = new TextCache<Size>;
+  const auto measure = [text] {
     const QFontMetrics& metrics = DefaultFontMetrics();
-    const Size size{metrics.horizontalAdvance(ToQString(text)), metrics.height()};
-    it = cache->emplace(std::string(text), size).first;
-  }
-  return it->second;
+    return Size{metrics.horizontalAdvance(ToQString(text)), metrics.height()};
+  };
+  return Remembered(*cache, text, measure).second;
 }
 
 }  // namespace platform
