@@ -70,6 +70,10 @@ TEST_F(ProgramEnd, AltXTypedInTheWindow) {
       }
     }
     ASSERT_NE(top, nullptr);
+    // The window's accelerators answer only while it is the active window, which a slow
+    // (sanitized) build may not have made it yet when this runs.
+    top->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(top));
     QTest::keyClick(top, Qt::Key_X, Qt::AltModifier);
   });
   EXPECT_EQ(code, 0);
