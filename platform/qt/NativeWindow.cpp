@@ -1,6 +1,7 @@
 #include "platform/qt/NativeWindow.h"
 
 #include <QCloseEvent>
+#include <QFocusEvent>
 #include <QIcon>
 #include <QLayout>
 #include <QMenuBar>
@@ -58,6 +59,18 @@ void CanvasWidget::paintEvent(QPaintEvent* event) {
 void CanvasWidget::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
   if (owner_) owner_->SyncStore();
+}
+
+// Qt repaints a widget whole when it gains or loses the focus, for styles that show it.
+// The canvas shows nothing of its focus, and a repaint of all of it costs a copy of the
+// window's pixels to the screen (and, over X without shared memory, a buffer as large as
+// the area that stays allocated): the window gets the focus just after its first paint.
+void CanvasWidget::focusInEvent(QFocusEvent* event) {
+  event->accept();
+}
+
+void CanvasWidget::focusOutEvent(QFocusEvent* event) {
+  event->accept();
 }
 
 // --- the native window -----------------------------------------------------------------------

@@ -10,6 +10,7 @@
 #include <QImage>
 #include <QPixmap>
 #include <QScreen>
+#include <QTest>
 
 #include "tests/platform/WindowTestSupport.h"
 
@@ -133,6 +134,28 @@ TEST_F(ShownAreaTest, APaintThatRunsTheDrawingShowsWhatItDrewOnce) {
                            ->grabWindow(canvas->window()->winId(), origin.x(), origin.y(), 1, 1)
                            .toImage();
   EXPECT_EQ(shown.pixelColor(0, 0), QColor(Qt::black));
+}
+
+TEST_F(ShownAreaTest, TheCanvasTakingOrLosingTheFocusRepaintsNothing) {
+  // The canvas shows no sign of the focus, so a repaint would only copy the whole window
+  // again: the program's window takes the focus just after its first paint.
+  QWidget* canvas = CanvasOf(window);
+  ASSERT_NE(canvas, nullptr);
+  QWidget* top = canvas->window();
+  top->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(top));
+  QCoreApplication::processEvents();
+  PaintCounter canvasPaints(canvas);
+
+  canvas->setFocus(Qt::MouseFocusReason);
+  for (int round = 0; round < 5; ++round) QCoreApplication::processEvents();
+  ASSERT_TRUE(canvas->hasFocus());
+  EXPECT_EQ(canvasPaints.paints, 0) << "taking the focus";
+
+  WidgetOf(bar)->setFocus(Qt::TabFocusReason);
+  for (int round = 0; round < 5; ++round) QCoreApplication::processEvents();
+  ASSERT_FALSE(canvas->hasFocus());
+  EXPECT_EQ(canvasPaints.paints, 0) << "losing the focus";
 }
 
 }  // namespace
