@@ -29,6 +29,17 @@ void BM_TextOutMolecule(benchmark::State& state) {
 }
 BENCHMARK(BM_TextOutMolecule)->Arg(1)->Arg(2);
 
+// A caption written again where it already stands, as every tour frame does: opaque
+// (the state graph's names and the markers) and see-through (the quantities' names).
+void BM_TextOutCaptionAgain(benchmark::State& state) {
+  auto store = FullScreenStore(state);
+  platform::DeviceContext dc(store);
+  dc.SetBkMode(state.range(1) ? platform::OPAQUE : platform::TRANSPARENT);
+  dc.TextOut(10, 130, "Temperature:");
+  for (auto _ : state) dc.TextOut(10, 130, "Temperature:");
+}
+BENCHMARK(BM_TextOutCaptionAgain)->ArgsProduct({{1, 2}, {0, 1}});
+
 void BM_Ellipse4x4(benchmark::State& state) {
   auto store = FullScreenStore(state);
   platform::DeviceContext dc(store);

@@ -37,18 +37,26 @@ void DeviceContext::TextOut(int x, int y, std::string_view text) {
   const std::int64_t right = std::int64_t{x} + stamp.extent.cx;
   const std::int64_t bottom = std::int64_t{y} + stamp.extent.cy;
   const bool opaque = bkMode_ == BkMode::Opaque;
+  const std::int64_t left = std::int64_t{x} * scale;
+  const std::int64_t top = std::int64_t{y} * scale;
   // Captions and markers are written again on every tour frame where they already stand;
   // unchanged, they need neither the writing nor a place in what is shown next.
-  if (opaque
-          ? stamp.strokes.Shown(store_->Pixels(), std::int64_t{x} * scale, std::int64_t{y} * scale,
-                                inks, std::int64_t{x} * scale, std::int64_t{y} * scale,
-                                right * scale, bottom * scale, raster::kWhite)
-          : stamp.strokes.Shown(store_->Pixels(), std::int64_t{x} * scale, std::int64_t{y} * scale,
-                                inks)) {
-    return;
+  if (opaque) {
+    stamp.face.Prepare(stamp.strokes, std::int64_t{stamp.extent.cx} * scale,
+                       std::int64_t{stamp.extent.cy} * scale, inks[0], raster::kWhite);
+    if (stamp.face.Usable()) {
+      if (stamp.face.ShownIn(store_->Pixels(), left, top)) return;
+      stamp.face.WriteInto(store_->Pixels(), left, top);
+      store_->NotifyDrawn(x, y, right, bottom);
+      return;
+    }
   }
+  const bool shown = opaque ? stamp.strokes.Shown(store_->Pixels(), left, top, inks, left, top,
+                                                  right * scale, bottom * scale, raster::kWhite)
+                            : stamp.strokes.Shown(store_->Pixels(), left, top, inks);
+  if (shown) return;
   if (opaque) raster::FillRect(*store_, x, y, right, bottom, raster::kWhite);
-  stamp.strokes.Paint(store_->Pixels(), std::int64_t{x} * scale, std::int64_t{y} * scale, inks);
+  stamp.strokes.Paint(store_->Pixels(), left, top, inks);
   store_->NotifyDrawn(x, y, right, bottom);
 }
 

@@ -51,11 +51,24 @@ bool Stamp::Shown(const PixelImage& image, std::int64_t originX, std::int64_t or
                   std::int64_t boxRight, std::int64_t boxBottom, Pixel ground) const {
   const std::int64_t width = image.Width();
   const std::int64_t height = image.Height();
+  // Only what lies inside the image can be shown, and Paint writes nothing else.
+  boxLeft = std::max<std::int64_t>(boxLeft, 0);
+  boxTop = std::max<std::int64_t>(boxTop, 0);
+  boxRight = std::min(boxRight, width);
+  boxBottom = std::min(boxBottom, height);
   const bool box = boxLeft < boxRight && boxTop < boxBottom;
-  if (box && (boxLeft < 0 || boxTop < 0 || boxRight > width || boxBottom > height)) return false;
-  if (!runs_.empty() && (originX + left_ < 0 || originX + right_ > width || originY + top_ < 0 ||
-                         originY + bottom_ > height)) {
-    return false;
+  const bool inside = originX + left_ >= 0 && originX + right_ <= width && originY + top_ >= 0 &&
+                      originY + bottom_ <= height;
+  if (inside && !box) {
+    // See-through text and dots wholly inside, as nearly all are: no clipping, no counting.
+    for (const StampRun& run : runs_) {
+      const Pixel ink = inks[run.ink];
+      const Pixel* row = image.Row(originY + run.y) + originX;
+      for (int x = run.x0; x < run.x1; ++x) {
+        if (row[x] != ink) return false;
+      }
+    }
+    return true;
   }
   // The runs do not overlap, so the box shows ground everywhere else exactly when its
   // ground pixels, less those of runs inked in the ground colour, number its pixels less
@@ -63,19 +76,25 @@ bool Stamp::Shown(const PixelImage& image, std::int64_t originX, std::int64_t or
   std::int64_t covered = 0;
   std::int64_t coveredGround = 0;
   for (const StampRun& run : runs_) {
+    const std::int64_t y = originY + run.y;
+    std::int64_t x0 = originX + run.x0;
+    std::int64_t x1 = originX + run.x1;
+    if (!inside) {
+      if (y < 0 || y >= height) continue;
+      x0 = std::max<std::int64_t>(x0, 0);
+      x1 = std::min(x1, width);
+      if (x0 >= x1) continue;
+    }
     const Pixel ink = inks[run.ink];
-    const Pixel* row = image.Row(originY + run.y) + originX;
-    for (int x = run.x0; x < run.x1; ++x) {
+    const Pixel* row = image.Row(y);
+    for (std::int64_t x = x0; x < x1; ++x) {
       if (row[x] != ink) return false;
     }
-    if (!box) continue;
-    const std::int64_t y = originY + run.y;
-    if (y < boxTop || y >= boxBottom) continue;
-    const std::int64_t inside = std::min<std::int64_t>(originX + run.x1, boxRight) -
-                                std::max<std::int64_t>(originX + run.x0, boxLeft);
-    if (inside <= 0) continue;
-    covered += inside;
-    if (ink == ground) coveredGround += inside;
+    if (!box || y < boxTop || y >= boxBottom) continue;
+    const std::int64_t within = std::min(x1, boxRight) - std::max(x0, boxLeft);
+    if (within <= 0) continue;
+    covered += within;
+    if (ink == ground) coveredGround += within;
   }
   if (!box) return true;
   std::int64_t grounds = 0;

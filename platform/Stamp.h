@@ -54,7 +54,7 @@ class Stamp {
   // Whether `image` already shows what Paint would leave, after `ground` had been put in
   // the device box [boxLeft, boxRight) x [boxTop, boxBottom) first (an empty box for
   // none): every run's pixels hold its ink and every other pixel of the box is ground.
-  // False when the stamp or the box reaches past the image.
+  // Only the parts inside the image count, as Paint writes nothing outside it.
   bool Shown(const PixelImage& image, std::int64_t originX, std::int64_t originY,
              const Pixel inks[2], std::int64_t boxLeft = 0, std::int64_t boxTop = 0,
              std::int64_t boxRight = 0, std::int64_t boxBottom = 0, Pixel ground = 0) const;

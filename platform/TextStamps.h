@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "platform/Stamp.h"
+#include "platform/TextFace.h"
 #include "platform/Types.h"
 
 namespace platform {
@@ -11,6 +12,8 @@ namespace platform {
 struct TextStamp {
   Stamp strokes;  // origin at the text's top-left corner, in device pixels
   Size extent;    // advance and font height, in logical pixels
+  // Kept with the stamp for opaque writing, made on first use.
+  mutable TextFace face = {};
 };
 
 // The stamp of `text` at `scale` device pixels per logical pixel. Valid until the next

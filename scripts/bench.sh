@@ -42,7 +42,13 @@ echo "Frame rates, pump and tour on the real clock (about 30 s)..." >&2
 step slow "$bench" --benchmark_filter="$slow" \
   --benchmark_out="$out/slow.json" --benchmark_out_format=json
 echo "The real program under Xvfb (about 40 s)..." >&2
-step program sh -c 'python3 scripts/bench-x11.py "$1" >"$2"' - "$program" "$out/program.json"
+# In a session of its own bus, as on a desktop: without one, the accessibility bridge's first
+# use has libdbus start a bus through X (about 30 ms before the first paint, on the first
+# start only) and leave it running after the measurement.
+session=()
+if command -v dbus-run-session >/dev/null; then session=(dbus-run-session --); fi
+step program "${session[@]}" sh -c 'python3 scripts/bench-x11.py "$1" >"$2"' - "$program" \
+  "$out/program.json"
 
 python3 scripts/bench-report.py --bench "$out/fast.json" "$out/slow.json" \
   --program "$out/program.json" --load "$load"

@@ -38,7 +38,7 @@ const TextStamp& TextStampFor(std::string_view text, int scale) {
     MOLVAP_CHECK(found != nullptr, text);
     it = stamps
              ->emplace(key, TextStamp{StampOf(found->firstRun, found->runCount),
-                                      Size{found->width, found->height}})
+                                      Size{found->width, found->height}, TextFace{}})
              .first;
   }
   return it->second;

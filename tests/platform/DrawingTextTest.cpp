@@ -88,6 +88,33 @@ TEST(DrawingText, OpaqueFillsTheExtentWhiteTransparentOnlyDrawsTheStrokes) {
   }
 }
 
+// Opaque text over a drawing is its white box with the strokes on it, at every pixel ratio,
+// whether the text is new, written again or partly past the picture's edge.
+TEST(DrawingText, OpaqueTextOverADrawingIsItsWhiteBoxWithTheStrokes) {
+  for (const double dpr : {1.0, 2.0}) {
+    for (const int x : {4, 4, 30}) {
+      auto expected = MakeStore(60, 30, dpr);
+      auto actual = MakeStore(60, 30, dpr);
+      DeviceContext expectedDc(expected);
+      DeviceContext actualDc(actual);
+      for (DeviceContext* dc : {&expectedDc, &actualDc}) {
+        for (int y = 0; y < 30; y += 3) {
+          dc->MoveTo(0, y);
+          dc->LineTo(60, y + 7);
+        }
+      }
+      const platform::Size extent = actualDc.GetTextExtent("Temp");
+      expectedDc.FillRect({x, 5, x + extent.cx, 5 + extent.cy}, platform::WHITE_BRUSH);
+      expectedDc.SetBkMode(platform::TRANSPARENT);
+      expectedDc.SetTextColor(platform::RGB(0, 0, 255));
+      expectedDc.TextOut(x, 5, "Temp");
+      actualDc.SetTextColor(platform::RGB(0, 0, 255));
+      actualDc.TextOut(x, 5, "Temp");
+      EXPECT_EQ(WholePicture(*actual), WholePicture(*expected)) << "dpr " << dpr << ", x " << x;
+    }
+  }
+}
+
 TEST(DrawingText, ColoursAreWrittenAsRedGreenBlue) {
   auto store = MakeStore(20, 20);
   DeviceContext dc(store);

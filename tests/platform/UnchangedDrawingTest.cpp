@@ -68,6 +68,36 @@ TEST(UnchangedDrawing, IsNotNotedAndAChangeIs) {
          line(12, 11, 13, 11)(dc);
        },
        [&](DeviceContext& dc) { Text(dc, OPAQUE, black, 10, 10, "volume"); }, true},
+      {"opaque text in another colour", 1,
+       [&](DeviceContext& dc) { Text(dc, OPAQUE, black, 10, 10, "volume"); },
+       [&](DeviceContext& dc) { Text(dc, OPAQUE, red, 10, 10, "volume"); }, true},
+      {"opaque text back in its first colour", 1,
+       [&](DeviceContext& dc) { Text(dc, OPAQUE, red, 10, 10, "volume"); },
+       [&](DeviceContext& dc) { Text(dc, OPAQUE, black, 10, 10, "volume"); }, true},
+      {"opaque text reaching past the right edge again", 1,
+       [&](DeviceContext& dc) { Text(dc, OPAQUE, black, 80, 10, "volume"); },
+       [&](DeviceContext& dc) { Text(dc, OPAQUE, black, 80, 10, "volume"); }, false},
+      {"opaque text over a stray pixel, two device pixels a pixel", 2,
+       [&](DeviceContext& dc) {
+         Text(dc, OPAQUE, black, 10, 10, "volume");
+         line(11, 23, 12, 23)(dc);
+       },
+       [&](DeviceContext& dc) { Text(dc, OPAQUE, black, 10, 10, "volume"); }, true},
+      {"see-through text over a line above its strokes", 1,
+       [&](DeviceContext& dc) {
+         Text(dc, TRANSPARENT, black, 10, 10, "volume");
+         line(10, 10, 40, 10)(dc);
+       },
+       [&](DeviceContext& dc) { Text(dc, TRANSPARENT, black, 10, 10, "volume"); }, false},
+      {"see-through text over its strokes wiped", 1,
+       [&](DeviceContext& dc) {
+         Text(dc, TRANSPARENT, black, 10, 10, "volume");
+         dc.FillRect({10, 10, 60, 30}, WHITE_BRUSH);
+       },
+       [&](DeviceContext& dc) { Text(dc, TRANSPARENT, black, 10, 10, "volume"); }, true},
+      {"see-through text reaching past the bottom edge again", 2,
+       [&](DeviceContext& dc) { Text(dc, TRANSPARENT, black, 10, 92, "volume"); },
+       [&](DeviceContext& dc) { Text(dc, TRANSPARENT, black, 10, 92, "volume"); }, false},
       {"see-through text in another colour", 1,
        [&](DeviceContext& dc) { Text(dc, TRANSPARENT, red, 10, 10, "Moles:"); },
        [&](DeviceContext& dc) { Text(dc, TRANSPARENT, black, 10, 10, "Moles:"); }, true},
