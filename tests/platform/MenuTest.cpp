@@ -169,26 +169,13 @@ TEST_F(MenuTest, BarItemsTakeTheirNewLookOnlyWhenTheBarIsRedrawn) {
   EXPECT_EQ(window.commands, (std::vector<int>{kStart, kStart})) << "a real click reaches it";
 }
 
-// Counts the paints a widget receives.
-class PaintCounter final : public QObject {
- public:
-  explicit PaintCounter(QWidget& widget) { widget.installEventFilter(this); }
-  int paints = 0;
-
- protected:
-  bool eventFilter(QObject*, QEvent* event) override {
-    if (event->type() == QEvent::Paint) ++paints;
-    return false;
-  }
-};
-
 TEST_F(MenuTest, RedrawPaintsTheBarOnlyWhenAnItemOnItLooksDifferent) {
   window.Create();
   window.ShowWindow(SW_SHOWNORMAL);
   QMenuBar& bar = *FrameOf(window)->menuBar();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(FrameOf(window)));
   QCoreApplication::processEvents();
-  PaintCounter counter(bar);
+  window_test::PaintRecorder counter(&bar);
 
   struct Case {
     const char* what;
@@ -210,10 +197,10 @@ TEST_F(MenuTest, RedrawPaintsTheBarOnlyWhenAnItemOnItLooksDifferent) {
   };
   for (const Case& c : cases) {
     c.change();
-    counter.paints = 0;
+    counter.regions.clear();
     window.DrawMenuBar();
     QCoreApplication::processEvents();
-    EXPECT_EQ(counter.paints > 0, c.painted) << c.what;
+    EXPECT_EQ(counter.Paints() > 0, c.painted) << c.what;
   }
 }
 

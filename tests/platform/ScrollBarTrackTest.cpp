@@ -4,10 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
-#include <QEvent>
 #include <QGuiApplication>
 #include <QImage>
-#include <QPaintEvent>
 #include <QPainter>
 #include <QPixmap>
 #include <QScreen>
@@ -21,6 +19,7 @@
 #include "tests/platform/WindowTestSupport.h"
 
 using namespace platform;
+using window_test::PaintRecorder;
 using window_test::RecordingWindow;
 using window_test::WidgetOf;
 
@@ -175,20 +174,6 @@ TEST(ScrollBarTrack, PointerAndPressedLooksAreLeftToTheStyle) {
   QPainter painter(&image);
   EXPECT_TRUE(track.Paint(painter, quiet, area, &bar));
 }
-
-// Counts the paint events a widget receives and keeps their regions.
-class PaintRecorder final : public QObject {
- public:
-  explicit PaintRecorder(QWidget* widget) { widget->installEventFilter(this); }
-  std::vector<QRegion> regions;
-
- protected:
-  bool eventFilter(QObject*, QEvent* event) override {
-    if (event->type() == QEvent::Paint)
-      regions.push_back(static_cast<QPaintEvent*>(event)->region());
-    return false;
-  }
-};
 
 class ScrollBarOnScreenTest : public ::testing::Test {
  protected:

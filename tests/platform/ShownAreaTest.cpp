@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
-#include <QEvent>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPixmap>
@@ -16,23 +15,11 @@
 
 using namespace platform;
 using window_test::CanvasOf;
+using window_test::PaintRecorder;
 using window_test::RecordingWindow;
 using window_test::WidgetOf;
 
 namespace {
-
-// Counts the paint events a widget receives.
-class PaintCounter final : public QObject {
- public:
-  explicit PaintCounter(QWidget* widget) { widget->installEventFilter(this); }
-  int paints = 0;
-
- protected:
-  bool eventFilter(QObject*, QEvent* event) override {
-    if (event->type() == QEvent::Paint) ++paints;
-    return false;
-  }
-};
 
 // The widget painted on its own over transparent pixels: any pixel it leaves see-through
 // would show the canvas beneath it.
@@ -85,9 +72,9 @@ TEST_F(ShownAreaTest, ControlsCoverEveryPixelOfTheirRectangles) {
 TEST_F(ShownAreaTest, DrawingUnderControlsRepaintsNeitherButDrawingBesideThemShows) {
   QWidget* canvas = CanvasOf(window);
   ASSERT_NE(canvas, nullptr);
-  PaintCounter barPaints(WidgetOf(bar));
-  PaintCounter textPaints(WidgetOf(text));
-  PaintCounter canvasPaints(canvas);
+  PaintRecorder barPaints(WidgetOf(bar));
+  PaintRecorder textPaints(WidgetOf(text));
+  PaintRecorder canvasPaints(canvas);
 
   QCoreApplication::processEvents();
   DeviceContext dc = window.GetDC();
@@ -99,9 +86,9 @@ TEST_F(ShownAreaTest, DrawingUnderControlsRepaintsNeitherButDrawingBesideThemSho
   window.ReleaseDC(dc);
   window.UpdateWindow();
 
-  EXPECT_EQ(barPaints.paints, 0);
-  EXPECT_EQ(textPaints.paints, 0);
-  EXPECT_GE(canvasPaints.paints, 1);
+  EXPECT_EQ(barPaints.Paints(), 0);
+  EXPECT_EQ(textPaints.Paints(), 0);
+  EXPECT_GE(canvasPaints.Paints(), 1);
   // Past the controls' right ends the lines are on the screen.
   for (const int y : {60, 95}) {
     const QPoint origin = canvas->mapTo(canvas->window(), QPoint(250, y));
@@ -120,7 +107,7 @@ TEST_F(ShownAreaTest, APaintThatRunsTheDrawingShowsWhatItDrewOnce) {
     dc.MoveTo(0, 20);
     dc.LineTo(300, 20);
   };
-  PaintCounter canvasPaints(canvas);
+  PaintRecorder canvasPaints(canvas);
   const int paintsBefore = window.paints;
 
   window.InvalidateRect(false);
@@ -128,7 +115,7 @@ TEST_F(ShownAreaTest, APaintThatRunsTheDrawingShowsWhatItDrewOnce) {
   for (int round = 0; round < 5; ++round) QCoreApplication::processEvents();
 
   EXPECT_EQ(window.paints, paintsBefore + 1);
-  EXPECT_EQ(canvasPaints.paints, 1);
+  EXPECT_EQ(canvasPaints.Paints(), 1);
   const QPoint origin = canvas->mapTo(canvas->window(), QPoint(250, 20));
   const QImage shown = QGuiApplication::primaryScreen()
                            ->grabWindow(canvas->window()->winId(), origin.x(), origin.y(), 1, 1)
@@ -145,17 +132,17 @@ TEST_F(ShownAreaTest, TheCanvasTakingOrLosingTheFocusRepaintsNothing) {
   top->activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(top));
   QCoreApplication::processEvents();
-  PaintCounter canvasPaints(canvas);
+  PaintRecorder canvasPaints(canvas);
 
   canvas->setFocus(Qt::MouseFocusReason);
   for (int round = 0; round < 5; ++round) QCoreApplication::processEvents();
   ASSERT_TRUE(canvas->hasFocus());
-  EXPECT_EQ(canvasPaints.paints, 0) << "taking the focus";
+  EXPECT_EQ(canvasPaints.Paints(), 0) << "taking the focus";
 
   WidgetOf(bar)->setFocus(Qt::TabFocusReason);
   for (int round = 0; round < 5; ++round) QCoreApplication::processEvents();
   ASSERT_FALSE(canvas->hasFocus());
-  EXPECT_EQ(canvasPaints.paints, 0) << "losing the focus";
+  EXPECT_EQ(canvasPaints.Paints(), 0) << "losing the focus";
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 // what reaches its hooks, and ways to reach the widgets behind platform objects.
 #include <QApplication>
 #include <QMainWindow>
+#include <QPaintEvent>
 #include <QScrollBar>
 #include <QTimer>
 #include <QWidget>
@@ -12,9 +13,9 @@
 #include <vector>
 
 #include "platform/Controls.h"
+#include "platform/Window.h"
 #include "platform/qt/NativeControl.h"
 #include "platform/qt/NativeWindow.h"
-#include "platform/Window.h"
 
 namespace window_test {
 
@@ -65,6 +66,22 @@ class RecordingWindow : public platform::Window {
 
  private:
   std::vector<std::string>& log_;
+};
+
+// The regions of the paint events a widget receives, for as long as the recorder lives.
+class PaintRecorder final : public QObject {
+ public:
+  explicit PaintRecorder(QWidget* widget) { widget->installEventFilter(this); }
+  std::vector<QRegion> regions;
+  int Paints() const { return static_cast<int>(regions.size()); }
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Paint) {
+      regions.push_back(static_cast<QPaintEvent*>(event)->region());
+    }
+    return false;
+  }
 };
 
 inline QMainWindow* FrameOf(const platform::Window& window) {
