@@ -1,12 +1,13 @@
 #include "platform/Application.h"
 
-#include <QStyle>
+#include <QApplication>
 #include <cctype>
 
 #include "platform/Menu.h"
 #include "platform/MessageQueue.h"
 #include "platform/Window.h"
 #include "platform/qt/ApplicationPump.h"
+#include "platform/qt/DeferredIconStyle.h"
 #include "platform/qt/FontSetUp.h"
 #include "platform/qt/NativeWindow.h"
 
@@ -35,12 +36,14 @@ Application::Application(std::string name, int& argc, char** argv)
     // a copy and no wait. Whoever sets the variable decides.
     if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM")) qputenv("QT_XCB_NO_MITSHM", "1");
     pump_->ownApplication = std::make_unique<QApplication>(argc, argv);
+    // Before anything asks for the style, so that Qt never makes its default one.
+    QApplication::setStyle(new DeferredIconStyle);
     QCoreApplication::setApplicationName(QString::fromStdString(name_));
   }
   if (qobject_cast<QApplication*>(QCoreApplication::instance())) {
-    // One look on every desktop.
-    if (QApplication::style()->name().compare(QLatin1String("fusion"), Qt::CaseInsensitive) != 0) {
-      QApplication::setStyle(QStringLiteral("Fusion"));
+    // One look on every desktop, whoever made the application object.
+    if (!dynamic_cast<DeferredIconStyle*>(QApplication::style())) {
+      QApplication::setStyle(new DeferredIconStyle);
     }
     // The program ends when it posts its quit message, not when Qt sees no window.
     QGuiApplication::setQuitOnLastWindowClosed(false);
