@@ -136,6 +136,16 @@ def main():
         table.add(f"Resident memory {program['memory_after_s']:g} s after start (median)",
                   f"{program['rss_mb_median']:.1f} MB", "<= 34 MB",
                   program["rss_mb_median"] <= 34)
+        reference = program.get("reference")
+        if reference:
+            # Not a goal: what a bare Qt window with the same parts costs here, started in
+            # turn with the program.
+            table.add("Start to first paint, a bare Qt window with the same parts (floor)",
+                      f"{reference['first_paint_ms_median']:.0f} ms "
+                      f"({reference['first_paint_ms_min']:.0f}-"
+                      f"{reference['first_paint_ms_max']:.0f})")
+            table.add("Resident memory, the same bare Qt window (floor)",
+                      f"{reference['rss_mb_median']:.1f} MB")
 
     guarded(table, "Start to first paint", start)
 

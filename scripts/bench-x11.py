@@ -5,7 +5,9 @@
   shows the scene as it stands once the program has settled. The screen is read straight
   from the server (XGetImage through ctypes, about a millisecond a look) over two areas:
   the vessel, which the program's paint draws, and the column of bars and value texts.
-  Repeated, and the median taken; the resident memory is read 2 s after each start.
+  Repeated, and the median taken; the resident memory is read 2 s after each start. With
+  --reference, a bare Qt window with the same parts is started in turn with the program and
+  measured the same way: the toolkit's own floor on the machine of the day.
 - Processor use: utime + stime of the process from /proc over a stretch of wall time,
   first with the animation stopped, then, with the vessel full (fifty molecules) and the
   animation started with Alt+S, while it animates at the settings file's rate.
@@ -222,34 +224,55 @@ def piston_shown(screen):
     return screen.grab(*PISTON).count(reddish) > 3000
 
 
-def measure_start(binary, display, screen, runs, memory_after):
-    """Start to first paint (ms) and resident memory (kB) of each run."""
-    results = []
+def measure_start(binaries, display, screen, runs, memory_after):
+    """Start to first paint (ms) and resident memory (kB) of each run, by binary.
+
+    The binaries take turns, so that a slow spell of the host falls on all of them alike.
+    """
+    results = {binary: [] for binary in binaries}
     for run in range(runs):
-        blank = scene_areas(screen)
-        program = Program(binary, display, 50)
-        looks = []
-        try:
-            while time.monotonic() - program.started < memory_after - 0.2:
-                looks.append((time.monotonic() - program.started, scene_areas(screen)))
-                time.sleep(0.0005)
-            time.sleep(max(0.0, program.started + memory_after - time.monotonic()))
-            resident = program.status_field("VmRSS")
-            settled = scene_areas(screen)
-            if settled == blank or not piston_shown(screen):
-                raise RuntimeError("the program never showed its scene")
-            first = next((t for t, areas in looks if areas == settled), None)
-            if first is None:
-                raise RuntimeError("the scene settled only after the polling ended")
-            gaps = [b[0] - a[0] for a, b in zip(looks, looks[1:])]
-            results.append({"first_paint_ms": first * 1000, "rss_kb": resident,
-                            "look_interval_ms": statistics.median(gaps) * 1000})
-            log(f"start {run + 1}: first paint {first * 1000:.1f} ms, "
-                f"resident {resident / 1024:.1f} MB")
-        finally:
-            program.stop()
-        time.sleep(0.3)
+        for binary in binaries:
+            results[binary].append(measure_one_start(binary, display, screen, memory_after))
+            log(f"{os.path.basename(binary)} start {run + 1}: first paint "
+                f"{results[binary][-1]['first_paint_ms']:.1f} ms, "
+                f"resident {results[binary][-1]['rss_kb'] / 1024:.1f} MB")
+            time.sleep(0.3)
     return results
+
+
+def measure_one_start(binary, display, screen, memory_after):
+    blank = scene_areas(screen)
+    program = Program(binary, display, 50)
+    looks = []
+    try:
+        while time.monotonic() - program.started < memory_after - 0.2:
+            looks.append((time.monotonic() - program.started, scene_areas(screen)))
+            time.sleep(0.0005)
+        time.sleep(max(0.0, program.started + memory_after - time.monotonic()))
+        resident = program.status_field("VmRSS")
+        settled = scene_areas(screen)
+        if settled == blank or not piston_shown(screen):
+            raise RuntimeError(f"{binary} never showed its scene")
+        first = next((t for t, areas in looks if areas == settled), None)
+        if first is None:
+            raise RuntimeError("the scene settled only after the polling ended")
+        gaps = [b[0] - a[0] for a, b in zip(looks, looks[1:])]
+        return {"first_paint_ms": first * 1000, "rss_kb": resident,
+                "look_interval_ms": statistics.median(gaps) * 1000}
+    finally:
+        program.stop()
+
+
+def start_figures(runs):
+    first = [run["first_paint_ms"] for run in runs]
+    return {
+        "runs": runs,
+        "first_paint_ms_median": statistics.median(first),
+        "first_paint_ms_min": min(first),
+        "first_paint_ms_max": max(first),
+        "rss_mb_median": statistics.median(run["rss_kb"] for run in runs) / 1024,
+        "look_interval_ms": statistics.median(run["look_interval_ms"] for run in runs),
+    }
 
 
 def wait_for_scene(screen, program, seconds=15):
@@ -339,6 +362,8 @@ def main():
     parser.add_argument("--memory-after", type=float, default=2.0)
     parser.add_argument("--seconds", type=float, default=10.0)
     parser.add_argument("--rate", type=int, default=50)
+    parser.add_argument("--reference", help="a bare window started in turn with the program, "
+                        "whose start-up figures are reported beside the program's")
     args = parser.parse_args()
     for tool in ("Xvfb", "xdotool"):
         if not shutil.which(tool):
@@ -348,31 +373,29 @@ def main():
     try:
         screen = Screen(display)
         try:
-            starts = measure_start(os.path.abspath(args.binary), display, screen, args.runs,
-                                   args.memory_after)
-            processor = measure_processor(os.path.abspath(args.binary), display, screen,
-                                          args.seconds, args.rate)
+            program = os.path.abspath(args.binary)
+            binaries = [program]
+            if args.reference:
+                binaries.append(os.path.abspath(args.reference))
+            starts = measure_start(binaries, display, screen, args.runs, args.memory_after)
+            processor = measure_processor(program, display, screen, args.seconds, args.rate)
         finally:
             screen.close()
     finally:
         server.terminate()
         server.wait()
 
-    first = [run["first_paint_ms"] for run in starts]
-    resident = [run["rss_kb"] for run in starts]
-    json.dump({
+    figures = {
         "display_size": f"{WIDTH}x{HEIGHT}",
-        "runs": starts,
-        "first_paint_ms_median": statistics.median(first),
-        "first_paint_ms_min": min(first),
-        "first_paint_ms_max": max(first),
-        "rss_mb_median": statistics.median(resident) / 1024,
+        **start_figures(starts[program]),
         "memory_after_s": args.memory_after,
-        "look_interval_ms": statistics.median(run["look_interval_ms"] for run in starts),
         "processor_seconds": args.seconds,
         "rate": args.rate,
         **processor,
-    }, sys.stdout, indent=2)
+    }
+    if args.reference:
+        figures["reference"] = start_figures(starts[binaries[1]])
+    json.dump(figures, sys.stdout, indent=2)
     print()
 
 

@@ -19,12 +19,13 @@ if [ "$(sed -n 's/^CMAKE_BUILD_TYPE:[A-Z]*=//p' "$build/CMakeCache.txt")" != Rel
   echo "$build is not a Release build" >&2
   exit 1
 fi
-cmake --build "$build" --target molvap molvap_bench >&2
+cmake --build "$build" --target molvap molvap_bench molvap_bare_window >&2
 
 out=${MOLVAP_BENCH_KEEP:-$(mktemp -d)}
 mkdir -p "$out"
 bench=$PWD/$build/bench/molvap_bench
 program=$PWD/$build/molvap
+reference=$PWD/$build/bench/molvap_bare_window
 slow='FramesPerSecond|RunProcessorUse|Tour'
 
 # Runs a step with its output in $out/NAME.log, shown only when the step fails.
@@ -41,14 +42,14 @@ step fast "$bench" --benchmark_filter="-($slow)" --benchmark_repetitions=5 \
 echo "Frame rates, pump and tour on the real clock (about 30 s)..." >&2
 step slow "$bench" --benchmark_filter="$slow" \
   --benchmark_out="$out/slow.json" --benchmark_out_format=json
-echo "The real program under Xvfb (about 40 s)..." >&2
+echo "The real program and a bare Qt window under Xvfb (about 50 s)..." >&2
 # In a session of its own bus, as on a desktop: without one, the accessibility bridge's first
 # use has libdbus start a bus through X (about 30 ms before the first paint, on the first
 # start only) and leave it running after the measurement.
 session=()
 if command -v dbus-run-session >/dev/null; then session=(dbus-run-session --); fi
-step program "${session[@]}" sh -c 'python3 scripts/bench-x11.py "$1" >"$2"' - "$program" \
-  "$out/program.json"
+step program "${session[@]}" sh -c 'python3 scripts/bench-x11.py "$1" --reference "$2" >"$3"' - \
+  "$program" "$reference" "$out/program.json"
 
 python3 scripts/bench-report.py --bench "$out/fast.json" "$out/slow.json" \
   --program "$out/program.json" --load "$load"
