@@ -131,11 +131,27 @@ void DeviceContext::BitBlt(int x, int y, int width, int height, const Bitmap& bi
     const PixelImage& source = bitmap.image()->AtScale(scale);
     PixelImage& target = store_->Pixels();
     const std::size_t rowBytes = static_cast<std::size_t>(w * scale) * sizeof(Pixel);
+    // Only the rows that differ are written and noted as drawn. A tour frame puts the
+    // vessel back over the molecules of the frame before and draws them again; where they
+    // have not moved, the picture shown is already right, and noting the whole vessel
+    // would copy all of it to the screen again.
+    std::int64_t changedFrom = -1;  // first device row of the present run of changed rows
+    const auto note = [&](std::int64_t end) {
+      store_->NotifyDrawn(dstLeft, dstTop + changedFrom / scale, dstLeft + w,
+                          dstTop + (end + scale - 1) / scale);
+      changedFrom = -1;
+    };
     for (std::int64_t row = 0; row < h * scale; ++row) {
-      std::memcpy(target.Row(dstTop * scale + row) + dstLeft * scale,
-                  source.Row(srcTop * scale + row) + srcLeft * scale, rowBytes);
+      Pixel* to = target.Row(dstTop * scale + row) + dstLeft * scale;
+      const Pixel* from = source.Row(srcTop * scale + row) + srcLeft * scale;
+      if (std::memcmp(to, from, rowBytes) == 0) {
+        if (changedFrom >= 0) note(row);
+        continue;
+      }
+      std::memcpy(to, from, rowBytes);
+      if (changedFrom < 0) changedFrom = row;
     }
-    store_->NotifyDrawn(dstLeft, dstTop, dstLeft + w, dstTop + h);
+    if (changedFrom >= 0) note(h * scale);
   }
 }
 

@@ -3,10 +3,13 @@
 // one pixel is.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "platform/Bitmap.h"
+#include "platform/Resources.h"
 #include "tests/platform/DrawingSupport.h"
 
 using namespace platform;
@@ -47,6 +50,10 @@ TEST(UnchangedDrawing, IsNotNotedAndAChangeIs) {
       dc.MoveTo(x0, y0);
       dc.LineTo(x1, y1);
     };
+  };
+  // The vessel's picture, larger than the store, so that the copy is cut at two edges.
+  const auto blit = [](int x, int y) {
+    return [=](DeviceContext& dc) { dc.BitBlt(x, y, 200, 250, LoadBitmap("beaker")); };
   };
   const std::vector<RedrawCase> cases = {
       {"see-through text again", 1,
@@ -108,6 +115,15 @@ TEST(UnchangedDrawing, IsNotNotedAndAChangeIs) {
       {"slanted line again", 1, line(5, 60, 70, 90), line(5, 60, 70, 90), false},
       {"axis again", 1, line(5, 95, 90, 95), line(5, 95, 90, 95), false},
       {"longer axis", 1, line(5, 95, 90, 95), line(5, 95, 91, 95), true},
+      {"picture again", 1, blit(0, 0), blit(0, 0), false},
+      {"picture again, two device pixels a pixel", 2, blit(0, 0), blit(0, 0), false},
+      {"picture a pixel on", 1, blit(0, 0), blit(1, 0), true},
+      {"picture over a dot", 1,
+       [&](DeviceContext& dc) {
+         blit(0, 0)(dc);
+         dc.Ellipse(40, 60, 44, 64);
+       },
+       blit(0, 0), true},
       {"white on white", 1, [](DeviceContext&) {},
        [](DeviceContext& dc) {
          dc.FillRect({0, 0, 100, 100}, WHITE_BRUSH);
@@ -134,6 +150,55 @@ TEST(UnchangedDrawing, IsNotNotedAndAChangeIs) {
     // Noted exactly when a pixel changed.
     EXPECT_EQ(!store->TakeDirty().Empty(), c.changes) << c.what;
     EXPECT_EQ(PixelsOf(*store) != before, c.changes) << c.what;
+  }
+}
+
+// A picture copied again over a few changed pixels notes the rows that changed, not the
+// whole picture, and leaves the store as a copy onto a blank one would.
+TEST(UnchangedDrawing, APictureAgainNotesOnlyTheRowsThatChanged) {
+  const Bitmap beaker = LoadBitmap("beaker");
+  ASSERT_FALSE(beaker.IsNull());
+  for (const double dpr : {1.0, 2.0}) {
+    SCOPED_TRACE(dpr);
+    auto expected = MakeStore(300, 300, dpr);
+    {
+      DeviceContext dc(expected);
+      dc.Ellipse(250, 100, 254, 104);
+      dc.BitBlt(20, 10, 200, 250, beaker);
+    }
+
+    auto store = MakeStore(300, 300, dpr);
+    DeviceContext dc(store);
+    dc.BitBlt(20, 10, 200, 250, beaker);
+    // Two dots inside the picture, one near its top and one near its foot, and one outside.
+    dc.Ellipse(60, 40, 64, 44);
+    dc.Ellipse(150, 200, 154, 204);
+    dc.Ellipse(250, 100, 254, 104);
+    store->TakeDirty();
+    dc.BitBlt(20, 10, 200, 250, beaker);
+    const DrawnAreas noted = store->TakeDirty();
+
+    std::int64_t area = 0;
+    for (const Rect& r : noted) {
+      area += std::int64_t{r.Width()} * r.Height();
+      // Inside the picture's rectangle.
+      EXPECT_GE(r.left, 20);
+      EXPECT_GE(r.top, 10);
+      EXPECT_LE(r.right, 220);
+      EXPECT_LE(r.bottom, 260);
+    }
+    const auto covered = [&](int x, int y) {
+      for (const Rect& r : noted) {
+        if (x >= r.left && x < r.right && y >= r.top && y < r.bottom) return true;
+      }
+      return false;
+    };
+    // Every pixel of the two dots inside it is noted: the store's changes reach the screen.
+    for (int y = 40; y < 44; ++y) EXPECT_TRUE(covered(62, y)) << y;
+    for (int y = 200; y < 204; ++y) EXPECT_TRUE(covered(152, y)) << y;
+    // Two runs of a few rows, not the picture's 250.
+    EXPECT_LE(area, 200 * 2 * 8);
+    EXPECT_TRUE(PixelsOf(*store) == PixelsOf(*expected));
   }
 }
 
