@@ -35,6 +35,7 @@ void BackingStore::Resize(int width, int height, double dpr) {
 void BackingStore::Erase() {
   if (pixels_.IsNull()) return;
   pixels_.Fill(kWhitePixel);
+  filled_.Clear();
   dirty_.Take();
   dirty_.Add(Rect{0, 0, width_, height_});
 }

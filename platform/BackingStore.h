@@ -13,6 +13,7 @@
 #include <utility>
 
 #include "platform/DirtyAreas.h"
+#include "platform/FilledAreas.h"
 #include "platform/PixelImage.h"
 #include "platform/Types.h"
 
@@ -38,19 +39,33 @@ class BackingStore {
   int Scale() const { return scale_; }
 
   // Width()*Scale() x Height()*Scale() device pixels; null when the store is empty.
-  PixelImage& Pixels() { return pixels_; }
+  // Whatever is done with the pixels through this, nothing known of them is trusted after.
+  PixelImage& Pixels() {
+    filled_.Clear();
+    return pixels_;
+  }
   const PixelImage& Pixels() const { return pixels_; }
+  // The same pixels for the drawing context's own primitives, which note every area they
+  // change (NotifyDrawn): what is known of the picture is forgotten area by area as they do.
+  PixelImage& DrawingPixels() { return pixels_; }
+
+  // Whether every pixel of the logical `area` is known to be `color` (see FilledAreas);
+  // false for an area with nothing inside the store.
+  bool KnownFilled(const Rect& area, Pixel color) const {
+    const Rect inside = Inside(area);
+    return inside.Width() > 0 && inside.Height() > 0 && filled_.Known(inside, color);
+  }
+  // Every pixel of the logical `area`, as far as it lies inside the store, is `color` now.
+  void NoteFilled(const Rect& area, Pixel color) { filled_.Note(Inside(area), color); }
 
   // Called after drawing (the window schedules a show); the callback coalesces.
   void SetOnDrawn(std::function<void()> f) { onDrawn_ = std::move(f); }
   // Drawing touched the logical area [left, right) x [top, bottom): the window shows only
   // what changed, which keeps an animation frame from sending the whole window again.
   void NotifyDrawn(std::int64_t left, std::int64_t top, std::int64_t right, std::int64_t bottom) {
-    const Rect area{static_cast<int>(std::clamp<std::int64_t>(left, 0, width_)),
-                    static_cast<int>(std::clamp<std::int64_t>(top, 0, height_)),
-                    static_cast<int>(std::clamp<std::int64_t>(right, 0, width_)),
-                    static_cast<int>(std::clamp<std::int64_t>(bottom, 0, height_))};
+    const Rect area = Inside(left, top, right, bottom);
     if (area.Width() <= 0 || area.Height() <= 0) return;
+    filled_.Forget(area);
     dirty_.Add(area);
     if (onDrawn_) onDrawn_();
   }
@@ -59,12 +74,23 @@ class BackingStore {
   DrawnAreas TakeDirty() { return dirty_.Take(); }
 
  private:
+  Rect Inside(std::int64_t left, std::int64_t top, std::int64_t right, std::int64_t bottom) const {
+    return {static_cast<int>(std::clamp<std::int64_t>(left, 0, width_)),
+            static_cast<int>(std::clamp<std::int64_t>(top, 0, height_)),
+            static_cast<int>(std::clamp<std::int64_t>(right, 0, width_)),
+            static_cast<int>(std::clamp<std::int64_t>(bottom, 0, height_))};
+  }
+  Rect Inside(const Rect& area) const {
+    return Inside(area.left, area.top, area.right, area.bottom);
+  }
+
   PixelImage pixels_;
   int width_ = 0;
   int height_ = 0;
   int scale_ = 1;
   std::function<void()> onDrawn_;
   DirtyAreas dirty_;
+  FilledAreas filled_;
 };
 
 }  // namespace platform

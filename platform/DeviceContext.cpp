@@ -45,18 +45,19 @@ void DeviceContext::TextOut(int x, int y, std::string_view text) {
     stamp.face.Prepare(stamp.strokes, std::int64_t{stamp.extent.cx} * scale,
                        std::int64_t{stamp.extent.cy} * scale, inks[0], raster::kWhite);
     if (stamp.face.Usable()) {
-      if (stamp.face.ShownIn(store_->Pixels(), left, top)) return;
-      stamp.face.WriteInto(store_->Pixels(), left, top);
+      if (stamp.face.ShownIn(store_->DrawingPixels(), left, top)) return;
+      stamp.face.WriteInto(store_->DrawingPixels(), left, top);
       store_->NotifyDrawn(x, y, right, bottom);
       return;
     }
   }
-  const bool shown = opaque ? stamp.strokes.Shown(store_->Pixels(), left, top, inks, left, top,
-                                                  right * scale, bottom * scale, raster::kWhite)
-                            : stamp.strokes.Shown(store_->Pixels(), left, top, inks);
+  const bool shown = opaque
+                         ? stamp.strokes.Shown(store_->DrawingPixels(), left, top, inks, left, top,
+                                               right * scale, bottom * scale, raster::kWhite)
+                         : stamp.strokes.Shown(store_->DrawingPixels(), left, top, inks);
   if (shown) return;
   if (opaque) raster::FillRect(*store_, x, y, right, bottom, raster::kWhite);
-  stamp.strokes.Paint(store_->Pixels(), left, top, inks);
+  stamp.strokes.Paint(store_->DrawingPixels(), left, top, inks);
   store_->NotifyDrawn(x, y, right, bottom);
 }
 
@@ -72,10 +73,16 @@ void DeviceContext::MoveTo(int x, int y) {
 void DeviceContext::LineTo(int x, int y) {
   MOLVAP_CHECK(!released_, "a drawing context used after its release");
   if (store_) {
-    if (raster::Line(*store_, penX_, penY_, x, y, raster::kBlack)) {
-      store_->NotifyDrawn(std::min(penX_, x), std::min(penY_, y),
-                          std::int64_t{std::max(penX_, x)} + 1,
-                          std::int64_t{std::max(penY_, y)} + 1);
+    // A straight line known to stand where it is drawn again changes nothing: the vessel's
+    // walls and floor go back after every molecule step, and are mostly whole.
+    const Rect straight = raster::StraightLineArea(*store_, penX_, penY_, x, y);
+    if (!store_->KnownFilled(straight, raster::kBlack)) {
+      if (raster::Line(*store_, penX_, penY_, x, y, raster::kBlack)) {
+        store_->NotifyDrawn(std::min(penX_, x), std::min(penY_, y),
+                            std::int64_t{std::max(penX_, x)} + 1,
+                            std::int64_t{std::max(penY_, y)} + 1);
+      }
+      store_->NoteFilled(straight, raster::kBlack);
     }
   }
   penX_ = x;
@@ -94,14 +101,17 @@ void DeviceContext::Ellipse(int left, int top, int right, int bottom) {
 void DeviceContext::FillRect(const Rect& rect, StockBrush brush) {
   MOLVAP_CHECK(!released_, "a drawing context used after its release");
   if (!store_) return;
-  bool changed = false;
+  Pixel color = raster::kWhite;
   switch (brush) {
     case StockBrush::White:
-      changed =
-          raster::FillRect(*store_, rect.left, rect.top, rect.right, rect.bottom, raster::kWhite);
+      color = raster::kWhite;
       break;
   }
-  if (changed) store_->NotifyDrawn(rect.left, rect.top, rect.right, rect.bottom);
+  if (store_->KnownFilled(rect, color)) return;
+  if (raster::FillRect(*store_, rect.left, rect.top, rect.right, rect.bottom, color)) {
+    store_->NotifyDrawn(rect.left, rect.top, rect.right, rect.bottom);
+  }
+  store_->NoteFilled(rect, color);
 }
 
 void DeviceContext::BitBlt(int x, int y, int width, int height, const Bitmap& bitmap, int srcX,
@@ -129,7 +139,7 @@ void DeviceContext::BitBlt(int x, int y, int width, int height, const Bitmap& bi
   if (w > 0 && h > 0) {
     const int scale = store_->Scale();
     const PixelImage& source = bitmap.image()->AtScale(scale);
-    PixelImage& target = store_->Pixels();
+    PixelImage& target = store_->DrawingPixels();
     const std::size_t rowBytes = static_cast<std::size_t>(w * scale) * sizeof(Pixel);
     // Only the rows that differ are written and noted as drawn. A tour frame puts the
     // vessel back over the molecules of the frame before and draws them again; where they

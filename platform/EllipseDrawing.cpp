@@ -50,8 +50,8 @@ bool DrawEllipse(BackingStore& store, int left, int top, int right, int bottom) 
     const Stamp& stamp = CachedStamp(static_cast<int>(width), static_cast<int>(height), scale);
     const std::int64_t x = std::int64_t{left} * scale;
     const std::int64_t y = std::int64_t{top} * scale;
-    if (stamp.Shown(store.Pixels(), x, y, kInks)) return false;
-    stamp.Paint(store.Pixels(), x, y, kInks);
+    if (stamp.Shown(store.DrawingPixels(), x, y, kInks)) return false;
+    stamp.Paint(store.DrawingPixels(), x, y, kInks);
     return true;
   }
   DrawLargeEllipse(store, left, top, width, height);

@@ -42,7 +42,7 @@ bool FillRect(BackingStore& store, std::int64_t left, std::int64_t top, std::int
   bottom = std::min<std::int64_t>(bottom, store.Height());
   if (left >= right || top >= bottom) return false;
   const std::int64_t scale = store.Scale();
-  PixelImage& image = store.Pixels();
+  PixelImage& image = store.DrawingPixels();
   const std::int64_t width = (right - left) * scale;
   // Whether anything changes decides whether the area must be shown again: a caption or
   // an axis drawn again where it already is need not be. Pixels are compared only until
@@ -78,25 +78,34 @@ bool FillRect(BackingStore& store, std::int64_t left, std::int64_t top, std::int
   return changed;
 }
 
+Rect StraightLineArea(const BackingStore& store, int x0, int y0, int x1, int y1) {
+  const std::int64_t dx = std::int64_t{x1} - x0;
+  const std::int64_t dy = std::int64_t{y1} - y0;
+  std::int64_t left = x0, top = y0, right = x0 + std::int64_t{1}, bottom = y0 + std::int64_t{1};
+  if (dy == 0 && dx != 0) {
+    // The end point is on the far side of the start, and left out.
+    left = dx > 0 ? x0 : std::int64_t{x1} + 1;
+    right = dx > 0 ? x1 : std::int64_t{x0} + 1;
+  } else if (dx == 0 && dy != 0) {
+    top = dy > 0 ? y0 : std::int64_t{y1} + 1;
+    bottom = dy > 0 ? y1 : std::int64_t{y0} + 1;
+  } else {
+    return {};
+  }
+  const Rect inside{static_cast<int>(std::clamp<std::int64_t>(left, 0, store.Width())),
+                    static_cast<int>(std::clamp<std::int64_t>(top, 0, store.Height())),
+                    static_cast<int>(std::clamp<std::int64_t>(right, 0, store.Width())),
+                    static_cast<int>(std::clamp<std::int64_t>(bottom, 0, store.Height()))};
+  if (inside.Width() <= 0 || inside.Height() <= 0) return {};
+  return inside;
+}
+
 bool Line(BackingStore& store, int x0, int y0, int x1, int y1, Pixel color) {
   const std::int64_t dx = std::int64_t{x1} - x0;
   const std::int64_t dy = std::int64_t{y1} - y0;
-  if (dy == 0) {
-    // Horizontal: the end point is on the far side of the start.
-    if (dx > 0) return FillRect(store, x0, y0, x1, y0 + std::int64_t{1}, color);
-    if (dx < 0) {
-      return FillRect(store, std::int64_t{x1} + 1, y0, std::int64_t{x0} + 1, y0 + std::int64_t{1},
-                      color);
-    }
-    return false;
-  }
-  if (dx == 0) {
-    if (dy > 0) return FillRect(store, x0, y0, x0 + std::int64_t{1}, y1, color);
-    if (dy < 0) {
-      return FillRect(store, x0, std::int64_t{y1} + 1, x0 + std::int64_t{1}, std::int64_t{y0} + 1,
-                      color);
-    }
-    return false;
+  if (dx == 0 || dy == 0) {
+    const Rect area = StraightLineArea(store, x0, y0, x1, y1);
+    return area.Width() > 0 && FillRect(store, area.left, area.top, area.right, area.bottom, color);
   }
   bool changed = false;
   const auto plot = [&store, &changed, color](std::int64_t x, std::int64_t y) {

@@ -305,7 +305,7 @@ void NativeWindow::ScheduleShow() {
 
 void NativeWindow::PaintCanvas(QWidget& canvas, const QRegion& region) {
   RunPendingPaint();
-  const QImage image = ImageOf(*store_);
+  const QImage image = ViewOf(*store_);
   if (image.isNull()) return;
   ForgetShown(region);
   QPainter painter(&canvas);

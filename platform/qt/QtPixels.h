@@ -26,6 +26,15 @@ inline QImage ImageOver(PixelImage& pixels, int scale = 1) {
 inline QImage ImageOf(BackingStore& store) {
   return ImageOver(store.Pixels(), store.Scale());
 }
+// The store's pixels as a QImage that only reads them in place, for showing them.
+inline QImage ViewOf(const BackingStore& store) {
+  const PixelImage& pixels = store.Pixels();
+  if (pixels.IsNull()) return QImage();
+  QImage image(reinterpret_cast<const uchar*>(pixels.Row(0)), pixels.Width(), pixels.Height(),
+               static_cast<qsizetype>(pixels.RowPixels() * sizeof(Pixel)), QImage::Format_RGB32);
+  image.setDevicePixelRatio(store.Scale());
+  return image;
+}
 inline QImage ImageOf(const BackingStore& store) {
   return ImageOf(const_cast<BackingStore&>(store)).copy();
 }

@@ -34,7 +34,7 @@ void DrawLargeEllipse(BackingStore& store, int left, int top, std::int64_t width
   static constexpr Pixel kInks[2] = {raster::kBlack, raster::kWhite};
   MakeEllipseStamp(static_cast<int>(std::min<std::int64_t>(width, 1 << 20)),
                    static_cast<int>(std::min<std::int64_t>(height, 1 << 20)), scale)
-      .Paint(store.Pixels(), std::int64_t{left} * scale, std::int64_t{top} * scale, kInks);
+      .Paint(store.DrawingPixels(), std::int64_t{left} * scale, std::int64_t{top} * scale, kInks);
 }
 
 }  // namespace platform

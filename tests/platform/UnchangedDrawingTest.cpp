@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/Bitmap.h"
+#include "platform/Raster.h"
 #include "platform/Resources.h"
 #include "tests/platform/DrawingSupport.h"
 
@@ -199,6 +200,67 @@ TEST(UnchangedDrawing, APictureAgainNotesOnlyTheRowsThatChanged) {
     // Two runs of a few rows, not the picture's 250.
     EXPECT_LE(area, 200 * 2 * 8);
     EXPECT_TRUE(PixelsOf(*store) == PixelsOf(*expected));
+  }
+}
+
+// A wall drawn again after something rubbed part of it out is whole again and noted,
+// whatever did the rubbing; drawn again over itself, it is not noted.
+TEST(UnchangedDrawing, AWallDrawnAgainIsWholeWhateverRubbedItOut) {
+  const auto wall = [](DeviceContext& dc) {
+    dc.MoveTo(30, 10);
+    dc.LineTo(30, 90);
+    dc.MoveTo(10, 80);
+    dc.LineTo(60, 80);
+  };
+  struct RubCase {
+    const char* what;
+    std::function<void(BackingStore&, DeviceContext&)> rub;
+  };
+  const std::vector<RubCase> cases = {
+      {"nothing", [](BackingStore&, DeviceContext&) {}},
+      {"a white glyph",
+       [](BackingStore&, DeviceContext& dc) {
+         Text(dc, TRANSPARENT, RGB(255, 255, 255), 26, 40, "O");
+       }},
+      {"an opaque caption",
+       [](BackingStore&, DeviceContext& dc) { Text(dc, OPAQUE, RGB(0, 0, 255), 20, 70, "Moles"); }},
+      {"a white fill",
+       [](BackingStore&, DeviceContext& dc) {
+         dc.FillRect({25, 50, 35, 85}, WHITE_BRUSH);
+       }},
+      {"a picture",
+       [](BackingStore&, DeviceContext& dc) { dc.BitBlt(0, 60, 100, 40, LoadBitmap("beaker")); }},
+      {"a dot", [](BackingStore&, DeviceContext& dc) { dc.Ellipse(28, 30, 32, 34); }},
+      {"the pixels written directly",
+       [](BackingStore& store, DeviceContext&) {
+         const int scale = store.Scale();
+         store.Pixels().Row(45 * scale)[30 * scale] = raster::kWhite;
+       }},
+      {"an erase", [](BackingStore& store, DeviceContext&) { store.Erase(); }},
+  };
+  for (const double dpr : {1.0, 2.0}) {
+    for (const RubCase& c : cases) {
+      SCOPED_TRACE(std::string(c.what) + " at " + std::to_string(dpr));
+      auto expected = MakeStore(100, 100, dpr);
+      auto store = MakeStore(100, 100, dpr);
+      DeviceContext dc(store);
+      // Twice, as the animation does: the second time finds every line where it stands.
+      wall(dc);
+      wall(dc);
+      c.rub(*store, dc);
+      {
+        // The rubbing under a wall drawn once: every case leaves the same picture as
+        // drawing the wall, rubbing it out and drawing it again.
+        DeviceContext first(expected);
+        c.rub(*expected, first);
+        wall(first);
+      }
+      const std::vector<Pixel> rubbed = PixelsOf(*store);
+      store->TakeDirty();
+      wall(dc);
+      EXPECT_TRUE(PixelsOf(*store) == PixelsOf(*expected));
+      EXPECT_EQ(!store->TakeDirty().Empty(), PixelsOf(*store) != rubbed);
+    }
   }
 }
 
