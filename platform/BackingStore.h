@@ -49,21 +49,32 @@ class BackingStore {
   // change (NotifyDrawn): what is known of the picture is forgotten area by area as they do.
   PixelImage& DrawingPixels() { return pixels_; }
 
+  // The logical rectangle cut to the store.
+  Rect Clipped(std::int64_t left, std::int64_t top, std::int64_t right, std::int64_t bottom) const {
+    return {static_cast<int>(std::clamp<std::int64_t>(left, 0, width_)),
+            static_cast<int>(std::clamp<std::int64_t>(top, 0, height_)),
+            static_cast<int>(std::clamp<std::int64_t>(right, 0, width_)),
+            static_cast<int>(std::clamp<std::int64_t>(bottom, 0, height_))};
+  }
+  Rect Clipped(const Rect& area) const {
+    return Clipped(area.left, area.top, area.right, area.bottom);
+  }
+
   // Whether every pixel of the logical `area` is known to be `color` (see FilledAreas);
   // false for an area with nothing inside the store.
   bool KnownFilled(const Rect& area, Pixel color) const {
-    const Rect inside = Inside(area);
+    const Rect inside = Clipped(area);
     return inside.Width() > 0 && inside.Height() > 0 && filled_.Known(inside, color);
   }
   // Every pixel of the logical `area`, as far as it lies inside the store, is `color` now.
-  void NoteFilled(const Rect& area, Pixel color) { filled_.Note(Inside(area), color); }
+  void NoteFilled(const Rect& area, Pixel color) { filled_.Note(Clipped(area), color); }
 
   // Called after drawing (the window schedules a show); the callback coalesces.
   void SetOnDrawn(std::function<void()> f) { onDrawn_ = std::move(f); }
   // Drawing touched the logical area [left, right) x [top, bottom): the window shows only
   // what changed, which keeps an animation frame from sending the whole window again.
   void NotifyDrawn(std::int64_t left, std::int64_t top, std::int64_t right, std::int64_t bottom) {
-    const Rect area = Inside(left, top, right, bottom);
+    const Rect area = Clipped(left, top, right, bottom);
     if (area.Width() <= 0 || area.Height() <= 0) return;
     filled_.Forget(area);
     dirty_.Add(area);
@@ -74,16 +85,6 @@ class BackingStore {
   DrawnAreas TakeDirty() { return dirty_.Take(); }
 
  private:
-  Rect Inside(std::int64_t left, std::int64_t top, std::int64_t right, std::int64_t bottom) const {
-    return {static_cast<int>(std::clamp<std::int64_t>(left, 0, width_)),
-            static_cast<int>(std::clamp<std::int64_t>(top, 0, height_)),
-            static_cast<int>(std::clamp<std::int64_t>(right, 0, width_)),
-            static_cast<int>(std::clamp<std::int64_t>(bottom, 0, height_))};
-  }
-  Rect Inside(const Rect& area) const {
-    return Inside(area.left, area.top, area.right, area.bottom);
-  }
-
   PixelImage pixels_;
   int width_ = 0;
   int height_ = 0;

@@ -34,7 +34,7 @@ class DirtyAreas {
     if (area.Width() <= 0 || area.Height() <= 0) return;
     // Drawing comes in runs (a panel's dots, a vessel's molecules): most areas fall inside
     // the rectangle the one before went to.
-    if (last_ < static_cast<unsigned>(areas_.count) && Contains(areas_.rects[last_], area)) return;
+    if (last_ < static_cast<unsigned>(areas_.count) && areas_.rects[last_].Contains(area)) return;
     // An area joins a rectangle when the join wastes little, else takes a slot of its own.
     for (int k = 0; k < areas_.count; ++k) {
       const Rect joined = Join(areas_.rects[k], area);
@@ -83,10 +83,6 @@ class DirtyAreas {
     return taken;
   }
 
-  static bool Contains(const Rect& outer, const Rect& inner) {
-    return outer.left <= inner.left && outer.top <= inner.top && inner.right <= outer.right &&
-           inner.bottom <= outer.bottom;
-  }
   static Rect Join(const Rect& a, const Rect& b) {
     return {std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right),
             std::max(a.bottom, b.bottom)};

@@ -21,7 +21,7 @@ class FilledAreas {
   // Whether every pixel of `area` (not empty) is known to be `color`.
   bool Known(const Rect& area, Pixel color) const {
     for (std::size_t k = 0; k < count_; ++k) {
-      if (areas_[k].color == color && Contains(areas_[k].area, area)) return true;
+      if (areas_[k].color == color && areas_[k].area.Contains(area)) return true;
     }
     return false;
   }
@@ -44,10 +44,9 @@ class FilledAreas {
   void Forget(const Rect& area) {
     std::size_t kept = 0;
     for (std::size_t k = 0; k < count_; ++k) {
-      if (!Meets(areas_[k].area, area)) areas_[kept++] = areas_[k];
+      if (!areas_[k].area.Meets(area)) areas_[kept++] = areas_[k];
     }
     count_ = kept;
-    next_ %= kMostAreas;
   }
 
   void Clear() { count_ = 0; }
@@ -59,14 +58,6 @@ class FilledAreas {
     Rect area;
     Pixel color = 0;
   };
-
-  static bool Contains(const Rect& outer, const Rect& inner) {
-    return outer.left <= inner.left && outer.top <= inner.top && inner.right <= outer.right &&
-           inner.bottom <= outer.bottom;
-  }
-  static bool Meets(const Rect& a, const Rect& b) {
-    return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
-  }
 
   std::array<Filled, kMostAreas> areas_{};
   std::size_t count_ = 0;

@@ -92,10 +92,7 @@ Rect StraightLineArea(const BackingStore& store, int x0, int y0, int x1, int y1)
   } else {
     return {};
   }
-  const Rect inside{static_cast<int>(std::clamp<std::int64_t>(left, 0, store.Width())),
-                    static_cast<int>(std::clamp<std::int64_t>(top, 0, store.Height())),
-                    static_cast<int>(std::clamp<std::int64_t>(right, 0, store.Width())),
-                    static_cast<int>(std::clamp<std::int64_t>(bottom, 0, store.Height()))};
+  const Rect inside = store.Clipped(left, top, right, bottom);
   if (inside.Width() <= 0 || inside.Height() <= 0) return {};
   return inside;
 }

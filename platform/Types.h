@@ -11,6 +11,12 @@ struct Rect {
   int bottom = 0;
   int Width() const { return right - left; }
   int Height() const { return bottom - top; }
+  bool Contains(const Rect& inner) const {
+    return left <= inner.left && top <= inner.top && inner.right <= right && inner.bottom <= bottom;
+  }
+  bool Meets(const Rect& other) const {
+    return left < other.right && other.left < right && top < other.bottom && other.top < bottom;
+  }
 };
 
 struct Size {
