@@ -2,11 +2,15 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QPainter>
 #include <QStyle>
+#include <memory>
+#include <optional>
 
 #include "platform/Window.h"
 #include "platform/qt/NativeControl.h"
 #include "platform/qt/NativeWindow.h"
+#include "platform/qt/PlainTextRun.h"
 
 namespace platform {
 namespace {
@@ -27,6 +31,43 @@ class NativeStaticText final : public QLabel, public NativeControl {
   }
   QWidget* Widget() override { return this; }
   void Detach() override {}
+
+  void ChangeText(const QString& text) {
+    changes_ = true;
+    setText(text);
+  }
+
+ protected:
+  void paintEvent(QPaintEvent* event) override {
+    if (std::optional<QGlyphRun> run = QuickRun()) {
+      QPainter painter(this);
+      QPalette colours = palette();
+      colours.setCurrentColorGroup(isActiveWindow() ? QPalette::Active : QPalette::Inactive);
+      painter.setPen(colours.color(foregroundRole()));
+      painter.drawGlyphRun(contentsRect().topLeft(), *run);
+      return;
+    }
+    QLabel::paintEvent(event);
+  }
+
+ private:
+  // A value text is written anew on every tick of a tour step, and laying it out is most
+  // of its paint. A text that has changed once is painted from the font's pairs of
+  // characters instead; one that never changes (a caption) keeps Qt's own paint and costs
+  // the start nothing.
+  std::optional<QGlyphRun> QuickRun() {
+    if (!changes_ || !isEnabled() || layoutDirection() != Qt::LeftToRight || frameWidth() != 0 ||
+        margin() != 0 || indent() > 0) {
+      return std::nullopt;
+    }
+    if (!runs_ || !runs_->Serves(font(), *this)) {
+      runs_ = std::make_unique<PlainTextRun>(font(), this);
+    }
+    return runs_->For(text());
+  }
+
+  bool changes_ = false;
+  std::unique_ptr<PlainTextRun> runs_;
 };
 
 }  // namespace
@@ -70,7 +111,7 @@ void StaticText::SetText(std::string_view text) {
   // Without an accessible name of its own, the label is read by its text, and Qt tells
   // screen readers when it changes.
   if (NativeControl* widget = native()) {
-    static_cast<NativeStaticText*>(widget)->setText(QString::fromStdString(text_));
+    static_cast<NativeStaticText*>(widget)->ChangeText(QString::fromStdString(text_));
   }
   if (textChanged_) textChanged_();
 }

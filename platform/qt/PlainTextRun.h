@@ -1,0 +1,69 @@
+#pragma once
+// Inside the platform layer: a line of plain text laid out from what the font does with each
+// pair of its characters, so that a text that changes on every tick (a quantity's value) is
+// not shaped and broken into lines afresh for each paint. It serves only text whose every
+// character is printable ASCII in the font's own face and whose every pair the font sets
+// exactly as the two characters stand alone: no kerning, no ligature. For anything else it
+// answers nothing, and the caller lays the text out as usual.
+#include <QFont>
+#include <QGlyphRun>
+#include <QPaintDevice>
+#include <QRawFont>
+#include <QString>
+#include <array>
+#include <cstdint>
+#include <optional>
+
+namespace platform {
+
+class PlainTextRun {
+ public:
+  // Lays text out as for painting on `device`, whose resolution sets the font's size.
+  PlainTextRun(const QFont& font, QPaintDevice* device);
+
+  // Whether this serves text in `font` painted on `device` now.
+  bool Serves(const QFont& font, const QPaintDevice& device) const;
+
+  // The glyphs of `text` on one line, positioned as a text layout in the font would place
+  // them with the line's top-left corner at 0,0; nothing when the text needs that layout.
+  std::optional<QGlyphRun> For(const QString& text);
+
+ private:
+  static constexpr int kFirst = 0x20;
+  static constexpr int kCount = 0x7F - kFirst;
+
+  struct Glyph {
+    std::uint32_t index = 0;
+    qreal advance = 0;
+  };
+
+  // What the layout did with `text`: its glyph indexes and positions, and the face used.
+  struct Laid {
+    QRawFont face;
+    QList<quint32> glyphs;
+    QList<QPointF> positions;
+    qreal advance = 0;
+  };
+  Laid Lay(const QString& text) const;
+
+  // The character's glyph, learnt with every pair it makes with those known before it;
+  // nothing when the face cannot serve it.
+  const std::optional<Glyph>& Alone(int code);
+  // Notes which pairs of `code` the font sets as they stand alone; false when the layout
+  // of the pairs is not one plain run of the face's glyphs.
+  bool LearnPairs(int code, std::uint32_t index, qreal advance);
+
+  QFont font_;
+  QPaintDevice* device_;
+  int dpi_;
+  QRawFont face_;
+  qreal baseline_ = 0;
+  bool faceKnown_ = false;
+  std::array<std::optional<Glyph>, kCount> alone_{};
+  std::array<bool, kCount> aloneTried_{};
+  // Whether the layout of each pair of known characters is the two glyphs alone, side by
+  // side; by first character, then second.
+  std::array<bool, kCount * kCount> pairs_{};
+};
+
+}  // namespace platform
