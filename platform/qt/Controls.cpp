@@ -61,13 +61,13 @@ class NativeStaticText final : public QLabel, public NativeControl {
       return std::nullopt;
     }
     if (!runs_ || !runs_->Serves(font(), *this)) {
-      runs_ = std::make_unique<PlainTextRun>(font(), this);
+      runs_ = PlainTextRun::Shared(font(), *this);
     }
     return runs_->For(text());
   }
 
   bool changes_ = false;
-  std::unique_ptr<PlainTextRun> runs_;
+  std::shared_ptr<PlainTextRun> runs_;
 };
 
 }  // namespace

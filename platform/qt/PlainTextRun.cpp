@@ -6,15 +6,28 @@
 
 namespace platform {
 
-PlainTextRun::PlainTextRun(const QFont& font, QPaintDevice* device)
-    : font_(font), device_(device), dpi_(device->logicalDpiY()) {}
+PlainTextRun::PlainTextRun(const QFont& font, const QPaintDevice& device)
+    : asked_(font), dpi_(device.logicalDpiY()), font_(font, &device) {}
+
+std::shared_ptr<PlainTextRun> PlainTextRun::Shared(const QFont& font, const QPaintDevice& device) {
+  // A window has a font or two; the bound only guards against a program that keeps
+  // changing fonts. Texts keep the runs they hold when it is cleared.
+  constexpr std::size_t kMaxFonts = 8;
+  static auto* shared = new std::vector<std::shared_ptr<PlainTextRun>>;
+  for (const std::shared_ptr<PlainTextRun>& runs : *shared) {
+    if (runs->Serves(font, device)) return runs;
+  }
+  if (shared->size() >= kMaxFonts) shared->clear();
+  shared->push_back(std::make_shared<PlainTextRun>(font, device));
+  return shared->back();
+}
 
 bool PlainTextRun::Serves(const QFont& font, const QPaintDevice& device) const {
-  return &device == device_ && device.logicalDpiY() == dpi_ && font == font_;
+  return device.logicalDpiY() == dpi_ && font == asked_;
 }
 
 PlainTextRun::Laid PlainTextRun::Lay(const QString& text) const {
-  QTextLayout layout(text, font_, device_);
+  QTextLayout layout(text, font_);
   QTextOption option;
   option.setTextDirection(Qt::LeftToRight);
   option.setWrapMode(QTextOption::NoWrap);

@@ -12,6 +12,7 @@
 #include <QString>
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <optional>
 
 namespace platform {
@@ -19,7 +20,11 @@ namespace platform {
 class PlainTextRun {
  public:
   // Lays text out as for painting on `device`, whose resolution sets the font's size.
-  PlainTextRun(const QFont& font, QPaintDevice* device);
+  PlainTextRun(const QFont& font, const QPaintDevice& device);
+
+  // The runs for `font` on devices of `device`'s resolution, shared by every text that
+  // uses them, so that what one text learnt of the font serves the others.
+  static std::shared_ptr<PlainTextRun> Shared(const QFont& font, const QPaintDevice& device);
 
   // Whether this serves text in `font` painted on `device` now.
   bool Serves(const QFont& font, const QPaintDevice& device) const;
@@ -53,9 +58,9 @@ class PlainTextRun {
   // of the pairs is not one plain run of the face's glyphs.
   bool LearnPairs(int code, std::uint32_t index, qreal advance);
 
-  QFont font_;
-  QPaintDevice* device_;
+  QFont asked_;
   int dpi_;
+  QFont font_;  // at the device's resolution
   QRawFont face_;
   qreal baseline_ = 0;
   bool faceKnown_ = false;

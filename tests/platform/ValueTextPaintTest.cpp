@@ -122,7 +122,7 @@ TEST_F(ValueTextPaint, AChangedTextLooksAsQtPaintsItAtEveryRatio) {
 TEST_F(ValueTextPaint, ThePairsServeValueTextsAsTheLayoutPlacesThemAndDeclineTheRest) {
   QLabel device;
   const QFont font = device.font();
-  PlainTextRun runs(font, &device);
+  PlainTextRun runs(font, device);
   // The value texts: digits, blanks, signs and the unit. A face whose figures kern would
   // make these fall back too, which the comparison below then checks instead.
   for (const char* text : {" 22.41", "  273", " 1.000 atm", "-0.125 atm", "300 K"}) {
@@ -158,6 +158,18 @@ TEST_F(ValueTextPaint, ThePairsServeValueTextsAsTheLayoutPlacesThemAndDeclineThe
   EXPECT_FALSE(runs.For(QStringLiteral("line\nbreak")).has_value());
   ASSERT_TRUE(runs.For(QString()).has_value());
   EXPECT_TRUE(runs.For(QString())->glyphIndexes().isEmpty());
+}
+
+TEST_F(ValueTextPaint, TextsInOneFontShareWhatTheyLearnt) {
+  QLabel first;
+  QLabel second;
+  QFont bold = first.font();
+  bold.setBold(true);
+  const auto runs = PlainTextRun::Shared(first.font(), first);
+  EXPECT_EQ(PlainTextRun::Shared(second.font(), second), runs);
+  EXPECT_NE(PlainTextRun::Shared(bold, second), runs);
+  EXPECT_FALSE(runs->Serves(bold, second));
+  EXPECT_TRUE(runs->Serves(second.font(), second));
 }
 
 TEST_F(ValueTextPaint, TheFaceKernsAtLeastOneOfThePairsAbove) {
