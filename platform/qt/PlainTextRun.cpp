@@ -2,6 +2,7 @@
 
 #include <QTextLayout>
 #include <QTextOption>
+#include <string_view>
 #include <vector>
 
 namespace platform {
@@ -33,8 +34,7 @@ PlainTextRun::Laid PlainTextRun::Lay(const QString& text) const {
   option.setWrapMode(QTextOption::NoWrap);
   layout.setTextOption(option);
   layout.beginLayout();
-  QTextLine line = layout.createLine();
-  line.setPosition(QPointF(0, 0));
+  layout.createLine().setPosition(QPointF(0, 0));
   layout.endLayout();
   Laid laid;
   const QList<QGlyphRun> runs = layout.glyphRuns();
@@ -42,55 +42,67 @@ PlainTextRun::Laid PlainTextRun::Lay(const QString& text) const {
   laid.face = runs.front().rawFont();
   laid.glyphs = runs.front().glyphIndexes();
   laid.positions = runs.front().positions();
-  laid.advance = line.horizontalAdvance();
   return laid;
 }
 
-const std::optional<PlainTextRun::Glyph>& PlainTextRun::Alone(int code) {
-  const int slot = code - kFirst;
-  if (aloneTried_[slot]) return alone_[slot];
-  aloneTried_[slot] = true;
-  const Laid laid = Lay(QString(QChar(code)));
-  if (laid.glyphs.size() != 1 || laid.glyphs.front() == 0) return alone_[slot];
-  if (!faceKnown_) {
-    // The first character decides the face and the baseline; a character the face lacks
-    // comes from another font and is never served.
-    face_ = laid.face;
-    baseline_ = laid.positions.front().y();
-    faceKnown_ = true;
+void PlainTextRun::Learn(const std::vector<int>& codes) {
+  std::vector<int> fresh;
+  for (int code : codes) {
+    if (!tried_[code - kFirst]) fresh.push_back(code);
+    tried_[code - kFirst] = true;
   }
-  if (laid.face != face_ || laid.positions.front() != QPointF(0, baseline_)) {
-    return alone_[slot];
-  }
-  if (LearnPairs(code, laid.glyphs.front(), laid.advance)) {
-    alone_[slot] = Glyph{laid.glyphs.front(), laid.advance};
-  }
-  return alone_[slot];
+  if (fresh.empty() || LearnTogether(fresh) || fresh.size() == 1) return;
+  // Something in the layout was not a plain run of one face: each character on its own
+  // finds which, and leaves only that one out.
+  for (int code : fresh) LearnTogether({code});
 }
 
-bool PlainTextRun::LearnPairs(int code, std::uint32_t index, qreal advance) {
-  // One layout holds every pair of the new character with itself and with each one known:
-  // c c k1 c k2 c ... kn c. Shaping each pair on its own would cost a layout a pair.
-  std::vector<int> codes{code, code};
-  for (int known = kFirst; known < kFirst + kCount; ++known) {
-    if (alone_[known - kFirst]) {
-      codes.push_back(known);
-      codes.push_back(code);
-    }
+bool PlainTextRun::LearnTogether(const std::vector<int>& fresh) {
+  // One layout holds every pair of each new character with itself and with every
+  // character known before it, in both orders: c c k1 c k2 c ... kn c. Shaping each pair
+  // on its own would cost a layout a pair.
+  std::vector<int> known;
+  for (int code = kFirst; code < kFirst + kCount; ++code) {
+    if (glyphs_[code - kFirst]) known.push_back(code);
+  }
+  std::vector<int> codes;
+  for (int code : fresh) {
+    codes.insert(codes.end(), {code, code});
+    for (int other : known) codes.insert(codes.end(), {other, code});
+    known.push_back(code);
   }
   QString text;
-  for (int c : codes) text += QChar(c);
+  for (int code : codes) text += QChar(code);
   const Laid laid = Lay(text);
-  if (laid.face != face_ || laid.glyphs.size() != text.size() || laid.positions.front().x() != 0) {
-    return false;
-  }
+  if (laid.glyphs.size() != text.size()) return false;
+  // The first layout decides the face and the baseline; a character the face lacks comes
+  // from another font and is never served.
+  const QRawFont face = faceKnown_ ? face_ : laid.face;
+  const qreal baseline = faceKnown_ ? baseline_ : laid.positions.front().y();
+  if (laid.face != face || laid.positions.front().x() != 0) return false;
+
+  std::array<std::uint32_t, kCount> index{};
   for (std::size_t i = 0; i < codes.size(); ++i) {
-    const std::uint32_t expected = codes[i] == code ? index : alone_[codes[i] - kFirst]->index;
-    if (laid.glyphs[i] != expected || laid.positions[i].y() != baseline_) return false;
+    const int slot = codes[i] - kFirst;
+    const std::uint32_t expected = glyphs_[slot] ? glyphs_[slot]->index : index[slot];
+    if (laid.glyphs[i] == 0 || (expected != 0 && laid.glyphs[i] != expected) ||
+        laid.positions[i].y() != baseline) {
+      return false;
+    }
+    index[slot] = laid.glyphs[i];
+  }
+  face_ = face;
+  baseline_ = baseline;
+  faceKnown_ = true;
+  // A glyph's own advance, as the layout gives it before any adjustment for its neighbour.
+  for (int code : fresh) {
+    const quint32 glyph = index[code - kFirst];
+    const QList<QPointF> advance = face_.advancesForGlyphIndexes(QList<quint32>{glyph});
+    glyphs_[code - kFirst] = Glyph{glyph, advance.front().x()};
   }
   for (std::size_t i = 0; i + 1 < codes.size(); ++i) {
-    const qreal alone = codes[i] == code ? advance : alone_[codes[i] - kFirst]->advance;
-    const bool plain = laid.positions[i + 1].x() - laid.positions[i].x() == alone;
+    const bool plain =
+        laid.positions[i + 1].x() - laid.positions[i].x() == glyphs_[codes[i] - kFirst]->advance;
     pairs_[(codes[i] - kFirst) * kCount + (codes[i + 1] - kFirst)] = plain;
   }
   return true;
@@ -101,11 +113,23 @@ std::optional<QGlyphRun> PlainTextRun::For(const QString& text) {
   QList<QPointF> positions;
   glyphs.reserve(text.size());
   positions.reserve(text.size());
+  std::vector<int> fresh;
+  if (!faceKnown_) {
+    // What value texts are made of, learnt at once: a tour's values bring new figures
+    // and signs over several ticks.
+    for (char code : std::string_view(" +-.0123456789")) fresh.push_back(code);
+  }
+  for (const QChar character : text) {
+    const int code = character.unicode();
+    if (code < kFirst || code >= kFirst + kCount) return std::nullopt;
+    if (!tried_[code - kFirst]) fresh.push_back(code);
+  }
+  if (!fresh.empty()) Learn(fresh);
+
   qreal x = 0;
   for (qsizetype i = 0; i < text.size(); ++i) {
     const int code = text[i].unicode();
-    if (code < kFirst || code >= kFirst + kCount) return std::nullopt;
-    const std::optional<Glyph>& glyph = Alone(code);
+    const std::optional<Glyph>& glyph = glyphs_[code - kFirst];
     if (!glyph) return std::nullopt;
     if (i > 0 && !pairs_[(text[i - 1].unicode() - kFirst) * kCount + (code - kFirst)]) {
       return std::nullopt;

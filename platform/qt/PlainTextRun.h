@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <vector>
 
 namespace platform {
 
@@ -47,16 +48,15 @@ class PlainTextRun {
     QRawFont face;
     QList<quint32> glyphs;
     QList<QPointF> positions;
-    qreal advance = 0;
   };
   Laid Lay(const QString& text) const;
 
-  // The character's glyph, learnt with every pair it makes with those known before it;
-  // nothing when the face cannot serve it.
-  const std::optional<Glyph>& Alone(int code);
-  // Notes which pairs of `code` the font sets as they stand alone; false when the layout
-  // of the pairs is not one plain run of the face's glyphs.
-  bool LearnPairs(int code, std::uint32_t index, qreal advance);
+  // Learns the glyphs of the characters not tried yet, with every pair they make with
+  // each other and with those known.
+  void Learn(const std::vector<int>& codes);
+  // The same for `fresh` in one layout; false, and nothing learnt, when that layout is not
+  // one plain run of the face's glyphs.
+  bool LearnTogether(const std::vector<int>& fresh);
 
   QFont asked_;
   int dpi_;
@@ -64,8 +64,9 @@ class PlainTextRun {
   QRawFont face_;
   qreal baseline_ = 0;
   bool faceKnown_ = false;
-  std::array<std::optional<Glyph>, kCount> alone_{};
-  std::array<bool, kCount> aloneTried_{};
+  // By character, from the blank on; a character is tried once.
+  std::array<std::optional<Glyph>, kCount> glyphs_{};
+  std::array<bool, kCount> tried_{};
   // Whether the layout of each pair of known characters is the two glyphs alone, side by
   // side; by first character, then second.
   std::array<bool, kCount * kCount> pairs_{};

@@ -153,6 +153,14 @@ TEST_F(ValueTextPaint, ThePairsServeValueTextsAsTheLayoutPlacesThemAndDeclineThe
       EXPECT_FALSE(runs.For(QStringLiteral("1 ") + pair + QStringLiteral(" 2")).has_value());
     }
   }
+  // A ligature among characters learnt together leaves out only the one that makes it.
+  if (LaidOut(QStringLiteral("ff"), font, &device).glyphIndexes().size() == 1) {
+    EXPECT_FALSE(runs.For(QStringLiteral("if")).has_value());
+    EXPECT_FALSE(runs.For(QStringLiteral("f")).has_value());
+    ASSERT_TRUE(runs.For(QStringLiteral("i 1")).has_value());
+    EXPECT_EQ(runs.For(QStringLiteral("i 1"))->positions(),
+              LaidOut(QStringLiteral("i 1"), font, &device).positions());
+  }
   EXPECT_FALSE(runs.For(QString::fromUtf8("Temp\xc3\xa9rature")).has_value());
   EXPECT_FALSE(runs.For(QStringLiteral("a\tb")).has_value());
   EXPECT_FALSE(runs.For(QStringLiteral("line\nbreak")).has_value());
@@ -172,15 +180,16 @@ TEST_F(ValueTextPaint, TextsInOneFontShareWhatTheyLearnt) {
   EXPECT_TRUE(runs->Serves(second.font(), second));
 }
 
-TEST_F(ValueTextPaint, TheFaceKernsAtLeastOneOfThePairsAbove) {
-  // Guards the test above: with a face that kerns nothing, its declining checks would be
-  // skipped, and a pair table that took every pair as plain would pass unseen.
+TEST_F(ValueTextPaint, TheFaceKernsSomeOfThePairsAboveAndJoinsTwoEfs) {
+  // Guards the tests above: with a face that kerns or joins nothing, their declining checks
+  // would be skipped, and a pair table that took every pair as plain would pass unseen.
   QLabel device;
   int kerned = 0;
   for (const char* text : {"AV", "To", "Wa", "LT", "r."}) {
     kerned += Kerned(QChar(text[0]), QChar(text[1]), device.font(), &device);
   }
   EXPECT_GT(kerned, 0);
+  EXPECT_EQ(LaidOut(QStringLiteral("ff"), device.font(), &device).glyphIndexes().size(), 1);
 }
 
 }  // namespace
