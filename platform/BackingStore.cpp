@@ -36,6 +36,7 @@ void BackingStore::Erase() {
   if (pixels_.IsNull()) return;
   pixels_.Fill(kWhitePixel);
   filled_.Clear();
+  copied_.Clear();
   dirty_.Take();
   dirty_.Add(Rect{0, 0, width_, height_});
 }

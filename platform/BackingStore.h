@@ -11,7 +11,9 @@
 #include <functional>
 #include <memory>
 #include <utility>
+#include <vector>
 
+#include "platform/CopiedAreas.h"
 #include "platform/DirtyAreas.h"
 #include "platform/FilledAreas.h"
 #include "platform/PixelImage.h"
@@ -42,6 +44,7 @@ class BackingStore {
   // Whatever is done with the pixels through this, nothing known of them is trusted after.
   PixelImage& Pixels() {
     filled_.Clear();
+    copied_.Clear();
     return pixels_;
   }
   const PixelImage& Pixels() const { return pixels_; }
@@ -69,6 +72,17 @@ class BackingStore {
   // Every pixel of the logical `area`, as far as it lies inside the store, is `color` now.
   void NoteFilled(const Rect& area, Pixel color) { filled_.Note(Clipped(area), color); }
 
+  // Which device rows of a copy of a picture made before (logical `copy.area`, inside the
+  // store) drawing may have changed since; nothing when no such copy is known (see
+  // CopiedAreas).
+  const std::vector<bool>* CopyTouched(const CopiedAreas::Copy& copy) const {
+    return copied_.Touched(copy);
+  }
+  // `copy` of `bitmap` was made just now: every row of it holds the picture.
+  void NoteCopied(const CopiedAreas::Copy& copy, const Bitmap& bitmap) {
+    copied_.Note(copy, bitmap, scale_);
+  }
+
   // Called after drawing (the window schedules a show); the callback coalesces.
   void SetOnDrawn(std::function<void()> f) { onDrawn_ = std::move(f); }
   // Drawing touched the logical area [left, right) x [top, bottom): the window shows only
@@ -77,6 +91,7 @@ class BackingStore {
     const Rect area = Clipped(left, top, right, bottom);
     if (area.Width() <= 0 || area.Height() <= 0) return;
     filled_.Forget(area);
+    copied_.Forget(area, scale_);
     dirty_.Add(area);
     if (onDrawn_) onDrawn_();
   }
@@ -92,6 +107,7 @@ class BackingStore {
   std::function<void()> onDrawn_;
   DirtyAreas dirty_;
   FilledAreas filled_;
+  CopiedAreas copied_;
 };
 
 }  // namespace platform

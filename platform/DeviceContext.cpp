@@ -151,7 +151,18 @@ void DeviceContext::BitBlt(int x, int y, int width, int height, const Bitmap& bi
                           dstTop + (end + scale - 1) / scale);
       changedFrom = -1;
     };
+    // Where the same picture was copied to the same place before, rows that nothing has
+    // met since hold it still and are not even compared.
+    const CopiedAreas::Copy copy{bitmap.image(), static_cast<int>(srcLeft),
+                                 static_cast<int>(srcTop),
+                                 Rect{static_cast<int>(dstLeft), static_cast<int>(dstTop),
+                                      static_cast<int>(dstLeft + w), static_cast<int>(dstTop + h)}};
+    const std::vector<bool>* touched = store_->CopyTouched(copy);
     for (std::int64_t row = 0; row < h * scale; ++row) {
+      if (touched && !(*touched)[static_cast<std::size_t>(row)]) {
+        if (changedFrom >= 0) note(row);
+        continue;
+      }
       Pixel* to = target.Row(dstTop * scale + row) + dstLeft * scale;
       const Pixel* from = source.Row(srcTop * scale + row) + srcLeft * scale;
       if (std::memcmp(to, from, rowBytes) == 0) {
@@ -162,6 +173,7 @@ void DeviceContext::BitBlt(int x, int y, int width, int height, const Bitmap& bi
       if (changedFrom < 0) changedFrom = row;
     }
     if (changedFrom >= 0) note(h * scale);
+    store_->NoteCopied(copy, bitmap);
   }
 }
 

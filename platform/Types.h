@@ -17,6 +17,7 @@ struct Rect {
   bool Meets(const Rect& other) const {
     return left < other.right && other.left < right && top < other.bottom && other.top < bottom;
   }
+  bool operator==(const Rect&) const = default;
 };
 
 struct Size {

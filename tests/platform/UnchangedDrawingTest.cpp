@@ -203,20 +203,14 @@ TEST(UnchangedDrawing, APictureAgainNotesOnlyTheRowsThatChanged) {
   }
 }
 
-// A wall drawn again after something rubbed part of it out is whole again and noted,
-// whatever did the rubbing; drawn again over itself, it is not noted.
-TEST(UnchangedDrawing, AWallDrawnAgainIsWholeWhateverRubbedItOut) {
-  const auto wall = [](DeviceContext& dc) {
-    dc.MoveTo(30, 10);
-    dc.LineTo(30, 90);
-    dc.MoveTo(10, 80);
-    dc.LineTo(60, 80);
-  };
-  struct RubCase {
-    const char* what;
-    std::function<void(BackingStore&, DeviceContext&)> rub;
-  };
-  const std::vector<RubCase> cases = {
+// What may rub out part of something drawn before: each case draws over it one way.
+struct RubCase {
+  const char* what;
+  std::function<void(BackingStore&, DeviceContext&)> rub;
+};
+
+std::vector<RubCase> Rubbings() {
+  return {
       {"nothing", [](BackingStore&, DeviceContext&) {}},
       {"a white glyph",
        [](BackingStore&, DeviceContext& dc) {
@@ -238,28 +232,65 @@ TEST(UnchangedDrawing, AWallDrawnAgainIsWholeWhateverRubbedItOut) {
        }},
       {"an erase", [](BackingStore& store, DeviceContext&) { store.Erase(); }},
   };
+}
+
+// Draws `draw` twice, as the animation does, rubs with `c`, and draws it once more: the
+// picture must be as if it were drawn once over the rubbing, and noted as drawn exactly
+// when the last drawing changed a pixel. When `rubbingShows`, the rubbing itself must have
+// changed what was drawn, or the case would prove nothing.
+void ExpectWholeAfterRubbing(const Draw& draw, const RubCase& c, double dpr, bool rubbingShows) {
+  auto expected = MakeStore(100, 100, dpr);
+  auto store = MakeStore(100, 100, dpr);
+  DeviceContext dc(store);
+  // The second time finds everything where it stands.
+  draw(dc);
+  draw(dc);
+  const std::vector<Pixel> drawn = PixelsOf(*store);
+  c.rub(*store, dc);
+  {
+    DeviceContext first(expected);
+    c.rub(*expected, first);
+    draw(first);
+  }
+  const std::vector<Pixel> rubbed = PixelsOf(*store);
+  if (rubbingShows) {
+    EXPECT_TRUE(rubbed != drawn);
+  }
+  store->TakeDirty();
+  draw(dc);
+  EXPECT_TRUE(PixelsOf(*store) == PixelsOf(*expected));
+  EXPECT_EQ(!store->TakeDirty().Empty(), PixelsOf(*store) != rubbed);
+}
+
+// A wall drawn again after something rubbed part of it out is whole again and noted,
+// whatever did the rubbing; drawn again over itself, it is not noted.
+TEST(UnchangedDrawing, AWallDrawnAgainIsWholeWhateverRubbedItOut) {
+  const Draw wall = [](DeviceContext& dc) {
+    dc.MoveTo(30, 10);
+    dc.LineTo(30, 90);
+    dc.MoveTo(10, 80);
+    dc.LineTo(60, 80);
+  };
   for (const double dpr : {1.0, 2.0}) {
-    for (const RubCase& c : cases) {
+    for (const RubCase& c : Rubbings()) {
       SCOPED_TRACE(std::string(c.what) + " at " + std::to_string(dpr));
-      auto expected = MakeStore(100, 100, dpr);
-      auto store = MakeStore(100, 100, dpr);
-      DeviceContext dc(store);
-      // Twice, as the animation does: the second time finds every line where it stands.
-      wall(dc);
-      wall(dc);
-      c.rub(*store, dc);
-      {
-        // The rubbing under a wall drawn once: every case leaves the same picture as
-        // drawing the wall, rubbing it out and drawing it again.
-        DeviceContext first(expected);
-        c.rub(*expected, first);
-        wall(first);
-      }
-      const std::vector<Pixel> rubbed = PixelsOf(*store);
-      store->TakeDirty();
-      wall(dc);
-      EXPECT_TRUE(PixelsOf(*store) == PixelsOf(*expected));
-      EXPECT_EQ(!store->TakeDirty().Empty(), PixelsOf(*store) != rubbed);
+      ExpectWholeAfterRubbing(wall, c, dpr, false);
+    }
+  }
+}
+
+// The vessel is copied over the molecules of the frame before every frame: a copy made
+// again where it was made before is whole again, whatever drew over part of it since.
+TEST(UnchangedDrawing, APictureCopiedAgainIsWholeWhateverRubbedItOut) {
+  const Bitmap beaker = LoadBitmap("beaker");
+  ASSERT_FALSE(beaker.IsNull());
+  // The vessel's left wall where every rubbing reaches, and from partway down the picture,
+  // so that the copy does not start at its top.
+  const Draw vessel = [&](DeviceContext& dc) { dc.BitBlt(30, 20, 70, 75, beaker, 0, 30); };
+  for (const double dpr : {1.0, 2.0}) {
+    for (const RubCase& c : Rubbings()) {
+      SCOPED_TRACE(std::string(c.what) + " at " + std::to_string(dpr));
+      ExpectWholeAfterRubbing(vessel, c, dpr, std::string(c.what) != "nothing");
     }
   }
 }
