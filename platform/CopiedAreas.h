@@ -1,9 +1,10 @@
 #pragma once
 // Inside the platform layer: a few places of a window's picture known to hold a copy of a
-// picture, with the rows that drawing may have changed since. A tour frame puts the vessel
-// back over the molecules of the frame before and draws them again: rows that nothing met
-// since the last copy hold the picture still, and comparing them row by row against it was
-// the largest read of memory in a frame where nothing moves.
+// picture, with the rows that drawing may have changed since. Every paint copies the vessel
+// and the piston again where they stand: rows that nothing met since the last copy hold the
+// picture still and need not be compared with it, which makes a repaint of an unchanged
+// window cheap. (A tour frame draws molecules over most of the vessel's rows, and there
+// the rows are compared as before.)
 #include <algorithm>
 #include <array>
 #include <cstddef>

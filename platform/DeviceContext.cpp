@@ -159,18 +159,17 @@ void DeviceContext::BitBlt(int x, int y, int width, int height, const Bitmap& bi
                                       static_cast<int>(dstLeft + w), static_cast<int>(dstTop + h)}};
     const std::vector<bool>* touched = store_->CopyTouched(copy);
     for (std::int64_t row = 0; row < h * scale; ++row) {
-      if (touched && !(*touched)[static_cast<std::size_t>(row)]) {
-        if (changedFrom >= 0) note(row);
-        continue;
+      if (!touched || (*touched)[static_cast<std::size_t>(row)]) {
+        Pixel* to = target.Row(dstTop * scale + row) + dstLeft * scale;
+        const Pixel* from = source.Row(srcTop * scale + row) + srcLeft * scale;
+        if (std::memcmp(to, from, rowBytes) != 0) {
+          std::memcpy(to, from, rowBytes);
+          if (changedFrom < 0) changedFrom = row;
+          continue;
+        }
       }
-      Pixel* to = target.Row(dstTop * scale + row) + dstLeft * scale;
-      const Pixel* from = source.Row(srcTop * scale + row) + srcLeft * scale;
-      if (std::memcmp(to, from, rowBytes) == 0) {
-        if (changedFrom >= 0) note(row);
-        continue;
-      }
-      std::memcpy(to, from, rowBytes);
-      if (changedFrom < 0) changedFrom = row;
+      // The row holds the picture already.
+      if (changedFrom >= 0) note(row);
     }
     if (changedFrom >= 0) note(h * scale);
     store_->NoteCopied(copy, bitmap);

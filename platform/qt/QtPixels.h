@@ -5,6 +5,7 @@
 #include <QRect>
 #include <QRegion>
 #include <algorithm>
+#include <type_traits>
 
 #include "platform/BackingStore.h"
 #include "platform/PixelImage.h"
@@ -12,31 +13,35 @@
 
 namespace platform {
 
-// A QImage that reads and writes `pixels` in place (no copy), at `scale` device pixels
-// per logical pixel; null for a null block. Valid while the block keeps its pixels.
-inline QImage ImageOver(PixelImage& pixels, int scale = 1) {
+// A QImage over `pixels` in place (no copy), at `scale` device pixels per logical pixel; it
+// writes them only when they are not const. Null for a null block; valid while the block
+// keeps its pixels.
+template <typename Pixels>
+QImage InPlace(Pixels& pixels, int scale) {
   if (pixels.IsNull()) return QImage();
-  QImage image(reinterpret_cast<uchar*>(pixels.Row(0)), pixels.Width(), pixels.Height(),
+  using Bits = std::conditional_t<std::is_const_v<Pixels>, const uchar, uchar>;
+  QImage image(reinterpret_cast<Bits*>(pixels.Row(0)), pixels.Width(), pixels.Height(),
                static_cast<qsizetype>(pixels.RowPixels() * sizeof(Pixel)), QImage::Format_RGB32);
   image.setDevicePixelRatio(scale);
   return image;
 }
 
+inline QImage ImageOver(PixelImage& pixels, int scale = 1) {
+  return InPlace(pixels, scale);
+}
+
 // The store's pixels as a QImage carrying the store's pixel ratio, written in place.
 inline QImage ImageOf(BackingStore& store) {
-  return ImageOver(store.Pixels(), store.Scale());
+  return InPlace(store.Pixels(), store.Scale());
 }
-// The store's pixels as a QImage that only reads them in place, for showing them.
+// The store's pixels as a QImage that only reads them in place, for showing them. Reading
+// leaves what the store knows of its picture as it is.
 inline QImage ViewOf(const BackingStore& store) {
-  const PixelImage& pixels = store.Pixels();
-  if (pixels.IsNull()) return QImage();
-  QImage image(reinterpret_cast<const uchar*>(pixels.Row(0)), pixels.Width(), pixels.Height(),
-               static_cast<qsizetype>(pixels.RowPixels() * sizeof(Pixel)), QImage::Format_RGB32);
-  image.setDevicePixelRatio(store.Scale());
-  return image;
+  return InPlace(store.Pixels(), store.Scale());
 }
+// A copy of the store's pixels.
 inline QImage ImageOf(const BackingStore& store) {
-  return ImageOf(const_cast<BackingStore&>(store)).copy();
+  return ViewOf(store).copy();
 }
 
 inline QRect ToQRect(const Rect& rect) {

@@ -40,7 +40,7 @@ int DifferentPixels(const QImage& a, const QImage& b) {
   return different;
 }
 
-// One unbroken line of `text`, as Qt lays it out on `device`.
+// Lays the text out on one line, however wide.
 void Unbroken(QTextLayout& layout) {
   QTextOption option;
   option.setWrapMode(QTextOption::NoWrap);
