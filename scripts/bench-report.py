@@ -213,6 +213,14 @@ def main():
 
         guarded(table, f"Tour step {step}", tour)
 
+    def tour_floor():
+        # Not a goal: a plain Qt window doing what a tick of step four shows, in the same run.
+        parts = [bench.get(f"BM_TourTickFloorBareQt/{k}")["cpu_percent"] for k in range(3)]
+        table.add("Processor, bare Qt window showing step four's changes (floor): "
+                  "wait / + picture / + bar, texts", " / ".join(f"{p:.2f} %" for p in parts))
+
+    guarded(table, "Tour tick floor", tour_floor)
+
     table.print()
     print()
     print("Paints and frames are judged on processor time, which other work on the machine "

@@ -1,0 +1,172 @@
+// The floor for the tour's processor figure: a plain Qt window doing, forty times, what a
+// tick of the heating step makes visible, and nothing of the program's own. Each tick moves
+// one scroll bar by five, gives two value texts new numbers, repaints the area a heating
+// tick shows (the energy panel and the piston's rows, about 39,000 pixels) from an image
+// whose pixels there have changed, and waits for the next tick the way the program's clock
+// does: in an event loop with a precise timer, so that the window stays painted. Read
+// beside BM_TourStepFourPacing, it separates what the toolkit costs a tick on the machine
+// of the day from what the program adds. None of the program's code is used.
+#include <benchmark/benchmark.h>
+#include <sys/resource.h>
+
+#include <QApplication>
+#include <QEventLoop>
+#include <QImage>
+#include <QLabel>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QScrollBar>
+#include <QTimer>
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <thread>
+
+namespace {
+
+double ProcessorSeconds() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return usage.ru_utime.tv_sec + usage.ru_stime.tv_sec +
+         (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+}
+
+double Now() {
+  return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+// Shows its image, one rectangle of the paint at a time, as the program's canvas does.
+class ImageCanvas : public QWidget {
+ public:
+  explicit ImageCanvas(QWidget* parent) : QWidget(parent) {
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setAttribute(Qt::WA_NoSystemBackground);
+  }
+  QImage& Image() { return image_; }
+
+ protected:
+  void resizeEvent(QResizeEvent*) override {
+    image_ = QImage(size(), QImage::Format_RGB32);
+    image_.fill(Qt::white);
+  }
+  void paintEvent(QPaintEvent* event) override {
+    QPainter painter(this);
+    for (const QRect& rect : event->region()) {
+      painter.setClipRect(rect);
+      painter.drawImage(QPointF(0, 0), image_);
+    }
+  }
+
+ private:
+  QImage image_;
+};
+
+// The program's wait: whole milliseconds in an event loop that holds input back, the last
+// fraction in a sleep.
+void WaitUntil(double deadline) {
+  for (double left = deadline - Now(); left > 0; left = deadline - Now()) {
+    const int msecs = static_cast<int>(std::floor(left * 1000.0));
+    if (msecs > 0) {
+      QEventLoop loop;
+      QTimer::singleShot(msecs, Qt::PreciseTimer, &loop, &QEventLoop::quit);
+      loop.exec(QEventLoop::ExcludeUserInputEvents);
+    } else {
+      std::this_thread::sleep_for(std::chrono::duration<double>(left));
+    }
+  }
+}
+
+// A 1024x768 window laid out as the program's: a menu bar, four bars with their captions,
+// modes and value texts down the left, the picture everywhere else.
+struct BareLab {
+  QMainWindow window;
+  ImageCanvas* canvas = nullptr;
+  QScrollBar* bars[4] = {};
+  QLabel* values[4] = {};
+
+  BareLab() {
+    for (const char* entry : {"&Molvap", "&Start", "&Pause", "&Change Variables/Constants",
+                              "Change &Rate", "M&ode", "&Next", "&Help"}) {
+      window.menuBar()->addAction(QString::fromLatin1(entry));
+    }
+    canvas = new ImageCanvas(&window);
+    window.setCentralWidget(canvas);
+    const char* captions[] = {"Volume(liters):", "Moles:", "Temperature:", "Pressure:"};
+    for (int k = 0; k < 4; ++k) {
+      const int top = 30 + 50 * k;
+      (new QLabel(QString::fromLatin1(captions[k]), canvas))->setGeometry(10, top, 150, 16);
+      bars[k] = new QScrollBar(Qt::Horizontal, canvas);
+      bars[k]->setRange(0, 1000);
+      bars[k]->setGeometry(10, top + 18, 200, 14);
+      (new QLabel(QStringLiteral("Constant"), canvas))->setGeometry(220, top + 16, 80, 16);
+      values[k] = new QLabel(QStringLiteral("0.50"), canvas);
+      values[k]->setGeometry(100, top + 36, 80, 16);
+    }
+    window.setGeometry(0, 0, 1024, 768);
+    window.show();
+  }
+};
+
+// What a tick does, in three parts that the benchmark's argument adds up: the wait alone;
+// then the picture's new areas repainted too; then also the bar and the two value texts.
+enum TickParts { kWaitOnly = 0, kWaitAndPicture = 1, kWholeTick = 2 };
+
+void BM_TourTickFloorBareQt(benchmark::State& state) {
+  const auto parts = static_cast<TickParts>(state.range(0));
+  for (auto _ : state) {
+    BareLab lab;
+    // Where a heating tick draws: the energy panel near the top, the piston's rows low in
+    // the vessel.
+    const QRect panel(572, 40, 200, 125);
+    const QRect piston(512, 600, 200, 70);
+    const QRegion shown = QRegion(panel) + QRegion(piston);
+    // Settled and painted once before the figures, as the program is when a step starts.
+    WaitUntil(Now() + 0.3);
+
+    constexpr int kTicks = 40;
+    const double cpuBefore = ProcessorSeconds();
+    const double wallBefore = Now();
+    double start = wallBefore;
+    for (int tick = 0; tick < kTicks; ++tick) {
+      if (parts >= kWholeTick) {
+        lab.bars[2]->setValue(lab.bars[2]->value() + 5);
+        lab.values[2]->setText(QStringLiteral("%1 K").arg(300 + 5 * tick));
+        lab.values[3]->setText(QStringLiteral("%1 atm").arg(24.5 + 0.41 * tick, 0, 'f', 3));
+      }
+      if (parts >= kWaitAndPicture) {
+        // A new picture in both areas: a ground of a shade that changes every tick.
+        const QRgb ground = qRgb(255, 255, 250 + tick % 5);
+        QImage& image = lab.canvas->Image();
+        for (const QRect& rect : shown) {
+          for (int y = rect.top(); y <= rect.bottom(); ++y) {
+            auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
+            std::fill(row + rect.left(), row + rect.right() + 1, ground);
+          }
+        }
+        lab.canvas->repaint(shown);
+      }
+      WaitUntil(start + 0.1);
+      start += 0.1;
+    }
+    const double wall = Now() - wallBefore;
+    const double cpu = ProcessorSeconds() - cpuBefore;
+    state.counters["cpu_ms"] = cpu * 1000.0;
+    state.counters["cpu_percent"] = 100.0 * cpu / wall;
+    state.counters["step_s"] = wall;
+    static const char* const kNames[] = {"the wait alone", "the wait and the picture",
+                                         "the whole tick"};
+    std::printf("bare Qt window, %s: %d ticks, %.2f s, processor %.1f ms (%.2f%%)\n", kNames[parts],
+                kTicks, wall, cpu * 1000.0, 100.0 * cpu / wall);
+  }
+}
+BENCHMARK(BM_TourTickFloorBareQt)
+    ->Arg(kWaitOnly)
+    ->Arg(kWaitAndPicture)
+    ->Arg(kWholeTick)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+
+}  // namespace
