@@ -12,18 +12,17 @@
 #include <QApplication>
 #include <QEventLoop>
 #include <QImage>
-#include <QLabel>
 #include <QMainWindow>
-#include <QMenuBar>
 #include <QPaintEvent>
 #include <QPainter>
-#include <QScrollBar>
 #include <QTimer>
 #include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <thread>
+
+#include "reference/BareLabParts.h"
 
 namespace {
 
@@ -79,32 +78,20 @@ void WaitUntil(double deadline) {
   }
 }
 
-// A 1024x768 window laid out as the program's: a menu bar, four bars with their captions,
-// modes and value texts down the left, the picture everywhere else.
+// A 1024x768 window laid out as the program's, its picture everywhere but the parts.
 struct BareLab {
   QMainWindow window;
   ImageCanvas* canvas = nullptr;
-  QScrollBar* bars[4] = {};
-  QLabel* values[4] = {};
+  BareLabParts parts;
 
   BareLab() {
-    for (const char* entry : {"&Molvap", "&Start", "&Pause", "&Change Variables/Constants",
-                              "Change &Rate", "M&ode", "&Next", "&Help"}) {
-      window.menuBar()->addAction(QString::fromLatin1(entry));
-    }
     canvas = new ImageCanvas(&window);
     window.setCentralWidget(canvas);
-    const char* captions[] = {"Volume(liters):", "Moles:", "Temperature:", "Pressure:"};
-    for (int k = 0; k < 4; ++k) {
-      const int top = 30 + 50 * k;
-      (new QLabel(QString::fromLatin1(captions[k]), canvas))->setGeometry(10, top, 150, 16);
-      bars[k] = new QScrollBar(Qt::Horizontal, canvas);
-      bars[k]->setRange(0, 1000);
-      bars[k]->setGeometry(10, top + 18, 200, 14);
-      (new QLabel(QStringLiteral("Constant"), canvas))->setGeometry(220, top + 16, 80, 16);
-      values[k] = new QLabel(QStringLiteral("0.50"), canvas);
-      values[k]->setGeometry(100, top + 36, 80, 16);
-    }
+    parts = AddBareLabParts(window, *canvas);
+    parts.bars[2]->setRange(0, 1000);
+    // Room for the temperature's longest text.
+    parts.values[2]->resize(80, 16);
+    parts.values[3]->resize(80, 16);
     window.setGeometry(0, 0, 1024, 768);
     window.show();
   }
@@ -115,7 +102,7 @@ struct BareLab {
 enum TickParts { kWaitOnly = 0, kWaitAndPicture = 1, kWholeTick = 2 };
 
 void BM_TourTickFloorBareQt(benchmark::State& state) {
-  const auto parts = static_cast<TickParts>(state.range(0));
+  const auto upTo = static_cast<TickParts>(state.range(0));
   for (auto _ : state) {
     BareLab lab;
     // Where a heating tick draws: the energy panel near the top, the piston's rows low in
@@ -131,12 +118,12 @@ void BM_TourTickFloorBareQt(benchmark::State& state) {
     const double wallBefore = Now();
     double start = wallBefore;
     for (int tick = 0; tick < kTicks; ++tick) {
-      if (parts >= kWholeTick) {
-        lab.bars[2]->setValue(lab.bars[2]->value() + 5);
-        lab.values[2]->setText(QStringLiteral("%1 K").arg(300 + 5 * tick));
-        lab.values[3]->setText(QStringLiteral("%1 atm").arg(24.5 + 0.41 * tick, 0, 'f', 3));
+      if (upTo >= kWholeTick) {
+        lab.parts.bars[2]->setValue(lab.parts.bars[2]->value() + 5);
+        lab.parts.values[2]->setText(QStringLiteral("%1 K").arg(300 + 5 * tick));
+        lab.parts.values[3]->setText(QStringLiteral("%1 atm").arg(24.5 + 0.41 * tick, 0, 'f', 3));
       }
-      if (parts >= kWaitAndPicture) {
+      if (upTo >= kWaitAndPicture) {
         // A new picture in both areas: a ground of a shade that changes every tick.
         const QRgb ground = qRgb(255, 255, 250 + tick % 5);
         QImage& image = lab.canvas->Image();
@@ -158,7 +145,7 @@ void BM_TourTickFloorBareQt(benchmark::State& state) {
     state.counters["step_s"] = wall;
     static const char* const kNames[] = {"the wait alone", "the wait and the picture",
                                          "the whole tick"};
-    std::printf("bare Qt window, %s: %d ticks, %.2f s, processor %.1f ms (%.2f%%)\n", kNames[parts],
+    std::printf("bare Qt window, %s: %d ticks, %.2f s, processor %.1f ms (%.2f%%)\n", kNames[upTo],
                 kTicks, wall, cpu * 1000.0, 100.0 * cpu / wall);
   }
 }

@@ -5,12 +5,11 @@
 // memory goals can be read against what the toolkit itself costs on the machine of the
 // day. None of the program's code is linked in.
 #include <QApplication>
-#include <QLabel>
 #include <QMainWindow>
-#include <QMenuBar>
 #include <QPainter>
 #include <QScreen>
-#include <QScrollBar>
+
+#include "BareLabParts.h"
 
 namespace {
 
@@ -41,21 +40,9 @@ int main(int argc, char** argv) {
   QApplication::setStyle(QStringLiteral("Fusion"));
   QMainWindow window;
   window.setWindowTitle(QStringLiteral("Bare window"));
-  for (const char* entry : {"&Molvap", "&Start", "&Pause", "&Change Variables/Constants",
-                            "Change &Rate", "M&ode", "&Next", "&Help"}) {
-    window.menuBar()->addAction(QString::fromLatin1(entry));
-  }
   auto* canvas = new Canvas(&window);
   window.setCentralWidget(canvas);
-  const char* captions[] = {"Volume(liters):", "Moles:", "Temperature:", "Pressure:"};
-  for (int k = 0; k < 4; ++k) {
-    const int top = 10 + 50 * k;
-    (new QLabel(QString::fromLatin1(captions[k]), canvas))->setGeometry(10, top, 150, 16);
-    auto* bar = new QScrollBar(Qt::Horizontal, canvas);
-    bar->setGeometry(10, top + 18, 200, 14);
-    (new QLabel(QStringLiteral("Constant"), canvas))->setGeometry(220, top + 16, 80, 16);
-    (new QLabel(QStringLiteral("0.50"), canvas))->setGeometry(100, top + 36, 60, 16);
-  }
+  AddBareLabParts(window, *canvas);
   window.setGeometry(window.screen()->availableGeometry());
   window.showMaximized();
   return QApplication::exec();
