@@ -2,7 +2,6 @@
 // paced pump on the real clock, with all fifty molecules moving. Each rate runs for three
 // seconds after a short settling time; frames are counted where the pacing draws them.
 #include <benchmark/benchmark.h>
-#include <sys/resource.h>
 #include <unistd.h>
 
 #include <QTimer>
@@ -14,6 +13,7 @@
 #include <string>
 
 #include "bench/BenchFolder.h"
+#include "bench/ProcessorTime.h"
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
 #include "settings/SettingsFileStore.h"
@@ -81,13 +81,6 @@ class FrameRateApplication final : public LabApplication {
   inline static char* argv_[] = {name_, nullptr};
   CountingLabWindow* window_ = nullptr;
 };
-
-double ProcessorSeconds() {
-  rusage usage{};
-  getrusage(RUSAGE_SELF, &usage);
-  const auto seconds = [](const timeval& t) { return t.tv_sec + t.tv_usec * 1e-6; };
-  return seconds(usage.ru_utime) + seconds(usage.ru_stime);
-}
 
 void BM_FramesPerSecond(benchmark::State& state) {
   const int rate = static_cast<int>(state.range(0));

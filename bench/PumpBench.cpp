@@ -3,12 +3,12 @@
 // time, with the animation stopped (the idle hook posts nothing) and running (it posts a
 // message on every pass, as the program's does).
 #include <benchmark/benchmark.h>
-#include <sys/resource.h>
 
 #include <QTimer>
 #include <chrono>
 #include <memory>
 
+#include "bench/ProcessorTime.h"
 #include "platform/Application.h"
 #include "platform/Window.h"
 
@@ -42,13 +42,6 @@ class BenchApplication : public platform::Application {
   bool posting_;
   QuietWindow* window_ = nullptr;
 };
-
-double ProcessorSeconds() {
-  rusage usage{};
-  getrusage(RUSAGE_SELF, &usage);
-  const auto seconds = [](const timeval& t) { return t.tv_sec + t.tv_usec * 1e-6; };
-  return seconds(usage.ru_utime) + seconds(usage.ru_stime);
-}
 
 // Idle passes without pacing; range(0) = 1 posts a message on every pass.
 void BM_RunPasses(benchmark::State& state) {

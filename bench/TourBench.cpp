@@ -2,7 +2,6 @@
 // step (goal 100.0 to 101.0 ms) and the processor time the step costs. Message boxes
 // return at once; everything else is the real window on the offscreen platform.
 #include <benchmark/benchmark.h>
-#include <sys/resource.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -14,6 +13,7 @@
 #include <vector>
 
 #include "bench/BenchFolder.h"
+#include "bench/ProcessorTime.h"
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
 #include "settings/SettingsFileStore.h"
@@ -50,13 +50,6 @@ class PacingProbe final : public platform::Clock {
   std::vector<double> deadlines_;
   double lastReturn_ = 0;
 };
-
-double ProcessorSeconds() {
-  rusage usage{};
-  getrusage(RUSAGE_SELF, &usage);
-  return usage.ru_utime.tv_sec + usage.ru_stime.tv_sec +
-         (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
-}
 
 // A window in a working folder of its own, with a settings file and silent message boxes.
 class TourBench {

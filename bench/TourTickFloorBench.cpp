@@ -7,7 +7,6 @@
 // beside BM_TourStepFourPacing, it separates what the toolkit costs a tick on the machine
 // of the day from what the program adds. None of the program's code is used.
 #include <benchmark/benchmark.h>
-#include <sys/resource.h>
 
 #include <QApplication>
 #include <QEventLoop>
@@ -22,16 +21,10 @@
 #include <cstdio>
 #include <thread>
 
-#include "reference/BareLabParts.h"
+#include "bench/ProcessorTime.h"
+#include "bench/reference/BareLabParts.h"
 
 namespace {
-
-double ProcessorSeconds() {
-  rusage usage{};
-  getrusage(RUSAGE_SELF, &usage);
-  return usage.ru_utime.tv_sec + usage.ru_stime.tv_sec +
-         (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
-}
 
 double Now() {
   return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
