@@ -121,9 +121,11 @@ void BM_TourTickFloorBareQt(benchmark::State& state) {
         const QRgb ground = qRgb(255, 255, 250 + tick % 5);
         QImage& image = lab.canvas->Image();
         for (const QRect& rect : shown) {
-          for (int y = rect.top(); y <= rect.bottom(); ++y) {
+          // Cut to the image, for a screen smaller than the window asked for.
+          const QRect inside = rect & image.rect();
+          for (int y = inside.top(); y <= inside.bottom(); ++y) {
             auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
-            std::fill(row + rect.left(), row + rect.right() + 1, ground);
+            std::fill(row + inside.left(), row + inside.right() + 1, ground);
           }
         }
         lab.canvas->repaint(shown);
