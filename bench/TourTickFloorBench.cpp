@@ -2,33 +2,25 @@
 // tick of the heating step makes visible, and nothing of the program's own. Each tick moves
 // one scroll bar by five, gives two value texts new numbers, repaints the area a heating
 // tick shows (the energy panel and the piston's rows, about 39,000 pixels) from an image
-// whose pixels there have changed, and waits for the next tick the way the program's clock
-// does: in an event loop with a precise timer, so that the window stays painted. Read
-// beside BM_TourStepFourPacing, it separates what the toolkit costs a tick on the machine
-// of the day from what the program adds. None of the program's code is used.
+// whose pixels there have changed, and waits for the next tick on the platform layer's
+// clock, as the program does, which keeps the window painted. Read beside
+// BM_TourStepFourPacing, it separates what the toolkit and that wait cost a tick on the
+// machine of the day from what the program adds. Nothing else of ours is used.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
-#include <QEventLoop>
 #include <QImage>
 #include <QMainWindow>
 #include <QPaintEvent>
 #include <QPainter>
-#include <QTimer>
 #include <algorithm>
-#include <chrono>
-#include <cmath>
 #include <cstdio>
-#include <thread>
 
 #include "bench/ProcessorTime.h"
 #include "bench/reference/BareLabParts.h"
+#include "platform/SystemClock.h"
 
 namespace {
-
-double Now() {
-  return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
-}
 
 // Shows its image, one rectangle of the paint at a time, as the program's canvas does.
 class ImageCanvas : public QWidget {
@@ -55,21 +47,6 @@ class ImageCanvas : public QWidget {
  private:
   QImage image_;
 };
-
-// The program's wait: whole milliseconds in an event loop that holds input back, the last
-// fraction in a sleep.
-void WaitUntil(double deadline) {
-  for (double left = deadline - Now(); left > 0; left = deadline - Now()) {
-    const int msecs = static_cast<int>(std::floor(left * 1000.0));
-    if (msecs > 0) {
-      QEventLoop loop;
-      QTimer::singleShot(msecs, Qt::PreciseTimer, &loop, &QEventLoop::quit);
-      loop.exec(QEventLoop::ExcludeUserInputEvents);
-    } else {
-      std::this_thread::sleep_for(std::chrono::duration<double>(left));
-    }
-  }
-}
 
 // A 1024x768 window laid out as the program's, its picture everywhere but the parts.
 struct BareLab {
@@ -103,12 +80,13 @@ void BM_TourTickFloorBareQt(benchmark::State& state) {
     const QRect panel(572, 40, 200, 125);
     const QRect piston(512, 600, 200, 70);
     const QRegion shown = QRegion(panel) + QRegion(piston);
+    platform::Clock& clock = platform::SystemClock();
     // Settled and painted once before the figures, as the program is when a step starts.
-    WaitUntil(Now() + 0.3);
+    clock.WaitUntil(clock.Now() + 0.3);
 
     constexpr int kTicks = 40;
     const double cpuBefore = ProcessorSeconds();
-    const double wallBefore = Now();
+    const double wallBefore = clock.Now();
     double start = wallBefore;
     for (int tick = 0; tick < kTicks; ++tick) {
       if (upTo >= kWholeTick) {
@@ -130,10 +108,10 @@ void BM_TourTickFloorBareQt(benchmark::State& state) {
         }
         lab.canvas->repaint(shown);
       }
-      WaitUntil(start + 0.1);
+      clock.WaitUntil(start + 0.1);
       start += 0.1;
     }
-    const double wall = Now() - wallBefore;
+    const double wall = clock.Now() - wallBefore;
     const double cpu = ProcessorSeconds() - cpuBefore;
     state.counters["cpu_ms"] = cpu * 1000.0;
     state.counters["cpu_percent"] = 100.0 * cpu / wall;
