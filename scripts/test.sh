@@ -11,7 +11,10 @@ cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build/test -j "$jobs"
 ctest --test-dir build/test --output-on-failure -j "$jobs"
 
-# The browser edition: the same program built to WebAssembly, checked in headless chromium.
+# The browser edition: the same program built to WebAssembly, checked in headless chromium
+# and Firefox. Its compiler and browsers are installed here, so that a fresh machine tests
+# both editions rather than skipping the browser's.
+scripts/install-web-deps.sh
 web_status=0
 scripts/web-test.sh || web_status=$?
 if [ "$web_status" -eq 77 ]; then
