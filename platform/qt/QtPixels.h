@@ -26,10 +26,6 @@ QImage InPlace(Pixels& pixels, int scale) {
   return image;
 }
 
-inline QImage ImageOver(PixelImage& pixels, int scale = 1) {
-  return InPlace(pixels, scale);
-}
-
 // The store's pixels as a QImage carrying the store's pixel ratio, written in place.
 inline QImage ImageOf(BackingStore& store) {
   return InPlace(store.Pixels(), store.Scale());
