@@ -74,9 +74,6 @@ struct MemoryFile {
   std::string path;
 };
 
-// ReadSettings gives up on a number that has not ended within its first 64 KiB.
-constexpr std::size_t kReadLimit = 64 * 1024;
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -87,18 +84,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Fail("unexpected error number", parsed, Reference(text));
   }
   if (parsed.error != 0 && parsed.rate != 0) Fail("a rate beside an error", parsed, parsed);
+  // Reference leaves out the read limit, which only a longer text meets.
+  if (size >= kSettingsReadLimit) return 0;
   const SettingsRead expected = Reference(text);
   if (parsed.rate != expected.rate || parsed.error != expected.error) {
     Fail("ParseSettings", parsed, expected);
   }
 
-  if (size < kReadLimit) {
-    static const MemoryFile file;
-    if (!file.Fill(data, size)) std::abort();
-    const SettingsRead read = ReadSettings(file.path);
-    if (read.rate != expected.rate || read.error != expected.error) {
-      Fail("ReadSettings", read, expected);
-    }
+  static const MemoryFile file;
+  if (!file.Fill(data, size)) std::abort();
+  const SettingsRead read = ReadSettings(file.path);
+  if (read.rate != expected.rate || read.error != expected.error) {
+    Fail("ReadSettings", read, expected);
   }
   return 0;
 }

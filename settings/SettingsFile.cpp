@@ -14,15 +14,6 @@ using settings_detail::Access;
 using settings_detail::ErrorNumberFor;
 using settings_detail::SettingsScanner;
 
-namespace {
-
-// The number sits at the top of a file of a few bytes. A larger file is read only this
-// far, so that a settings name that points at something endless (a device, a pipe) cannot
-// hold up the start: a number that has not ended by then is refused.
-constexpr std::size_t kReadLimit = 64 * 1024;
-
-}  // namespace
-
 SettingsRead ReadSettings(const std::string& path) {
   const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) return {0, ErrorNumberFor(errno, Access::Read, path.c_str())};
@@ -30,7 +21,8 @@ SettingsRead ReadSettings(const std::string& path) {
   SettingsScanner scanner;
   SettingsRead result;
   std::array<char, 4096> buffer;
-  std::size_t total = 0;
+  // The scanner settles by kSettingsReadLimit characters at the latest, so an endless
+  // file ends the loop too.
   while (!scanner.Done()) {
     const ssize_t got = ::read(fd, buffer.data(), buffer.size());
     if (got < 0) {
@@ -44,11 +36,6 @@ SettingsRead ReadSettings(const std::string& path) {
     }
     for (std::size_t i = 0; i < static_cast<std::size_t>(got); ++i) {
       if (scanner.Feed(buffer[i])) break;
-    }
-    total += static_cast<std::size_t>(got);
-    if (!scanner.Done() && total >= kReadLimit) {
-      result.error = kErrorInvalidNumber;
-      break;
     }
   }
   if (result.error == 0) result = scanner.Result();

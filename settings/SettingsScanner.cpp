@@ -18,6 +18,14 @@ bool IsDigit(char c) {
 }  // namespace
 
 bool SettingsScanner::Feed(char c) {
+  if (state_ == State::Done) return true;
+  if (Take(c)) return true;
+  if (++fed_ < kSettingsReadLimit) return false;
+  Settle(kErrorInvalidNumber);
+  return true;
+}
+
+bool SettingsScanner::Take(char c) {
   switch (state_) {
     case State::BeforeItem:
       if (IsSeparator(c)) return false;

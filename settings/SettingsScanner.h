@@ -4,7 +4,9 @@
 //
 // The item is the first run of characters that are not blanks, tabs or line breaks. It
 // must be an optional sign and decimal digits whose value fits a 16-bit signed integer;
-// anything after it is ignored. No item at all gives 0.
+// anything after it is ignored. No item at all gives 0. A number still unsettled after
+// kSettingsReadLimit characters is refused there, without waiting for the rest.
+#include <cstddef>
 #include <cstdint>
 
 #include "settings/SettingsFormat.h"
@@ -24,12 +26,15 @@ class SettingsScanner {
 
  private:
   enum class State { BeforeItem, Sign, Digits, Done };
+  // One character, apart from the read limit.
+  bool Take(char c);
   void Settle(int error);
 
   State state_ = State::BeforeItem;
   bool negative_ = false;
   // Kept at most one past the largest magnitude that fits, so it never overflows.
   std::int32_t magnitude_ = 0;
+  std::size_t fed_ = 0;
   SettingsRead result_;
 };
 

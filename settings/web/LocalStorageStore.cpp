@@ -5,8 +5,9 @@
 #include "platform/web/PageImports.h"
 
 namespace {
-// Longer texts are read only this far, as the desktop reads only the file's beginning.
-constexpr int kReadLimit = 64 * 1024;
+// The reader never looks further (ParseSettings): a longer text is handed over cut there,
+// and gives the answer its whole would give, as the desktop's file does.
+constexpr int kReadLimit = static_cast<int>(kSettingsReadLimit);
 // No entry yet, or no storage to read: the rate the program has always started with.
 constexpr std::int16_t kFirstRate = 50;
 

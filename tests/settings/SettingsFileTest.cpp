@@ -4,67 +4,65 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonValue>
 #include <algorithm>
 #include <csignal>
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "settings/SettingsFile.h"
 #include "tests/common/LabFixture.h"
 
 namespace fs = std::filesystem;
-using namespace std::string_literals;
 
 namespace {
 
 struct ReadCase {
-  const char* name;
+  std::string name;
   std::string text;
-  std::int16_t rate;
-  int error;
+  std::int16_t rate = 0;
+  int error = 0;
 };
 
 void PrintTo(const ReadCase& c, std::ostream* out) {
   *out << c.name;
 }
 
-const ReadCase kReadCases[] = {
-    {"crlf", "50\r\n", 50, 0},
-    {"no_line_end", "50", 50, 0},
-    {"empty", "", 0, 0},
-    {"blanks_and_line_breaks_only", " \t\r\n  \n\r\n ", 0, 0},
-    {"blanks_and_line_breaks_before", " \r\n\t\n   42\r\n", 42, 0},
-    {"rest_of_line_ignored", "  50 junk", 50, 0},
-    {"later_lines_ignored", "50\r\n99\r\n", 50, 0},
-    {"tab_after_number", "17\tx", 17, 0},
-    {"leading_zeros", "007\r\n", 7, 0},
-    {"negative", "-7\r\n", -7, 0},
-    {"plus_sign", "+12\r\n", 12, 0},
-    {"largest", "32767", 32767, 0},
-    {"smallest", "-32768", -32768, 0},
-    {"word", "abc", 0, kErrorInvalidNumber},
-    {"digits_then_letters", "50abc\r\n", 0, kErrorInvalidNumber},
-    {"decimal_point", "50.5\r\n", 0, kErrorInvalidNumber},
-    {"sign_alone", "-\r\n", 0, kErrorInvalidNumber},
-    {"sign_at_end", "+", 0, kErrorInvalidNumber},
-    {"blank_after_sign", "- 5", 0, kErrorInvalidNumber},
-    {"too_large", "99999", 0, kErrorInvalidNumber},
-    {"one_past_largest", "32768", 0, kErrorInvalidNumber},
-    {"one_past_smallest", "-32769", 0, kErrorInvalidNumber},
-    // Numbers that a parser wrapping at 16 or 32 bits would read as 50.
-    {"wraps_16_bit_to_50", "65586", 0, kErrorInvalidNumber},
-    {"wraps_32_bit_to_50", "4294967346", 0, kErrorInvalidNumber},
-    {"huge_digit_string", std::string(5000, '9') + "\r\n", 0, kErrorInvalidNumber},
-    {"nul_alone", "\0"s, 0, kErrorInvalidNumber},
-    {"nul_after_digit", "5\0\r\n"s, 0, kErrorInvalidNumber},
-    {"nul_on_a_later_line", "50\r\n\0\0"s, 50, 0},
-    // The file is read in pieces; a number across the seam must come out whole.
-    {"number_across_read_seam", std::string(4094, ' ') + "123\r\n", 123, 0},
-    {"far_down", std::string(20000, '\n') + "64\r\n", 64, 0},
-    // From the fuzzer's corpus: leading zeros do not count towards the size of the number.
-    {"many_leading_zeros", "00000000000000096", 96, 0},
-};
+// The table of stored texts that the browser edition's test reads too
+// (tests/web/stored-setting.test.mjs): the same text must give the same answer in both.
+std::vector<ReadCase> StoredTextCases() {
+  QFile file(QStringLiteral(MOLVAP_SOURCE_DIR "/tests/common/setting-texts.json"));
+  if (!file.open(QIODevice::ReadOnly)) return {};
+  const QJsonArray cases = QJsonDocument::fromJson(file.readAll())["cases"].toArray();
+  std::vector<ReadCase> table;
+  for (const QJsonValue& entry : cases) {
+    ReadCase c;
+    c.name = entry["name"].toString().toStdString();
+    const QJsonValue text = entry["text"];
+    const QJsonArray parts = text.isArray() ? text.toArray() : QJsonArray{text};
+    for (const QJsonValue& part : parts) {
+      const QJsonArray repeated = part.isArray() ? part.toArray() : QJsonArray{part, 1};
+      const std::string piece = repeated[0].toString().toStdString();
+      for (int i = 0; i < repeated[1].toInt(); ++i) c.text += piece;
+    }
+    c.rate = static_cast<std::int16_t>(entry["rate"].toInt(0));
+    c.error = entry["error"].toInt(0);
+    table.push_back(std::move(c));
+  }
+  return table;
+}
+
+const std::vector<ReadCase> kReadCases = StoredTextCases();
+
+TEST(ReadSettingsCases, TableIsThere) {
+  // A table that failed to load would pass every case by having none.
+  EXPECT_GE(kReadCases.size(), 40u);
+}
 
 class ReadSettingsTest : public ::testing::TestWithParam<ReadCase> {
  protected:
@@ -82,10 +80,16 @@ TEST_P(ReadSettingsTest, FileAndTextGiveTheSameRateOrError) {
   const SettingsRead fromText = ParseSettings(c.text);
   EXPECT_EQ(fromText.error, c.error);
   EXPECT_EQ(fromText.rate, c.rate);
+
+  // The browser edition hands over only the text's beginning, as far as the reader looks.
+  const SettingsRead fromBeginning =
+      ParseSettings(std::string_view(c.text).substr(0, kSettingsReadLimit));
+  EXPECT_EQ(fromBeginning.error, c.error);
+  EXPECT_EQ(fromBeginning.rate, c.rate);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ReadSettingsTest, ::testing::ValuesIn(kReadCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& info) { return info.param.name; });
 
 TEST(ReadSettingsFailure, MissingFileMissingFolderAndFolderInItsPlace) {
   ScopedWorkingFolder folder;
@@ -94,12 +98,6 @@ TEST(ReadSettingsFailure, MissingFileMissingFolderAndFolderInItsPlace) {
 
   fs::create_directory(folder.path() / kSettingsFileName);
   EXPECT_EQ(ReadSettings().error, kErrorAccessDenied);
-}
-
-TEST(ReadSettingsFailure, NumberThatHasNotBegunWithinTheReadLimitIsRefused) {
-  ScopedWorkingFolder folder;
-  folder.WriteFile(kSettingsFileName, std::string(70 * 1024, ' ') + "50\r\n");
-  EXPECT_EQ(ReadSettings().error, kErrorInvalidNumber);
 }
 
 TEST(ReadSettingsFailure, EndlessStreamOfZeroBytesEndsTheRead) {
