@@ -41,6 +41,10 @@ class Window {
   virtual void OnChildNotify(int controlId);
   // A message posted with Application::PostMessage.
   virtual void OnMessage(unsigned message);
+  // WM_SIZE: the client area has taken a new size (GetClientRect gives it), after the
+  // backing store has followed it and the whole window has been invalidated with erase.
+  // Also called while the window is first shown; the standard handler does nothing.
+  virtual void OnSize() {}
   virtual bool CanClose() { return true; }
 
   // --- life ----------------------------------------------------------------------------

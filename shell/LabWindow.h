@@ -29,6 +29,8 @@ class LabWindow : public platform::Window {
   void OnCommand(int commandId) override;
   void OnChildNotify(int controlId) override;
   void OnMessage(unsigned message) override;
+  // A new client size: the gas space and every molecule move with the vessel (shell/).
+  void OnSize() override;
 
   // --- run control and help (shell/) ---------------------------------------------------
   void Start();
@@ -49,6 +51,10 @@ class LabWindow : public platform::Window {
   // Gives all 50 molecules a starting place in the layout's start-up band near the vessel
   // floor, and velocities with the start-up bound Round(T / 50).
   void PlaceMolecules(const SceneLayout& layout);
+  // Moves the gas space to where the layout puts the vessel, and every molecule by the
+  // same offset, so that each keeps its place in the gas space, its velocity and the path
+  // it would have taken; the random generator is not drawn from.
+  void MoveGasSpace(const SceneLayout& layout);
 
   // --- manual controls (gas/) ----------------------------------------------------------
   void VolumeBarChanged();
@@ -148,4 +154,9 @@ class LabWindow : public platform::Window {
   std::unique_ptr<platform::ScrollBar> PressureBar;
 
   bool& Running;
+
+ private:
+  // False until set-up has first laid the gas space out: the window takes its size while it
+  // is being shown, before there is a gas space to move.
+  bool gasSpaceLaidOut_ = false;
 };

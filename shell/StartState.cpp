@@ -27,6 +27,7 @@ void LabWindow::SetStartScene(const SceneLayout& layout) {
   VesselLeft = static_cast<std::int16_t>(layout.half);
   VesselRight = static_cast<std::int16_t>(layout.vesselRight);
   VesselBottom = static_cast<std::int16_t>(layout.vesselBottom);
+  gasSpaceLaidOut_ = true;
 }
 
 void LabWindow::PlaceMolecules(const SceneLayout& layout) {

@@ -237,10 +237,12 @@ void NativeWindow::SyncStore() {
       ratio == storeRatio_) {
     return;
   }
+  const bool resized = size.width() != store_->Width() || size.height() != store_->Height();
   store_->Resize(size.width(), size.height(), ratio);
   storeRatio_ = ratio;
   // As a window class that redraws on every resize: all of it, background first.
   Invalidate(true);
+  if (resized) window_.OnSize();
 }
 
 void NativeWindow::Invalidate(bool erase) {

@@ -1,13 +1,36 @@
 #include "platform/web/NativeWindow.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstddef>
 
 #include "platform/Controls.h"
 #include "platform/DeviceContext.h"
+#include "platform/web/BakedStamps.h"
 #include "platform/web/PageImports.h"
 #include "platform/web/WebMenu.h"
 
 namespace platform {
+namespace {
+
+// The whole scale a store is drawn at for the page's device pixel ratio: the ratio rounded
+// up, so that the browser only ever scales the canvas down, by less than one step, and the
+// picture keeps every device pixel the screen has. A ratio a hair above a whole number (a
+// zoom level held as a float) counts as that number. Above the largest scale the build
+// baked stamps for, the browser scales that one up.
+int StoreScale(double ratio) {
+  static const int largest = [] {
+    int scale = 1;
+    for (std::size_t i = 0; i < baked::kTextCount; ++i) {
+      scale = std::max(scale, baked::kTexts[i].scale);
+    }
+    return scale;
+  }();
+  if (!(ratio > 1.0)) return 1;  // NaN too
+  return std::clamp(static_cast<int>(std::ceil(ratio - 0.01)), 1, largest);
+}
+
+}  // namespace
 
 std::vector<NativeWindow*>& NativeWindow::All() {
   static auto* all = new std::vector<NativeWindow*>;
@@ -49,14 +72,19 @@ void NativeWindow::Destroy() {
 }
 
 void NativeWindow::Resize(int width, int height) {
-  if (width == store->Width() && height == store->Height() && !store->Pixels().IsNull()) return;
-  store->Resize(width, height, molvap_page_device_pixel_ratio());
+  const int scale = StoreScale(molvap_page_device_pixel_ratio());
+  if (width == store->Width() && height == store->Height() && scale == store->Scale() &&
+      !store->Pixels().IsNull()) {
+    return;
+  }
+  store->Resize(width, height, scale);
   const PixelImage& pixels = store->Pixels();
   molvap_page_store_changed(pageId, pixels.IsNull() ? nullptr : pixels.Row(0), pixels.Width(),
                             pixels.Height(), static_cast<int>(pixels.RowPixels()), store->Scale());
   // The window class redraws on every resize: the new area starts white and is painted
   // whole.
   Invalidate(true);
+  window.OnSize();
 }
 
 void NativeWindow::Invalidate(bool erase) {
