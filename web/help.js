@@ -3,17 +3,38 @@
 // the lab goes on beneath it and answers while it is open. The view can be moved by its
 // caption and made larger at its corner; the book's links move within it, and Alt+Left and
 // Alt+Right go back and forward over the places followed, as the book itself says.
+import { moveByCaption } from './drag.js';
 import { inertBook } from './helpbook.js';
 
-// Laid out in the book's own shadow tree, apart from the page's style.
-const BOOK_STYLE = `
-  :host { display: block; }
-  .page { padding: 4px 14px 16px; font: 14px/1.4 "Molvap DejaVu Sans", sans-serif; color: #000; }
-  h1 { font-size: 20px; } h2 { font-size: 17px; } h3 { font-size: 15px; }
-  a { color: #0645ad; }
-  a:focus-visible, [tabindex="-1"]:focus-visible { outline: 2px solid #3874d8; outline-offset: 1px; }
-  table { border-collapse: collapse; }
-`;
+// A book stands in a shadow tree of its own, so that the page's rules and ids and the
+// book's never meet. Its rules are in the page's stylesheet (`.help-page`), and the tree
+// takes a copy of that sheet, whose rules for the page's elements find none there: a <style>
+// element in the tree would be inline style, which the page's policy forbids. One copy
+// serves every book.
+let bookSheet = null;
+
+function styleBook(shadow) {
+  if ('adoptedStyleSheets' in shadow) {
+    if (!bookSheet) {
+      bookSheet = new CSSStyleSheet();
+      // The font is the document's already: its face in a shadow tree would do nothing but
+      // parse the offline file's whole font once more.
+      bookSheet.replaceSync([...document.styleSheets]
+        .flatMap((sheet) => [...sheet.cssRules])
+        .filter((rule) => !(rule instanceof CSSFontFaceRule))
+        .map((rule) => rule.cssText)
+        .join('\n'));
+    }
+    shadow.adoptedStyleSheets = [bookSheet];
+  } else {
+    // Browsers before constructed sheets: the page's own sheet elements, which its policy
+    // allows as it allows them in the page.
+    for (const element of document.querySelectorAll('link[rel="stylesheet"], style')) {
+      shadow.append(element.cloneNode(true));
+    }
+  }
+}
+
 const MARGIN = 8;
 const WIDTH = 640;
 const HEIGHT = 560;
@@ -61,12 +82,11 @@ class HelpView {
     content.setAttribute('role', 'document');
     content.setAttribute('aria-label', title);
     const shadow = content.attachShadow({ mode: 'open' });
-    const style = document.createElement('style');
-    style.textContent = BOOK_STYLE;
+    styleBook(shadow);
     const pageBody = document.createElement('div');
-    pageBody.className = 'page';
+    pageBody.className = 'help-page';
     pageBody.append(fragment);
-    shadow.append(style, pageBody);
+    shadow.append(pageBody);
     shadow.addEventListener('click', (event) => this.click(event));
 
     frame.append(caption, content);
@@ -75,7 +95,7 @@ class HelpView {
     this.content = content;
     this.shadow = shadow;
     this.title = title;
-    this.moveByCaption(caption);
+    moveByCaption(frame, caption);
     this.place(slot);
   }
 
@@ -96,31 +116,6 @@ class HelpView {
       height: `${Math.round(height)}px`,
       left: `${Math.min(MARGIN + step, Math.max(0, this.lab.clientWidth - width))}px`,
       top: `${Math.min(top + step, Math.max(0, this.lab.clientHeight - height))}px`,
-    });
-  }
-
-  moveByCaption(caption) {
-    caption.addEventListener('pointerdown', (event) => {
-      if (event.button !== 0 || event.target.closest('button')) return;
-      const startX = event.clientX - this.frame.offsetLeft;
-      const startY = event.clientY - this.frame.offsetTop;
-      caption.setPointerCapture(event.pointerId);
-      const move = (moved) => {
-        // The caption stays within the lab, where it can be taken again.
-        const x = Math.min(Math.max(moved.clientX - startX, 40 - this.frame.offsetWidth),
-                           this.lab.clientWidth - 40);
-        const y = Math.min(Math.max(moved.clientY - startY, 0), this.lab.clientHeight - 20);
-        this.frame.style.left = `${x}px`;
-        this.frame.style.top = `${y}px`;
-      };
-      const end = () => {
-        caption.removeEventListener('pointermove', move);
-        caption.removeEventListener('pointerup', end);
-        caption.removeEventListener('pointercancel', end);
-      };
-      caption.addEventListener('pointermove', move);
-      caption.addEventListener('pointerup', end);
-      caption.addEventListener('pointercancel', end);
     });
   }
 
@@ -156,7 +151,7 @@ class HelpView {
     event.preventDefault();
     const name = decodeURIComponent(href.slice(1));
     const escaped = CSS.escape(name);
-    const target = name === '' ? this.shadow.querySelector('.page')
+    const target = name === '' ? this.shadow.querySelector('.help-page')
       : this.shadow.querySelector(`[id="${escaped}"], a[name="${escaped}"]`);
     if (!target) return;
     const top = target.getBoundingClientRect().top - this.content.getBoundingClientRect().top +

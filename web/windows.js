@@ -1,12 +1,15 @@
 // The program's windows on the page: the main window is the page itself (its menu bar, and
 // the lab's canvas with the controls over it); an owned window (Change Rate's) is a frame
 // over the lab with a caption, a menu bar of its own and a canvas for its client area. Each
-// canvas shows its window's backing store as the program draws it.
+// canvas shows its window's backing store as the program draws it. An owned window stands
+// where the program puts it, and the user may drag it elsewhere by its caption (drag.js),
+// as on the desktop; the program is not told, and puts it back when it places it again.
 //
 // To assistive technology the main window's canvas is a picture named by the window's
 // title and described by the program's words for the scene; those words are also read out
 // in a polite live region once they have settled after a change. An owned window is a
 // dialog (not modal) named by its caption.
+import { moveByCaption, placeInside } from './drag.js';
 import { moveFocus } from './focus.js';
 import { MenuBar } from './menubar.js';
 
@@ -111,6 +114,7 @@ export class PageWindow {
     client.append(canvas, controls);
     frame.append(caption, menuBar, client);
     lab.append(frame);
+    moveByCaption(frame, caption);
     const owned = new PageWindow({ canvas, controls, menuBar, frame }, choose);
     owned.owner = owner;
     return owned;
@@ -124,12 +128,7 @@ export class PageWindow {
     this.frame.hidden = !visible;
     // The frame adds a caption and a menu bar to the client area the program placed: it is
     // moved back inside the lab rather than cut off at its edge.
-    const lab = this.frame.parentElement;
-    const inside = (at, size, room) => Math.max(0, Math.min(at, room - size));
-    Object.assign(this.frame.style, {
-      left: `${inside(x, this.frame.offsetWidth, lab.clientWidth)}px`,
-      top: `${inside(y, this.frame.offsetHeight, lab.clientHeight)}px`,
-    });
+    placeInside(this.frame, x, y);
     if (!visible) {
       this.menuBar.close({ restore: false });
       // A hidden window gives up the focus; the owner that is activated next takes it.

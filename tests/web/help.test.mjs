@@ -147,7 +147,7 @@ test('Using Help opens the engine\'s book beside the program\'s, on top; the clo
   assert.equal(await beakerPicture(), still, 'Pause reached the program');
 });
 
-test('a book moves by its caption, and its caption stays within the lab', async () => {
+test('a book moves by its caption, and stays wholly within the lab', async () => {
   const frame = page.getByRole('dialog', { name: 'Using Help' });
   const box = async () => frame.boundingBox();
   const before = await box();
@@ -159,13 +159,13 @@ test('a book moves by its caption, and its caption stays within the lab', async 
   await page.mouse.up();
   const moved = await box();
   assert.deepEqual([moved.x - before.x, moved.y - before.y], [120, -40]);
-  // Dragged far off, the caption stays where it can be taken again.
+  // Dragged far off, the book stops at the lab's edges, where its caption can be taken again.
   await caption.dragTo(page.locator('#menubar'), { sourcePosition: { x: 4, y: 8 },
                                                     targetPosition: { x: 1020, y: 5 } });
   const edge = await box();
   const labBox = await page.locator('#lab').boundingBox();
-  assert.deepEqual([edge.x, edge.y], [labBox.x + labBox.width - 40, labBox.y],
-                   'the caption\'s left end inside the lab\'s right edge, its top at the lab\'s');
+  assert.deepEqual([edge.x + edge.width, edge.y], [labBox.x + labBox.width, labBox.y],
+                   'the book\'s right edge at the lab\'s, its top at the lab\'s');
   assert.equal(await frame.getAttribute('aria-modal'), 'false');
 });
 
