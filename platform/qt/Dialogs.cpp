@@ -11,6 +11,7 @@
 #include "platform/MessageQueue.h"
 #include "platform/Types.h"
 #include "platform/Window.h"
+#include "platform/qt/FontSetUp.h"
 #include "platform/qt/ModalFocus.h"
 #include "platform/qt/NativeWindow.h"
 
@@ -66,6 +67,8 @@ void StandardFatalError(int errorNumber) {
   std::fprintf(stderr, "%s\n", text.c_str());
   std::fflush(stderr);
   if (HaveWidgets()) {
+    // At start-up the box can be the first window, and the first font with it.
+    FinishFontSetUp();
     QMessageBox box(QMessageBox::Critical, QString::fromStdString(name),
                     QString::fromStdString(text), QMessageBox::Ok);
     box.setTextFormat(Qt::PlainText);
@@ -73,9 +76,14 @@ void StandardFatalError(int errorNumber) {
     box.setWindowFlag(Qt::WindowStaysOnTopHint, true);
     box.exec();
   }
+  // The box is shown from inside the main window's constructor or a command handler, with
+  // the application object and its windows alive further up the stack. std::exit would
+  // destroy the statics beneath them (Qt's among them) while they still stand; the program
+  // ends at once instead, as it always has, with nothing left to save.
+  std::fflush(nullptr);
   // The process's exit status keeps only the low 8 bits; an error must never read as
   // success, so a number that would come out as 0 ends the program with 1 instead.
-  std::exit((errorNumber & 0xFF) != 0 ? errorNumber : 1);
+  std::_Exit((errorNumber & 0xFF) != 0 ? errorNumber : 1);
 }
 
 }  // namespace platform

@@ -12,9 +12,21 @@ namespace {
 // Fontconfig keeps the configuration it loads as the process's current one, published
 // atomically: Qt's own FcInit then finds it and returns. Even if Qt came first, two loads
 // would only cost time, one being dropped.
+//
+// The thread is joined at the latest when the process's statics are destroyed: exit() can
+// come before the first window (a library giving up on a broken display connection, say),
+// and a joinable std::thread destroyed there would end the process in std::terminate
+// instead of with its exit status.
+struct SetUpThreadHolder {
+  std::thread thread;
+  ~SetUpThreadHolder() {
+    if (thread.joinable()) thread.join();
+  }
+};
+
 std::thread& SetUpThread() {
-  static std::thread thread;
-  return thread;
+  static SetUpThreadHolder holder;
+  return holder.thread;
 }
 
 bool started = false;

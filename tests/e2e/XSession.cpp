@@ -1,5 +1,6 @@
 #include "tests/e2e/XSession.h"
 
+#include <fcntl.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -88,12 +89,16 @@ QImage XSession::Screenshot() const {
 }
 
 RunningProgram::RunningProgram(const XSession& session, const std::filesystem::path& folder,
-                               const std::string& binary)
+                               const std::string& binary, const std::filesystem::path& errors)
     : session_(session) {
   const std::string display = session.Display();
   pid_ = fork();
   if (pid_ == 0) {
     if (chdir(folder.c_str()) != 0) _exit(126);
+    if (!errors.empty()) {
+      const int fd = open(errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+      if (fd < 0 || dup2(fd, STDERR_FILENO) < 0) _exit(126);
+    }
     setenv("DISPLAY", display.c_str(), 1);
     setenv("QT_QPA_PLATFORM", "xcb", 1);
     execl(binary.c_str(), binary.c_str(), static_cast<char*>(nullptr));

@@ -26,11 +26,12 @@ class XSession {
   pid_t server_ = -1;
 };
 
-// The program started in `folder` on `session`'s display.
+// The program started in `folder` on `session`'s display; its standard error goes to
+// `errors` when one is given.
 class RunningProgram {
  public:
   RunningProgram(const XSession& session, const std::filesystem::path& folder,
-                 const std::string& binary);
+                 const std::string& binary, const std::filesystem::path& errors = {});
   ~RunningProgram();
   // Waits for a top-level window titled exactly `title`; true when it appeared.
   bool WaitForWindow(const std::string& title, double seconds);
