@@ -244,6 +244,14 @@ try {
 }
 report('molvap_pump');
 window.addEventListener('resize', () => report('molvap_resize'));
+// A new device pixel ratio with the same size in CSS pixels (the window moved to another
+// screen) fires no resize: the program is told all the same, to draw at the new scale.
+(function followPixelRatio() {
+  matchMedia(`(resolution: ${window.devicePixelRatio}dppx)`).addEventListener('change', () => {
+    report('molvap_resize');
+    followPixelRatio();
+  }, { once: true });
+})();
 
 // An accelerator's handler may open a dialog (Alt+C) and wait for it: the key was used.
 function acceleratorUsed(code) {
@@ -303,15 +311,18 @@ document.addEventListener('keyup',
                           { capture: true });
 
 // FNV-1a over the red, green and blue bytes of the client area's logical pixels, row by
-// row, as tests/web/StoreDigest.cpp computes it on the desktop.
-function storeDigest() {
+// row, as tests/web/StoreDigest.cpp computes it on the desktop; with `device`, over every
+// device pixel of the store, for a test to compare with what the canvas holds.
+function storeDigest({ device = false } = {}) {
   const { store } = main;
   const words = new Uint32Array(memory().buffer, store.pointer, store.rowPixels * store.height);
+  const step = device ? 1 : store.scale;
+  const [columns, rows] = device ? [store.width, store.height] : [lab.clientWidth, lab.clientHeight];
   let hash = 2166136261;
   const add = (byte) => { hash = Math.imul(hash ^ byte, 16777619) >>> 0; };
-  for (let y = 0; y < lab.clientHeight; ++y) {
-    for (let x = 0; x < lab.clientWidth; ++x) {
-      const p = words[y * store.scale * store.rowPixels + x * store.scale];
+  for (let y = 0; y < rows; ++y) {
+    for (let x = 0; x < columns; ++x) {
+      const p = words[y * step * store.rowPixels + x * step];
       add((p >> 16) & 0xFF);
       add((p >> 8) & 0xFF);
       add(p & 0xFF);

@@ -140,9 +140,11 @@ export class PageWindow {
     this.store = store;
     this.canvas.width = store.width;
     this.canvas.height = store.height;
-    // One device pixel of the store to one device pixel of the screen.
-    this.canvas.style.width = `${store.width / window.devicePixelRatio}px`;
-    this.canvas.style.height = `${store.height / window.devicePixelRatio}px`;
+    // The canvas takes the window's logical size, the size its controls are placed in: the
+    // store is drawn at the device pixel ratio rounded up to a whole scale, and at a ratio
+    // such as 1.25 the browser scales it down the rest of the way.
+    this.canvas.style.width = `${store.width / store.scale}px`;
+    this.canvas.style.height = `${store.height / store.scale}px`;
   }
 
   // Puts a logical rectangle of the store on the canvas. The store's pixels are 0xFFRRGGBB

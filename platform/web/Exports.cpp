@@ -1,5 +1,7 @@
 // What the page calls: the pump, and the input it reports, each followed by a run of the
 // pump so that the program's answer is painted before the page goes on.
+#include <vector>
+
 #include "platform/Application.h"
 #include "platform/Controls.h"
 #include "platform/Menu.h"
@@ -37,10 +39,15 @@ MOLVAP_EXPORT(molvap_pump) double molvap_pump() {
   return Pump();
 }
 
-// The page's size changed: the main window takes it, erased and painted whole.
+// The page's size or device pixel ratio changed: the main window takes the size, erased and
+// painted whole. An owned window keeps its size; a new ratio redraws it at the new scale.
 MOLVAP_EXPORT(molvap_resize) double molvap_resize() {
   if (platform::Window* window = Main(); window && window->IsVisible()) {
     window->ShowWindow(platform::SW_SHOWMAXIMIZED);
+  }
+  for (platform::NativeWindow* native : std::vector(platform::NativeWindow::All())) {
+    const platform::BackingStore& store = *native->store;
+    if (!native->IsMain() && store.Width() > 0) native->Resize(store.Width(), store.Height());
   }
   return Pump();
 }

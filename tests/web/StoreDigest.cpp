@@ -45,8 +45,11 @@ std::uint32_t Digest(const platform::Window& window) {
 
 }  // namespace
 
+// Arguments: the seed, and the offscreen screen's configuration file when the test wants a
+// screen other than the desktop tests' own (one of device pixel ratio 2, say).
 int main(int argc, char** argv) {
-  const std::string screen = std::string("offscreen:configfile=") + MOLVAP_TEST_SCREEN_CONFIG;
+  const std::string screen =
+      std::string("offscreen:configfile=") + (argc > 2 ? argv[2] : MOLVAP_TEST_SCREEN_CONFIG);
   setenv("QT_QPA_PLATFORM", screen.c_str(), 1);
   const std::uint64_t seed = argc > 1 ? std::strtoull(argv[1], nullptr, 10) : 7;
   // The page's fake clock starts where this one does.

@@ -24,31 +24,37 @@ export async function keepShot(page, name) {
 
 const TYPES = {
   '.html': 'text/html', '.js': 'text/javascript', '.css': 'text/css',
-  '.wasm': 'application/wasm', '.ttf': 'font/ttf', '.txt': 'text/plain',
+  '.wasm': 'application/wasm', '.ttf': 'font/ttf', '.txt': 'text/plain', '.png': 'image/png',
 };
 
-// Serves `site` at 127.0.0.1 on a free port; resolves to { url, close }.
+// Serves `site` at 127.0.0.1 on a free port; resolves to { url, answered, close }, where
+// `answered` lists every request's path and status in turn, the browser's own (the tab's
+// icon) among them.
 export function serve(site) {
+  const answered = [];
   const server = createServer((request, response) => {
     const path = normalize(decodeURIComponent(new URL(request.url, 'http://x').pathname));
     const file = join(site, path === '/' ? 'index.html' : path);
     if (!file.startsWith(site) || !existsSync(file)) {
+      answered.push({ path, status: 404 });
       response.writeHead(404);
       response.end();
       return;
     }
+    answered.push({ path, status: 200 });
     response.writeHead(200, { 'Content-Type': TYPES[extname(file)] ?? 'application/octet-stream' });
     response.end(readFileSync(file));
   });
   return new Promise((resolve) => {
     server.listen(0, '127.0.0.1', () => {
       const { port } = server.address();
-      resolve({ url: `http://127.0.0.1:${port}/`, close: () => server.close() });
+      resolve({ url: `http://127.0.0.1:${port}/`, answered, close: () => server.close() });
     });
   });
 }
 
-export async function launch({ viewport = { width: 1024, height: 768 } } = {}) {
+// `deviceScaleFactor` is the page's device pixel ratio, as a screen at 125 % gives 1.25.
+export async function launch({ viewport = { width: 1024, height: 768 }, deviceScaleFactor = 1 } = {}) {
   const profile = mkdtempSync(join(tmpdir(), 'molvap-chromium-'));
   const context = await chromium.launchPersistentContext(profile, {
     executablePath: CHROMIUM,
@@ -56,7 +62,7 @@ export async function launch({ viewport = { width: 1024, height: 768 } } = {}) {
     args: ['--headless', '--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
            '--disable-background-networking', '--disable-component-update', '--disable-sync'],
     viewport,
-    deviceScaleFactor: 1,
+    deviceScaleFactor,
   });
   return {
     context,

@@ -118,3 +118,26 @@ export const RATE_FIVE = ['Home', ...Array(4).fill('ArrowRight')];
 
 export const chooseReturn = (page) =>
   page.click('.owned-window .menubar .entry[aria-label="Return"]');
+
+// What the main window's canvas holds, read back and hashed as the page hashes its store
+// (main.js's storeDigest): `logical` over the top-left canvas pixel of each of the lab's
+// logical pixels, as the desktop's digest is taken, and `device` over every canvas pixel.
+// `scale` is how many canvas pixels a logical pixel has across.
+export const canvasDigests = (page) => page.evaluate(() => {
+  const canvas = document.getElementById('scene');
+  const lab = document.getElementById('lab');
+  const { data } = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height);
+  const scale = canvas.width / lab.clientWidth;
+  const digest = (columns, rows, step) => {
+    let hash = 2166136261;
+    for (let y = 0; y < rows; ++y) {
+      for (let x = 0; x < columns; ++x) {
+        const i = (y * step * canvas.width + x * step) * 4;
+        for (let c = 0; c < 3; ++c) hash = Math.imul(hash ^ data[i + c], 16777619) >>> 0;
+      }
+    }
+    return hash;
+  };
+  return { scale, logical: digest(lab.clientWidth, lab.clientHeight, scale),
+           device: digest(canvas.width, canvas.height, 1) };
+});
