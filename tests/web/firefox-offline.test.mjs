@@ -36,6 +36,7 @@ test('Firefox ESR opens the file from the disk and draws the served site\'s firs
   assert.deepEqual(served.texts, [' 0.50', '0.000', '298 K', ' 0.000 atm']);
   assert.deepEqual(offline, served);
   assertSceneDrawn(sceneIn(await firefox.screenshot('firefox-offline')));
+  assert.deepEqual(firefox.problems, []);
 });
 
 test('a rate chosen in the file is kept across a reload in Firefox', async () => {
@@ -43,4 +44,5 @@ test('a rate chosen in the file is kept across a reload in Firefox', async () =>
   // The first rate, 50, shows as 51; Return hides the window and saves 5 as 96.
   assert.deepEqual(await rateAcrossReload(firefox),
                    { first: '51', chosen: '5', returned: null, stored: '96\r\n', reloaded: '5' });
+  assert.deepEqual(firefox.problems, []);
 });

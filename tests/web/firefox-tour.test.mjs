@@ -68,4 +68,5 @@ test('Firefox ESR runs the tour: ticks on the screen, the trace, the completion 
     document.querySelectorAll('#controls .static-text')[3].textContent === ' 0.000 atm');
   await new Promise((wait) => setTimeout(wait, 200));
   assert.equal((await traceOnScreen(null, 'firefox-tour-done')).dark, 0);
+  assert.deepEqual(firefox.problems, []);
 });

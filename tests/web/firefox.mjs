@@ -10,6 +10,7 @@ import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { after, before } from 'node:test';
 import { inflateSync } from 'node:zlib';
+import { connectBidi } from './bidi.mjs';
 import { SITE, serve, shotFile } from './browser.mjs';
 import { beakerWalls } from './lab-actions.mjs';
 
@@ -75,37 +76,29 @@ export async function openFirefox() {
     }
     rmSync(profile, { recursive: true, force: true });
   };
-  let socket;
+  let bidi;
+  let context;
+  // The page's errors, as the chromium tests gather them: what it throws or rejects without
+  // a handler, and what it writes to the console as an error.
+  const problems = [];
   try {
-    socket = new WebSocket(`${await address}/session`);
-    await new Promise((resolvePromise, reject) => {
-      socket.onopen = resolvePromise;
-      socket.onerror = reject;
+    bidi = await connectBidi(`${await address}/session`);
+    await bidi.command('session.new', { capabilities: {} });
+    const { contexts } = await bidi.command('browsingContext.getTree', {});
+    context = contexts[0].context;
+    await bidi.command('browsingContext.setViewport',
+                       { context, viewport: { width: 1024, height: 768 } });
+    bidi.on('log.entryAdded', (entry) => {
+      if (entry.level === 'error') problems.push(entry.text);
     });
+    await bidi.command('session.subscribe', { events: ['log.entryAdded'] });
   } catch (error) {
     // A browser left running would keep the test process alive.
+    await bidi?.close();
     await stop();
     throw error;
   }
-  let nextId = 1;
-  const waiting = new Map();
-  socket.onmessage = (event) => {
-    const message = JSON.parse(event.data);
-    const entry = waiting.get(message.id);
-    if (!entry) return;
-    waiting.delete(message.id);
-    if (message.type === 'error') entry.reject(new Error(`${message.error}: ${message.message}`));
-    else entry.resolvePromise(message.result);
-  };
-  const command = (method, params = {}) => {
-    const id = nextId++;
-    socket.send(JSON.stringify({ id, method, params }));
-    return new Promise((resolvePromise, reject) => waiting.set(id, { resolvePromise, reject }));
-  };
-  await command('session.new', { capabilities: {} });
-  const { contexts } = await command('browsingContext.getTree', {});
-  const context = contexts[0].context;
-  await command('browsingContext.setViewport', { context, viewport: { width: 1024, height: 768 } });
+  const { command } = bidi;
 
   // What `script` gives in the page, awaited when it is a promise: an expression, or a
   // function called with `arg`, as a playwright Page takes them. Passed as JSON rather than
@@ -142,6 +135,7 @@ export async function openFirefox() {
   return {
     command,
     context,
+    problems,
     evaluate,
     waitForFunction,
     keyboard,
@@ -179,9 +173,9 @@ export async function openFirefox() {
       return decodePng(bytes);
     },
     async close() {
-      if (socket.readyState === WebSocket.OPEN) {
+      if (bidi.open) {
         await command('session.end').catch(() => {});
-        socket.close();
+        await bidi.close();
       }
       await stop();
     },

@@ -1,5 +1,6 @@
-// The page in Debian's Firefox ESR, headless: it loads, runs its module and draws the scene.
-// The check reads the browser's screenshot, not the canvas, so it sees what a user would.
+// The page in Debian's Firefox ESR, headless: it loads, runs its module and draws the scene,
+// with no error on the way. The check reads the browser's screenshot, not the canvas, so it
+// sees what a user would.
 // Run by scripts/web-test.sh when firefox-esr is installed.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
@@ -17,4 +18,27 @@ test('Firefox ESR loads the page and draws the scene', async () => {
 
   await load(firefox, server.url);
   assertSceneDrawn(sceneIn(await firefox.screenshot('firefox-start-up')));
+  assert.deepEqual(firefox.problems, []);
+});
+
+// The other Firefox checks end on an empty list of the page's errors; this one makes sure an
+// error the page would meet reaches that list.
+test('the page\'s errors in Firefox reach the test: thrown, rejected, written to the console', async () => {
+  await load(firefox, server.url);
+  firefox.problems.length = 0;
+  await firefox.evaluate(() => {
+    setTimeout(() => { throw new Error('thrown by the test'); });
+    Promise.reject(new Error('rejected by the test'));
+    console.error('written by the test');
+    console.warn('a warning is not an error');
+    return true;
+  });
+  for (let waited = 0; firefox.problems.length < 3 && waited < 5000; waited += 50) {
+    await new Promise((wait) => setTimeout(wait, 50));
+  }
+  const found = (words) => firefox.problems.filter((text) => text.includes(words)).length;
+  assert.deepEqual(
+    ['thrown by the test', 'rejected by the test', 'written by the test', 'a warning'].map(found),
+    [1, 1, 1, 0], firefox.problems.join('\n'));
+  firefox.problems.length = 0;
 });
