@@ -1,7 +1,26 @@
+#include <string>
+#include <string_view>
+
 #include "platform/Dialogs.h"
 #include "resources/Resources.h"
 #include "settings/SettingsFileStore.h"
 #include "shell/LabApplication.h"
+
+namespace {
+
+// The setting lives in molvap.dat in the current folder. The launcher names another file
+// when it could not enter the user's working folder: reading it there fails, and the user
+// learns why from the program's own error box instead of a terminal nobody sees.
+std::string SettingsPath(int argc, char** argv) {
+  constexpr std::string_view option = "--settings-file=";
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view argument = argv[i];
+    if (argument.starts_with(option)) return std::string(argument.substr(option.size()));
+  }
+  return kSettingsFileName;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
   // The boxes, the dialog and help are bound before the application object exists, so
@@ -12,8 +31,7 @@ int main(int argc, char** argv) {
   platform::BindFatalError(platform::StandardFatalError);
   RegisterResources();
 
-  // The setting lives in molvap.dat in the current folder.
-  SettingsFileStore settings;
+  SettingsFileStore settings(SettingsPath(argc, argv));
   LabApplication application(argc, argv, settings);
   return application.Run();
 }

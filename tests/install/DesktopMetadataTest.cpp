@@ -2,7 +2,10 @@
 // beside the launcher and icons they name.
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QTemporaryDir>
+#include <QUrl>
+#include <QXmlStreamReader>
 #include <filesystem>
 #include <string>
 
@@ -14,14 +17,13 @@ const std::filesystem::path kPackaging = std::filesystem::path(MOLVAP_SOURCE_DIR
 const std::string kDesktopEntry = (kPackaging / "org.molvap.Molvap.desktop").string();
 const std::string kMetainfo = (kPackaging / "org.molvap.Molvap.metainfo.xml").string();
 
-TEST(DesktopMetadata, DesktopEntryValidatesWithoutErrorsOrWarnings) {
+TEST(DesktopMetadata, DesktopEntryValidatesWithoutAWord) {
   if (!HaveTool("desktop-file-validate")) GTEST_SKIP() << "desktop-file-validate is missing";
   const CommandResult result =
       RunCommand("desktop-file-validate", {QString::fromStdString(kDesktopEntry)});
   EXPECT_EQ(result.exitCode, 0) << result.output;
-  // Hints (such as a second main category) are advice; errors and warnings are not.
-  EXPECT_EQ(result.output.find(": error:"), std::string::npos) << result.output;
-  EXPECT_EQ(result.output.find(": warning:"), std::string::npos) << result.output;
+  // Hints count too: a second main category, for one, lists the program twice in some menus.
+  EXPECT_EQ(result.output, "");
 }
 
 TEST(DesktopMetadata, MetainfoValidatesStrictly) {
@@ -29,6 +31,31 @@ TEST(DesktopMetadata, MetainfoValidatesStrictly) {
   const CommandResult result = RunCommand(
       "appstreamcli", {"validate", "--no-net", "--strict", QString::fromStdString(kMetainfo)});
   EXPECT_EQ(result.exitCode, 0) << result.output;
+}
+
+// The validator checks web addresses only with the network, which tests do not use. An
+// address on a name reserved for examples can never be reached, so it is caught here.
+TEST(DesktopMetadata, MetainfoGivesNoPlaceholderAddresses) {
+  QFile file(QString::fromStdString(kMetainfo));
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  QXmlStreamReader xml(&file);
+  while (!xml.atEnd()) {
+    xml.readNext();
+    if (!xml.isStartElement()) continue;
+    const QString element = xml.name().toString();
+    if (element != "url" && element != "image" && element != "video") continue;
+    const QUrl address(xml.readElementText().trimmed());
+    const QString host = address.host().toLower();
+    const QString domain = host.section('.', -2);
+    const QString top = host.section('.', -1);
+    const bool reserved = domain == "example.com" || domain == "example.net" ||
+                          domain == "example.org" || top == "example" || top == "test" ||
+                          top == "invalid" || top == "localhost";
+    const bool web = address.scheme() == "https" || address.scheme() == "http";
+    EXPECT_TRUE(address.isValid() && web && !host.isEmpty() && !reserved)
+        << "<" << element.toStdString() << "> " << address.toString().toStdString();
+  }
+  EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
 }
 
 TEST(DesktopMetadata, EntryStartsTheInstalledLauncherWithTheInstalledIcon) {

@@ -98,4 +98,42 @@ TEST(InstalledProgram, StartsInTheUsersFolderAndKeepsAChangedRate) {
   EXPECT_EQ(ReadWholeFile(settings), "7\r\n");
 }
 
+// Started from the menu, a launcher that gave up would leave the user with nothing at all.
+TEST(InstalledProgram, ShowsItsErrorBoxWhenTheWorkingFolderCannotBeMade) {
+  if (!HaveTools()) GTEST_SKIP() << "Xvfb, xdotool or ImageMagick's import is missing";
+  QTemporaryDir temp;
+  ASSERT_TRUE(temp.isValid());
+  const fs::path root = temp.path().toStdString();
+  const fs::path prefix = root / "prefix";
+  const CommandResult install = InstallInto(prefix);
+  ASSERT_EQ(install.exitCode, 0) << install.output;
+
+  const fs::path home = root / "home";
+  const fs::path elsewhere = root / "elsewhere";
+  fs::create_directories(home);
+  fs::create_directories(elsewhere);
+  // A file where the data folder should be: the working folder cannot be made, not even
+  // with root's rights.
+  WriteWholeFile(home / "data", "");
+  const ScopedVariable homeVariable("HOME", home.string());
+  const ScopedVariable dataVariable("XDG_DATA_HOME", (home / "data").string());
+
+  XSession session(1024, 768);
+  ASSERT_TRUE(session.Ok());
+  const fs::path errors = root / "stderr";
+  RunningProgram program(session, elsewhere, InstalledLauncher(prefix).string(), errors);
+  ASSERT_TRUE(program.WaitForWindow("Molvap", 15)) << "no error box";
+  const std::string box = WindowId(session);
+  session.Shell("xdotool windowfocus --sync " + box + " >/dev/null 2>&1");
+  session.Shell("xdotool key Return");
+
+  // 3: the folder the settings file should be in does not exist.
+  EXPECT_EQ(program.WaitForExit(30), 3);
+  const std::string said = ReadWholeFile(errors).value_or("");
+  EXPECT_NE(said.find("Molvap cannot go on: error 3."), std::string::npos) << said;
+  EXPECT_NE(said.find("working folder"), std::string::npos) << said;
+  EXPECT_EQ(said.find("terminate"), std::string::npos) << said;
+  EXPECT_FALSE(fs::exists(elsewhere / "molvap.dat"));
+}
+
 }  // namespace

@@ -29,9 +29,11 @@ class Launcher : public ::testing::Test {
     ASSERT_EQ(install.exitCode, 0) << install.output;
     const fs::path program = InstalledProgram(prefix_);
     ASSERT_TRUE(fs::exists(program));
-    // The stand-in writes the folder it runs in and its number of arguments.
-    WriteWholeFile(program, "#!/bin/sh\n{ pwd -P; echo \"$#\"; } >'" + report_.string() +
-                                "'\nexit " + std::to_string(kStandInExitCode) + "\n");
+    // The stand-in writes the folder it runs in, its number of arguments and each argument
+    // on a line of its own.
+    WriteWholeFile(program,
+                   "#!/bin/sh\n{ pwd -P; echo \"$#\"; for a; do printf '%s\\n' \"$a\"; done; } >'" +
+                       report_.string() + "'\nexit " + std::to_string(kStandInExitCode) + "\n");
     fs::permissions(program, fs::perms::owner_all | fs::perms::group_exec | fs::perms::others_exec);
   }
   static void TearDownTestSuite() { suite_.reset(); }
@@ -149,23 +151,34 @@ TEST_F(Launcher, FindsTheProgramInAMovedInstallThroughALinkOnThePath) {
   EXPECT_EQ(*StartedIn(), fs::canonical(DefaultFolder()));
 }
 
-TEST_F(Launcher, StopsWithAReasonWhenThereIsNoWorkingFolder) {
-  // Nowhere to put the folder at all.
+TEST_F(Launcher, StopsWithAReasonWhenThereIsNoHome) {
+  // Nowhere to put the folder at all; no desktop session starts a program so.
   QProcessEnvironment noHome = Environment(std::nullopt);
   noHome.remove("HOME");
-  CommandResult result = Start(noHome, InstalledLauncher(prefix_));
+  const CommandResult result = Start(noHome, InstalledLauncher(prefix_));
   EXPECT_NE(result.exitCode, 0);
   EXPECT_NE(result.exitCode, kStandInExitCode);
   EXPECT_NE(result.output.find("HOME"), std::string::npos) << result.output;
   EXPECT_FALSE(StartedIn().has_value()) << "the program ran without a working folder";
+}
 
-  // A file stands where the folder should be made.
-  WriteWholeFile(home_ / "blocked", "");
-  result = Start(home_.string() + "/blocked");
-  EXPECT_NE(result.exitCode, 0);
-  EXPECT_NE(result.exitCode, kStandInExitCode);
+TEST_F(Launcher, NamesTheSettingsFileToTheProgramWhenTheFolderCannotBeUsed) {
+  // A file stands where the folder should be made. Its name would run a command if the
+  // launcher ever let a shell read it.
+  const std::string blocked = "blocked '$(touch pwned)' \"; -x";
+  WriteWholeFile(home_ / blocked, "");
+  const CommandResult result = Start(home_.string() + "/" + blocked);
+
+  // The program runs, told where its settings should have been, to report the error itself.
+  EXPECT_EQ(result.exitCode, kStandInExitCode) << result.output;
+  EXPECT_EQ(Arguments(),
+            "1\n--settings-file=" + (home_ / blocked / "molvap" / "molvap.dat").string() + "\n");
+  EXPECT_EQ(StartedIn(), fs::canonical(elsewhere_));
+  // A terminal still shows why.
   EXPECT_NE(result.output.find("working folder"), std::string::npos) << result.output;
-  EXPECT_FALSE(StartedIn().has_value()) << "the program ran without a working folder";
+  EXPECT_FALSE(fs::exists(elsewhere_ / "pwned"));
+  EXPECT_FALSE(fs::exists(home_ / "pwned"));
+  EXPECT_FALSE(fs::exists(elsewhere_ / "molvap.dat"));
 }
 
 }  // namespace
