@@ -18,8 +18,8 @@ for need in "$chromium" node npm; do
 done
 
 [ "${1:-}" = "--no-build" ] || ./scripts/web.sh --build-only
-# The desktop half of the equal-pixels check, in the host build that web.sh set up.
-cmake --build build/web-host --target molvap_store_digest >/dev/null
+# The desktop halves of the equal-pixels checks, in the host build that web.sh set up.
+cmake --build build/web-host --target molvap_store_digest molvap_under_box_digest >/dev/null
 
 # The exact driver the lock file names, installed again only when the lock changed; it
 # downloads no browser of its own.
@@ -37,6 +37,7 @@ for test in tests/web/*.test.mjs; do
 done
 MOLVAP_SITE="$PWD/build/web/site" MOLVAP_CHROMIUM="$chromium" \
   MOLVAP_STORE_DIGEST="$PWD/build/web-host/molvap_store_digest" \
+  MOLVAP_UNDER_BOX_DIGEST="$PWD/build/web-host/molvap_under_box_digest" \
   node --test "${chromium_tests[@]}"
 
 firefox=${MOLVAP_FIREFOX:-/usr/bin/firefox-esr}

@@ -80,13 +80,16 @@ function storedSetting() {
 }
 
 // Every report of input runs the program's pump, which paints its answer and says when it
-// wants to run again. While a handler waits, the program takes no other call: a box or
+// wants to run again. While a handler waits, the program takes no other input: a box or
 // dialog is modal, input that came during a tour tick waits for the handler to be done,
-// and the pump goes on afterwards.
+// and the pump goes on afterwards. A new size reaches the program under a box at once, as
+// the desktop's modal loop takes it (the program runs no idle pass meanwhile); during a
+// tick it waits with the rest.
 function report(name, ...args) {
   if (!exports || ended) return;
   if (suspender.waiting) {
-    if (name === 'molvap_resize') resizeMissed = true;
+    if (name === 'molvap_resize' && !suspender.holding) suspender.callBeside(name);
+    else if (name === 'molvap_resize') resizeMissed = true;
     else if (name !== 'molvap_pump') held.push(() => report(name, ...args));
     return;
   }

@@ -13,6 +13,7 @@ export class Suspender {
     this.answer = undefined;
     this.waiting = false;  // a call is suspended: the module takes no other call meanwhile
     this.holding = false;  // ... and the wait is not a box's: the user's input is held back
+    this.beside = false;  // a call made while another waits is running
   }
 
   attach(exports) {
@@ -27,6 +28,8 @@ export class Suspender {
   waitingImport(start, { holdsInput = false } = {}) {
     return (...args) => {
       const module = this.exports;
+      // One suspended call at a time: a call beside it must run through.
+      if (this.beside) throw new Error('the program waited in a call made while it waited');
       if (module.asyncify_get_state() === REWINDING) {
         // The call wound back in to here: the promise's value is the import's answer.
         module.asyncify_stop_rewind();
@@ -42,6 +45,19 @@ export class Suspender {
       module.asyncify_start_unwind(this.area);
       return 0;  // unused: the module unwinds without looking at it
     };
+  }
+
+  // Calls the export `name` while a call waits on a box or dialog: the program's modal loop
+  // at work, which paints and takes a new size but never waits itself. The suspended call
+  // is unwound meanwhile and its frames stay above the stack this call uses.
+  callBeside(name, ...args) {
+    if (!this.waiting || this.holding) throw new Error(`${name} beside a call that is not in a box`);
+    this.beside = true;
+    try {
+      return this.exports[name](...args);
+    } finally {
+      this.beside = false;
+    }
   }
 
   // Calls the export `name`; returns its result, or a promise of it when the program waits

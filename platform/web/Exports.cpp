@@ -111,3 +111,10 @@ MOLVAP_EXPORT(molvap_run_frames) void molvap_run_frames(int frames) {
     application->ProcessPending();
   }
 }
+
+// For the checks against the desktop: the idle passes run so far, so that the desktop can run
+// as many at the same points (tests/web/UnderBoxDigest.cpp).
+MOLVAP_EXPORT(molvap_idle_passes) double molvap_idle_passes() {
+  platform::Application* application = platform::Application::Current();
+  return application ? static_cast<double>(application->IdlePassesRun()) : 0;
+}

@@ -8,6 +8,7 @@
 #include "platform/Clock.h"
 #include "platform/Menu.h"
 #include "platform/Window.h"
+#include "platform/web/ModalLoop.h"
 
 namespace platform {
 namespace {
@@ -47,6 +48,10 @@ Pacing pacing;
 }  // namespace
 
 double RunPump(Application& application) {
+  if (InPageModalLoop()) {
+    RunModalLoopPass(application);
+    return -1;
+  }
   application.ProcessPending();
   if (application.QuitPosted()) return -1;
   if (!application.IdleHasWork()) {
