@@ -2,6 +2,7 @@
 // store, DOM elements for its controls, the clock, the setting's storage. The page only
 // shows and reports; every decision is the program's.
 import { messageBox, templateDialog } from './dialogs.js';
+import { showEnd } from './ended.js';
 import { FocusRound } from './focus.js';
 import { HelpBooks } from './help.js';
 import { fetchProgram } from './program.js';
@@ -10,9 +11,11 @@ import { Suspender } from './suspend.js';
 import { wasiImports } from './wasi.js';
 import { PageWindow } from './windows.js';
 
-const lab = document.getElementById('lab');
-const canvas = document.getElementById('scene');
-const controls = document.getElementById('controls');
+// The lab's elements as the page first holds them: the program fills them at each start,
+// and they go with it when it ends.
+const firstMenuBar = document.getElementById('menubar').cloneNode(true);
+const firstLab = document.getElementById('lab').cloneNode(true);
+let lab = document.getElementById('lab');
 const decoder = new TextDecoder();
 const encoder = new TextEncoder();
 const SETTING_KEY = 'molvap.dat';
@@ -26,6 +29,8 @@ let fixedNow = 1e6;
 let exports = null;
 let timer = null;
 let ended = false;
+// The program is in molvap_start: an error now is one at start-up.
+let starting = false;
 let resizeMissed = false;
 const suspender = new Suspender();
 // Input that came while the program waited out a tour tick, for once it is done.
@@ -34,10 +39,8 @@ const held = [];
 const memory = () => exports.memory;
 const text = (pointer, length) => decoder.decode(new Uint8Array(memory().buffer, pointer, length));
 
-const windows = new Map();
-const main = new PageWindow({ canvas, controls, menuBar: document.getElementById('menubar') },
-                            (commandId) => report('molvap_choose', 0, commandId));
-windows.set(0, main);
+let windows = null;
+let main = null;
 // An owned window's frame is made the first time the program speaks of it.
 function pageWindow(id) {
   if (!windows.has(id)) {
@@ -53,9 +56,31 @@ function place(element, x, y, width, height) {
                                  height: `${height}px` });
 }
 
-const bars = new Map();
-const statics = new Map();
-const help = new HelpBooks(lab);
+let bars = null;
+let statics = null;
+let help = null;
+
+// The page's side of a new start of the program: the lab as the page first held it, and
+// nothing of an earlier run.
+function freshLab() {
+  if (!lab.isConnected) {
+    lab = firstLab.cloneNode(true);
+    document.body.append(firstMenuBar.cloneNode(true), lab);
+  }
+  windows = new Map();
+  main = new PageWindow({ canvas: document.getElementById('scene'),
+                          controls: document.getElementById('controls'),
+                          menuBar: document.getElementById('menubar') },
+                        (commandId) => report('molvap_choose', 0, commandId));
+  windows.set(0, main);
+  bars = new Map();
+  statics = new Map();
+  help = new HelpBooks(lab);
+  held.length = 0;
+  ended = false;
+  resizeMissed = false;
+  fixedNow = 1e6;
+}
 
 // Why a write to local storage failed, for the program to number: the storage is full, or
 // the page may not use it at all (then even reading window.localStorage throws, or some
@@ -134,17 +159,19 @@ function createStaticText(window, id, x, y, width, height) {
   statics.set(id, element);
 }
 
+// The error number of a stored speed that is not a whole number.
+const STORED_SPEED_NOT_A_NUMBER = 106;
+
+// The lab goes with the program, and the page offers to start it again.
 function programEnded(code, fatal) {
   clearTimeout(timer);
   ended = true;
-  document.body.textContent = '';
-  const p = document.createElement('p');
-  // Read out at once: the lab the user was in has gone from under the screen reader.
-  p.setAttribute('role', 'alert');
-  p.textContent = fatal
-    ? `Molvap has stopped with error ${code}. Reload the page to start it again.`
-    : 'Molvap has ended. Reload the page to start it again.';
-  document.body.append(p);
+  if (window.molvap) window.molvap.ready = false;
+  document.getElementById('menubar')?.remove();
+  lab.remove();
+  showEnd({ code, fatal: fatal !== 0,
+            storedSettingUnreadable: fatal !== 0 && starting && code === STORED_SPEED_NOT_A_NUMBER },
+          startAgain);
 }
 
 const page = {
@@ -231,21 +258,49 @@ function schedule(seconds) {
   if (seconds >= 0 && !ended) timer = setTimeout(() => report('molvap_pump'), seconds * 1000);
 }
 
-const { instance } = await WebAssembly.instantiateStreaming(fetchProgram(), {
-  wasi_snapshot_preview1: wasiImports(memory),
-  molvap: page,
-});
-exports = instance.exports;
-suspender.attach(exports);
-exports._initialize();
-// A start-up error box (an unreadable setting) waits here until it is closed; after a fatal
-// error the module stops itself, and the page already says so.
-try {
-  await suspender.call('molvap_start');
-} catch (error) {
-  if (!ended) throw error;
+// The program is compiled once; each start makes a fresh instance of it, with nothing of the
+// one before.
+let program = null;
+async function instantiate() {
+  program ??= await WebAssembly.compileStreaming(fetchProgram());
+  return WebAssembly.instantiate(program, { wasi_snapshot_preview1: wasiImports(memory),
+                                            molvap: page });
 }
-report('molvap_pump');
+
+// Runs `instance` from its start: with `resetSetting` the stored speed is first set back
+// to the first one (ended.js offers it when that speed stopped the program).
+async function run(instance, { resetSetting = false } = {}) {
+  exports = instance.exports;
+  suspender.attach(exports);
+  exports._initialize();
+  if (resetSetting) exports.molvap_reset_setting();
+  // A start-up error box (an unreadable setting) waits here until it is closed; after a
+  // fatal error the module stops itself, and the page already says so.
+  starting = true;
+  try {
+    await suspender.call('molvap_start');
+  } catch (error) {
+    if (!ended) throw error;
+  } finally {
+    starting = false;
+  }
+  if (ended) return;
+  window.molvap = { exports, ready: true, storeDigest, waiting: () => suspender.waiting };
+  report('molvap_pump');
+}
+
+// The page's button after the program ended (ended.js).
+async function startAgain(options) {
+  freshLab();
+  try {
+    await run(await instantiate(), options);
+  } catch (error) {
+    console.error(error);
+  }
+}
+
+freshLab();
+await run(await instantiate());
 window.addEventListener('resize', () => report('molvap_resize'));
 // A new device pixel ratio with the same size in CSS pixels (the window moved to another
 // screen) fires no resize: the program is told all the same, to draw at the new scale.
@@ -334,4 +389,3 @@ function storeDigest({ device = false } = {}) {
   return hash >>> 0;
 }
 
-window.molvap = { exports, ready: true, storeDigest, waiting: () => suspender.waiting };

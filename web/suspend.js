@@ -16,8 +16,12 @@ export class Suspender {
     this.beside = false;  // a call made while another waits is running
   }
 
+  // A new instance of the program, on a start or a new start: nothing of the one before
+  // (which may have stopped in the middle of a call) carries over.
   attach(exports) {
     this.exports = exports;
+    this.pending = null;
+    this.answer = undefined;
     this.area = exports.molvap_suspend_area();
     this.areaEnd = this.area + exports.molvap_suspend_area_size();
   }

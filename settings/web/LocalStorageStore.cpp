@@ -42,3 +42,7 @@ int LocalStorageStore::Write(std::int16_t rate) {
   const int refusal = molvap_page_setting_write(text.data(), static_cast<int>(text.size()));
   return refusal == 0 ? 0 : ErrorNumberFor(refusal);
 }
+
+int LocalStorageStore::Reset() {
+  return Write(kFirstRate);
+}

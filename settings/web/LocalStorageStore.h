@@ -15,4 +15,7 @@ class LocalStorageStore final : public SettingsStore {
   SettingsRead Read() override;
   // 0, or the error number for the cause of a refused write.
   int Write(std::int16_t rate) override;
+  // Puts back the rate a first visit starts with, in place of a stored text that stops the
+  // program at every start: the page offers it then, and does it only when the user asks.
+  int Reset();
 };

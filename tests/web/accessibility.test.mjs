@@ -395,8 +395,8 @@ test('the end of the program is read out as an alert', async () => {
   await page.keyboard.press('Alt+x');
   const alert = (await tree()).find((n) => roleOf(n) === 'alert');
   assert.ok(alert, 'an alert');
-  const { node: dom } = await cdp.send('DOM.describeNode', { backendNodeId: alert.backendDOMNodeId, depth: 1 });
-  assert.equal(dom.children?.[0]?.nodeValue, 'Molvap has ended. Reload the page to start it again.');
+  const { node: dom } = await cdp.send('DOM.describeNode', { backendNodeId: alert.backendDOMNodeId, depth: 2 });
+  assert.equal(dom.children?.[0]?.children?.[0]?.nodeValue, 'Molvap has ended.');
 });
 
 test('nothing went wrong on the page', () => {

@@ -313,8 +313,9 @@ test('resizing the page erases and repaints the scene at the new size', async ()
 test('Alt+X ends the program with a page that says how to start again', async () => {
   await page.keyboard.press('Alt+x');
   const words = await page.textContent('body');
-  assert.match(words, /Molvap has ended\. Reload the page to start it again\./);
+  assert.match(words, /Molvap has ended\./);
   assert.equal(await page.$('#scene'), null, 'the lab is gone');
+  assert.equal(await page.evaluate(() => document.activeElement.textContent), 'Start again');
 });
 
 test('an unreadable setting: the error box with 106, then a page that says so', async () => {
@@ -324,8 +325,7 @@ test('an unreadable setting: the error box with 106, then a page that says so', 
   await shot('unreadable-setting');
   assert.deepEqual(await closeBox(page), { caption: 'Molvap', text: 'Molvap cannot go on: error 106.' });
   await page.waitForFunction(() => document.querySelector('dialog') === null);
-  assert.match(await page.textContent('body'),
-    /Molvap has stopped with error 106\. Reload the page to start it again\./);
+  assert.match(await page.textContent('body'), /Molvap has stopped with error 106\./);
   await page.evaluate(() => localStorage.removeItem('molvap.dat'));
 });
 

@@ -60,7 +60,7 @@ for (const { cause, script, number, speedAtStart } of CASES) {
       assert.equal(box.text, `Molvap cannot go on: error ${number}.`);
       await page.waitForFunction(() => document.querySelector('#scene') === null);
       assert.match(await page.textContent('body'),
-        new RegExp(`Molvap has stopped with error ${number}\\. Reload the page`));
+        new RegExp(`Molvap has stopped with error ${number}\\.`));
       assert.equal(await page.evaluate(() => window.storedRate()), SAVED, 'the stored text is unchanged');
       assert.deepEqual(problems, []);
     } finally {
