@@ -6,6 +6,11 @@
 // fetch() of a file either, so the page's modules become one classic script, each module a
 // function scope that hands its exports to the modules after it, and the program comes out
 // of the page's own text through web/program.js's stand-in below.
+// The file carries its own security policy in place of the site's: the site allows only
+// scripts and styles loaded from itself, and here everything is inline, so the policy names
+// this file's scripts and style by their SHA-256 hashes: nothing else runs, and nothing is
+// loaded from outside the file.
+import { createHash } from 'node:crypto';
 import { readFileSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 
@@ -72,8 +77,12 @@ const modules = ordered('main.js');
 // One async function holds them all: main.js waits for the program at its top level.
 let script = `(async () => {\n'use strict';\n${[...modules].map(([name, module]) => wrap(name, module)).join('\n')}})()` +
              `.catch((error) => console.error(error));\n`;
-// The script's text must not end its element early.
-script = script.replace(/<\/(script)/gi, '<\\/$1').replace(/<!--/g, '<\\!--');
+// A script's text must not end its element early.
+const inlineScript = (text) => text.replace(/<\/(script)/gi, '<\\/$1').replace(/<!--/g, '<\\!--');
+script = inlineScript(script);
+// The start check stays a script of its own, apart from the modules: it must run in a
+// browser that cannot read them.
+const startCheck = inlineScript(read('startcheck.js').toString('utf8'));
 
 const css = read('molvap.css').toString('utf8')
   .replace(/url\("DejaVuSans\.ttf"\)/, `url("data:font/ttf;base64,${base64('DejaVuSans.ttf')}")`);
@@ -87,10 +96,23 @@ const replaceOnce = (pattern, replacement, what) => {
 // The font's licence asks to travel with every copy of the font.
 const licence = read('DejaVu-LICENSE.txt').toString('utf8').replace(/--/g, '- -');
 replaceOnce(/<link rel="preload" href="DejaVuSans\.ttf"[^>]*>\n?/, '', 'font preload');
-replaceOnce(/<link rel="stylesheet" href="molvap\.css">/, `<style>\n${css}</style>`, 'style sheet');
+// What the policy hashes is each element's text exactly as it stands in the file.
+const hash = (text) => `'sha256-${createHash('sha256').update(text, 'utf8').digest('base64')}'`;
+const styleText = `\n${css}`;
+const scriptTexts = [`\n${startCheck}`, `\n${script}`];
+if ([styleText, ...scriptTexts].some((text) => text.includes('\r'))) fail('a carriage return would change a hash');
+const policy = ["default-src 'none'", `script-src ${scriptTexts.map(hash).join(' ')} 'wasm-unsafe-eval'`,
+                `style-src ${hash(styleText)}`, 'font-src data:', "object-src 'none'", "base-uri 'none'",
+                "form-action 'none'"].join('; ');
+replaceOnce(/(?:<!--(?:(?!-->)[^])*-->\n)?<meta http-equiv="Content-Security-Policy" content="[^"]*">/,
+            `<!-- Only this file's own scripts and style run, named by their hashes. -->\n` +
+            `<meta http-equiv="Content-Security-Policy" content="${policy}">`, 'security policy');
+replaceOnce(/<link rel="stylesheet" href="molvap\.css">/, `<style>${styleText}</style>`, 'style sheet');
+replaceOnce(/<script src="startcheck\.js" defer><\/script>/, `<script>${scriptTexts[0]}</script>`,
+            'start check');
 replaceOnce(/<script type="module" src="main\.js"><\/script>\n?/, '', 'main script');
 // A classic script runs where it stands: after the lab's elements, as a module would.
-replaceOnce(/<\/body>/, `<script>\n${script}</script>\n</body>`, 'body end');
+replaceOnce(/<\/body>/, `<script>${scriptTexts[1]}</script>\n</body>`, 'body end');
 const start = html.match(/<html[^>]*>/)?.[0] ?? fail('index.html has no html element');
 replaceOnce(/<html[^>]*>/, `${start}\n<!-- Molvap in one file: the page, its scripts and the program.\n` +
             `The font inside it, DejaVu Sans, comes with this licence:\n\n${licence}-->`, 'html element');

@@ -13,6 +13,16 @@ import { inertBook } from './helpbook.js';
 // serves every book.
 let bookSheet = null;
 
+// A sheet's rules; none from a sheet the page may not read (one from another address that a
+// browser extension put in).
+function rulesOf(sheet) {
+  try {
+    return [...sheet.cssRules];
+  } catch {
+    return [];
+  }
+}
+
 function styleBook(shadow) {
   if ('adoptedStyleSheets' in shadow) {
     if (!bookSheet) {
@@ -20,7 +30,7 @@ function styleBook(shadow) {
       // The font is the document's already: its face in a shadow tree would do nothing but
       // parse the offline file's whole font once more.
       bookSheet.replaceSync([...document.styleSheets]
-        .flatMap((sheet) => [...sheet.cssRules])
+        .flatMap(rulesOf)
         .filter((rule) => !(rule instanceof CSSFontFaceRule))
         .map((rule) => rule.cssText)
         .join('\n'));

@@ -11,6 +11,9 @@ import { Suspender } from './suspend.js';
 import { wasiImports } from './wasi.js';
 import { PageWindow } from './windows.js';
 
+// The modules have loaded and run: startcheck.js need not say that they did not.
+document.documentElement.setAttribute('data-scripts-ran', '');
+
 // The lab's elements as the page first holds them: the program fills them at each start,
 // and they go with it when it ends.
 const firstMenuBar = document.getElementById('menubar').cloneNode(true);
@@ -300,7 +303,15 @@ async function startAgain(options) {
 }
 
 freshLab();
-await run(await instantiate());
+let instance;
+try {
+  instance = await instantiate();
+} catch (error) {
+  // startcheck.js finds out why and says it on the page; the console keeps the error.
+  document.dispatchEvent(new CustomEvent('molvap-cannot-start', { detail: error }));
+  throw error;
+}
+await run(instance);
 window.addEventListener('resize', () => report('molvap_resize'));
 // A new device pixel ratio with the same size in CSS pixels (the window moved to another
 // screen) fires no resize: the program is told all the same, to draw at the new scale.

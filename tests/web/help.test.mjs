@@ -187,6 +187,7 @@ const INERT = [
 ];
 
 test('a book is shown inert: no script, handler, style or navigation survives', async () => {
+  const before = problems.length;
   const shown = await page.evaluate(async (cases) => {
     const { inertBook } = await import('./helpbook.js');
     return cases.map(({ html }) => {
@@ -202,6 +203,11 @@ test('a book is shown inert: no script, handler, style or navigation survives', 
     assert.match(shown[i].markup, markup, html);
   });
   assert.equal(await page.evaluate(() => window.ran), undefined, 'nothing ran');
+  // Parsing the hostile markup already meets the page's own policy, which refuses its
+  // handlers and styles and says so in the console: those are the only words there.
+  const refused = problems.splice(before);
+  assert.ok(refused.length > 0 && refused.every((said) => /Content Security Policy/.test(said)),
+            refused.join('\n'));
 });
 
 test('Exit closes the books before the program ends', async () => {

@@ -8,28 +8,12 @@ import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { labForFile } from './browser.mjs';
 import { choose } from './lab-actions.mjs';
+import { HELP, RATE, assertMovesWithinLab, boxOf } from './window-moves.mjs';
 
 let page;
 let problems;
 let shot;
 labForFile((lab) => ({ page, problems, shot } = lab));
-
-const RATE = '.owned-window[aria-label="Change Rate"]';
-const HELP = '.help-book';
-
-// Where a frame stands in the lab's pixels, and the lab's size.
-const boxOf = (selector) => page.evaluate((selector) => {
-  const frame = document.querySelector(selector);
-  const lab = frame.parentElement;
-  return { left: frame.offsetLeft, top: frame.offsetTop, width: frame.offsetWidth,
-           height: frame.offsetHeight, labWidth: lab.clientWidth, labHeight: lab.clientHeight };
-}, selector);
-
-// A point on the frame's caption, on the screen, clear of its title's end and its buttons.
-async function captionPoint(selector) {
-  const box = await page.locator(`${selector} .caption`).boundingBox();
-  return { x: box.x + 30, y: box.y + box.height / 2 };
-}
 
 // A press on `from`, five steps to `to`, and a release: with the mouse, or with one finger
 // through the browser's own touch input.
@@ -56,7 +40,7 @@ let firstPlace;
 
 test('the rate window opens where the program places it, over the lab\'s lower right', async () => {
   await choose(page, 'Change Rate');
-  firstPlace = await boxOf(RATE);
+  firstPlace = await boxOf(page, RATE);
   // Its client area is a quarter of the lab's, so with its caption and menu bar the frame
   // is moved back inside to the lab's lower right corner, and covers that quarter.
   const { left, top, width, height, labWidth, labHeight } = firstPlace;
@@ -77,22 +61,7 @@ const CASES = [
 for (const { name, selector, drag, by, open } of CASES) {
   test(`the ${name} moves by its caption with the ${drag}, and stays wholly in the lab`, async () => {
     await open?.();
-    const dragTo = async (to) => DRAGS[drag](await captionPoint(selector), to);
-    const before = await boxOf(selector);
-    const from = await captionPoint(selector);
-    await dragTo({ x: from.x + by.x, y: from.y + by.y });
-    const moved = await boxOf(selector);
-    assert.deepEqual([moved.left - before.left, moved.top - before.top], [by.x, by.y]);
-
-    // Taken past the page's corners, it stops at the lab's.
-    await dragTo({ x: 0, y: 0 });
-    const topLeft = await boxOf(selector);
-    assert.deepEqual([topLeft.left, topLeft.top], [0, 0], 'at the lab\'s top left corner');
-    const viewport = page.viewportSize();
-    await dragTo({ x: viewport.width - 1, y: viewport.height - 1 });
-    const { left, top, width, height, labWidth, labHeight } = await boxOf(selector);
-    assert.deepEqual([left + width, top + height], [labWidth, labHeight],
-                     'at the lab\'s lower right corner');
+    await assertMovesWithinLab(page, selector, by, DRAGS[drag]);
   });
 }
 
@@ -102,7 +71,7 @@ test('a moved window is kept inside the lab when the page grows smaller', async 
   try {
     await page.waitForFunction(() => document.getElementById('lab').clientWidth === 800);
     for (const selector of [RATE, HELP]) {
-      const { left, top, width, height, labWidth, labHeight } = await boxOf(selector);
+      const { left, top, width, height, labWidth, labHeight } = await boxOf(page, selector);
       assert.ok(left >= 0 && top >= 0, selector);
       assert.deepEqual([left + width, top + height], [labWidth, labHeight], selector);
     }
@@ -114,9 +83,9 @@ test('a moved window is kept inside the lab when the page grows smaller', async 
 
 test('Change Rate puts a moved rate window back where the program places it', async () => {
   await page.waitForFunction(() => document.getElementById('lab').clientWidth === 1024);
-  assert.notDeepEqual(await boxOf(RATE), firstPlace, 'moved away before');
+  assert.notDeepEqual(await boxOf(page, RATE), firstPlace, 'moved away before');
   await choose(page, 'Change Rate');
-  assert.deepEqual(await boxOf(RATE), firstPlace);
+  assert.deepEqual(await boxOf(page, RATE), firstPlace);
 });
 
 test('nothing went wrong on the page', () => {
