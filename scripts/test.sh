@@ -12,16 +12,11 @@ cmake --build build/test -j "$jobs"
 ctest --test-dir build/test --output-on-failure -j "$jobs"
 
 # The browser edition: the same program built to WebAssembly, checked in headless chromium
-# and Firefox. Its compiler and browsers are installed here, so that a fresh machine tests
-# both editions rather than skipping the browser's.
+# and Firefox. Its compiler, browsers and node are installed here, so one that is still
+# missing afterwards is a fault: --strict fails the run and names it, where a skip would let
+# the test command pass with no browser check run.
 scripts/install-web-deps.sh
-web_status=0
-scripts/web-test.sh || web_status=$?
-if [ "$web_status" -eq 77 ]; then
-  echo "The browser edition's test did not run (see above)."
-elif [ "$web_status" -ne 0 ]; then
-  exit "$web_status"
-fi
+scripts/web-test.sh --strict
 
 if [ "${MOLVAP_SKIP_SANITIZERS:-}" != 1 ]; then
   cmake -S . -B build/sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DMOLVAP_SANITIZE=ON \

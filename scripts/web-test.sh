@@ -1,28 +1,76 @@
 #!/usr/bin/env bash
-# The browser edition's end-to-end test in Debian's headless chromium, driven by
-# playwright-core from npm (tests/web/), and the equal-pixels check against the desktop
-# edition (tests/web/pixels.test.mjs), then the load-and-tour checks in Debian's
-# headless Firefox ESR (tests/web/firefox*.test.mjs). Builds the site first (scripts/web.sh
-# --build-only) unless --no-build is given. Exits 77 (skipped) when chromium or node is
-# missing, or when firefox-esr is missing after the chromium checks passed, so that a
-# machine without them says so instead of failing.
+# The browser edition's checks: first the test harness's own (tests/web/harness/: the
+# locked packages run on Debian 12's node, and this script's handling of a missing browser),
+# then the end-to-end test in Debian's headless chromium, driven by playwright-core from npm
+# (tests/web/), with the equal-pixels check against the desktop edition
+# (tests/web/pixels.test.mjs), then the load, tour and offline-file checks in Debian's
+# headless Firefox ESR (tests/web/firefox*.test.mjs).
+#
+#   scripts/web-test.sh [--no-build] [--strict]
+#
+# --no-build  checks the site scripts/web.sh built last instead of building it first.
+# --strict    a missing browser, node or npm fails the run (exit 1), naming what is missing,
+#             before anything runs. The test command runs this way: it has just installed
+#             them, so a missing one is a fault there, not a machine to excuse.
+# Without --strict, a missing one is skipped and said: exit 77 when chromium, node or npm is
+# missing (no check ran), or when only firefox-esr is (the other checks ran and passed).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-chromium=${MOLVAP_CHROMIUM:-/usr/bin/chromium}
-for need in "$chromium" node npm; do
-  if ! command -v "$need" >/dev/null; then
-    echo "SKIPPED: the browser test needs $need (scripts/install-web-deps.sh installs it)" >&2
-    exit 77
-  fi
+build=1
+strict=0
+for argument in "$@"; do
+  case "$argument" in
+    --no-build) build=0 ;;
+    --strict) strict=1 ;;
+    *)
+      echo "usage: scripts/web-test.sh [--no-build] [--strict]" >&2
+      exit 2
+      ;;
+  esac
 done
 
-[ "${1:-}" = "--no-build" ] || ./scripts/web.sh --build-only
+# "a", "a and b", "a, b and c".
+listed() {
+  local all=("$@") text=$1 i
+  for ((i = 1; i < $# - 1; ++i)); do text+=", ${all[i]}"; done
+  [ $# -eq 1 ] || text+=" and ${all[-1]}"
+  echo "$text"
+}
+
+chromium=${MOLVAP_CHROMIUM:-/usr/bin/chromium}
+firefox=${MOLVAP_FIREFOX:-/usr/bin/firefox-esr}
+# Everything is looked for before anything runs, so that what is missing is named at once
+# and in full, not after minutes of the other checks.
+missing=()
+for need in "$chromium" node npm "$firefox"; do
+  command -v "$need" >/dev/null || missing+=("$need")
+done
+install_hint="scripts/install-web-deps.sh installs what is missing"
+if [ ${#missing[@]} -gt 0 ]; then
+  if [ "$strict" = 1 ]; then
+    echo "FAILED: the browser edition's checks need $(listed "${missing[@]}"), which this" \
+      "machine lacks; none ran ($install_hint)" >&2
+    exit 1
+  fi
+  if [ "${missing[*]}" != "$firefox" ]; then
+    echo "SKIPPED: no browser check ran: they need $(listed "${missing[@]}") ($install_hint)" >&2
+    exit 77
+  fi
+  echo "NOTE: the Firefox checks (tests/web/firefox*.test.mjs) will not run: they need" \
+    "$firefox ($install_hint). The others run." >&2
+fi
+
+# Before any package is installed: a locked driver that asks for a newer node than this one
+# would otherwise fail every browser check at once with nothing to say why.
+node --test tests/web/harness/*.test.mjs
+
+[ "$build" = 0 ] || ./scripts/web.sh --build-only
 # The desktop halves of the equal-pixels checks, in the host build that web.sh set up.
 cmake --build build/web-host --target molvap_store_digest molvap_under_box_digest >/dev/null
 
-# The exact driver the lock file names, installed again only when the lock changed; it
-# downloads no browser of its own.
+# The exact packages the lock file names, installed again only when the lock changed; the
+# driver downloads no browser of its own.
 installed=tests/web/node_modules/.molvap-installed-lock
 if ! cmp -s tests/web/package-lock.json "$installed" 2>/dev/null; then
   (cd tests/web && PLAYWRIGHT_SKIP_BROWSER_DOWNLOAD=1 npm ci --no-audit --no-fund --loglevel=error)
@@ -40,13 +88,10 @@ MOLVAP_SITE="$PWD/build/web/site" MOLVAP_CHROMIUM="$chromium" \
   MOLVAP_UNDER_BOX_DIGEST="$PWD/build/web-host/molvap_under_box_digest" \
   node --test "${chromium_tests[@]}"
 
-firefox=${MOLVAP_FIREFOX:-/usr/bin/firefox-esr}
-if ! command -v "$firefox" >/dev/null; then
-  echo "SKIPPED: the Firefox check needs $firefox (scripts/install-web-deps.sh installs it)" >&2
+if [ ${#missing[@]} -gt 0 ]; then
+  echo "SKIPPED: the Firefox checks (tests/web/firefox*.test.mjs) did not run: they need" \
+    "$firefox ($install_hint). The harness and chromium checks ran and passed." >&2
   exit 77
 fi
-# Firefox is driven over its WebDriver BiDi socket; node 20 keeps WebSocket behind a flag.
-websocket=()
-node -e 'WebSocket' 2>/dev/null || websocket=(--experimental-websocket)
 MOLVAP_SITE="$PWD/build/web/site" MOLVAP_FIREFOX="$firefox" \
-  node "${websocket[@]}" --test tests/web/firefox*.test.mjs
+  node --test tests/web/firefox*.test.mjs
