@@ -16,6 +16,8 @@ export const Action = Object.freeze({
 const REPEAT_DELAY_MS = 250;
 const REPEAT_INTERVAL_MS = 50;
 const SHORTEST_THUMB = 26;
+// The bar's border (molvap.css): the arrows and the track lie inside it.
+const BORDER = 1;
 
 const KEY_ACTIONS = {
   ArrowLeft: Action.LineLeft, ArrowRight: Action.LineRight, PageUp: Action.PageLeft,
@@ -81,11 +83,12 @@ export class ScrollBar {
   }
 
   // The thumb's length: a tenth of the range as the visible part, and never shorter than the
-  // desktop style's shortest thumb.
+  // desktop style's shortest thumb. The track is what the arrows leave inside the border, so
+  // that the thumb at either end meets its arrow and does not cover it.
   geometry() {
     const low = Math.min(this.state.min, this.state.max);
     const span = Math.max(this.state.min, this.state.max) - low;
-    const track = Math.max(this.width - 2 * this.height, 0);
+    const track = Math.max(this.width - 2 * BORDER - 2 * this.height, 0);
     const shown = Math.max(Math.floor(span / 10), 1);
     const thumb = Math.min(track, Math.max(SHORTEST_THUMB, Math.round(track * shown / (span + shown))));
     return { low, span, track, thumb, travel: Math.max(track - thumb, 0) };

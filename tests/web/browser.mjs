@@ -54,15 +54,18 @@ export function serve(site) {
 }
 
 // `deviceScaleFactor` is the page's device pixel ratio, as a screen at 125 % gives 1.25.
+// With `viewport` null the driver leaves the page's size and ratio alone, for a test that
+// changes them while the page is open (over the DevTools protocol, as another screen would).
 export async function launch({ viewport = { width: 1024, height: 768 }, deviceScaleFactor = 1 } = {}) {
   const profile = mkdtempSync(join(tmpdir(), 'molvap-chromium-'));
   const context = await chromium.launchPersistentContext(profile, {
     executablePath: CHROMIUM,
     headless: true,
     args: ['--headless', '--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
-           '--disable-background-networking', '--disable-component-update', '--disable-sync'],
+           '--disable-background-networking', '--disable-component-update', '--disable-sync',
+           '--window-size=1024,768'],
     viewport,
-    deviceScaleFactor,
+    ...(viewport ? { deviceScaleFactor } : {}),
   });
   return {
     context,
@@ -75,10 +78,10 @@ export async function launch({ viewport = { width: 1024, height: 768 }, deviceSc
 
 // The lab as a test file sees it: the site served, chromium started, the page loaded and
 // the program ready. `problems` gathers the page's errors; `shot` keeps a screenshot when
-// MOLVAP_SHOTS names a folder.
-export async function openLab(site = SITE) {
+// MOLVAP_SHOTS names a folder. `options` go to launch().
+export async function openLab(site = SITE, options = {}) {
   const server = await serve(site);
-  const browser = await launch();
+  const browser = await launch(options);
   const page = browser.context.pages()[0] ?? await browser.context.newPage();
   const problems = [];
   page.on('pageerror', (error) => problems.push(error.message));
