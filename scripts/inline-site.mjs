@@ -96,14 +96,19 @@ const replaceOnce = (pattern, replacement, what) => {
 // The font's licence asks to travel with every copy of the font.
 const licence = read('DejaVu-LICENSE.txt').toString('utf8').replace(/--/g, '- -');
 replaceOnce(/<link rel="preload" href="DejaVuSans\.ttf"[^>]*>\n?/, '', 'font preload');
+// The tab's icons travel inside the file as well; without them a browser asks the server it
+// came from for /favicon.ico.
+const ICON = /<link rel="icon" href="(icon-\d+\.png)"/g;
+if (!ICON.test(html)) fail('index.html has no icon');
+html = html.replace(ICON, (link, name) => link.replace(name, `data:image/png;base64,${base64(name)}`));
 // What the policy hashes is each element's text exactly as it stands in the file.
 const hash = (text) => `'sha256-${createHash('sha256').update(text, 'utf8').digest('base64')}'`;
 const styleText = `\n${css}`;
 const scriptTexts = [`\n${startCheck}`, `\n${script}`];
 if ([styleText, ...scriptTexts].some((text) => text.includes('\r'))) fail('a carriage return would change a hash');
 const policy = ["default-src 'none'", `script-src ${scriptTexts.map(hash).join(' ')} 'wasm-unsafe-eval'`,
-                `style-src ${hash(styleText)}`, 'font-src data:', "object-src 'none'", "base-uri 'none'",
-                "form-action 'none'"].join('; ');
+                `style-src ${hash(styleText)}`, 'font-src data:', 'img-src data:', "object-src 'none'",
+                "base-uri 'none'", "form-action 'none'"].join('; ');
 replaceOnce(/(?:<!--(?:(?!-->)[^])*-->\n)?<meta http-equiv="Content-Security-Policy" content="[^"]*">/,
             `<!-- Only this file's own scripts and style run, named by their hashes. -->\n` +
             `<meta http-equiv="Content-Security-Policy" content="${policy}">`, 'security policy');

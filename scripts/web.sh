@@ -32,6 +32,8 @@ wasm-opt --asyncify \
          --pass-arg=asyncify-imports@molvap.message_box,molvap.dialog,molvap.wait_until -O2 \
          --strip-debug build/web/molvap.wasm -o "$site/molvap.wasm"
 cp web/index.html web/*.js web/molvap.css "$site/"
+# The program's icon for the browser's tab, in the two sizes a tab shows it at.
+for size in 16 32; do cp "packaging/icons/${size}x${size}/molvap.png" "$site/icon-$size.png"; done
 # The page's texts in the program's default font, with its licence.
 cp /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf "$site/"
 cp /usr/share/doc/fonts-dejavu-core/copyright "$site/DejaVu-LICENSE.txt"

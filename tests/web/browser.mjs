@@ -86,7 +86,7 @@ export async function openLab(site = SITE, options = {}) {
   const problems = [];
   page.on('pageerror', (error) => problems.push(error.message));
   page.on('console', (message) => {
-    if (message.type() === 'error' && !message.text().includes('404')) problems.push(message.text());
+    if (message.type() === 'error') problems.push(message.text());
   });
   await load(page, server.url);
   return {
