@@ -41,8 +41,8 @@ function keyValue(key) {
   return value;
 }
 
-function startFirefox(profile) {
-  writeFileSync(join(profile, 'user.js'), Object.entries(PREFS)
+function startFirefox(profile, prefs) {
+  writeFileSync(join(profile, 'user.js'), Object.entries(prefs)
     .map(([name, value]) => `user_pref(${JSON.stringify(name)}, ${JSON.stringify(value)});\n`).join(''));
   const firefox = spawn(FIREFOX, ['--headless', '--no-remote', '--profile', profile,
                                   '--remote-debugging-port', '0', '--window-size', '1024,768',
@@ -65,9 +65,11 @@ function startFirefox(profile) {
 }
 
 // Starts Firefox and a session on its one tab, at 1024 x 768; resolves to the driver.
-export async function openFirefox() {
+// `prefs` go into the profile besides the quiet ones: 'layout.css.devPixelsPerPx' set to
+// '1.25' makes a screen at 125 %.
+export async function openFirefox({ prefs = {} } = {}) {
   const profile = mkdtempSync(join(tmpdir(), 'molvap-firefox-'));
-  const { firefox, address } = startFirefox(profile);
+  const { firefox, address } = startFirefox(profile, { ...PREFS, ...prefs });
   const stop = async () => {
     if (firefox.exitCode === null && firefox.signalCode === null) {
       const ended = new Promise((resolvePromise) => firefox.on('exit', resolvePromise));
@@ -183,13 +185,13 @@ export async function openFirefox() {
 }
 
 // Firefox and the served site for all the tests of a file: started before the first, handed
-// to `onOpen` as { firefox, server }, stopped after the last.
-export function firefoxForFile(onOpen) {
+// to `onOpen` as { firefox, server }, stopped after the last. `options` go to openFirefox().
+export function firefoxForFile(onOpen, options = {}) {
   let server;
   let firefox;
   before(async () => {
     server = await serve(SITE);
-    firefox = await openFirefox();
+    firefox = await openFirefox(options);
     onOpen({ firefox, server });
   });
   after(async () => {
