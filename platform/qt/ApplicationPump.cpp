@@ -17,31 +17,6 @@ constexpr int kVisibleBatchesPerRound = 2;
 
 // --- pacing -----------------------------------------------------------------------------------
 
-void Application::Pump::Restart() {
-  elapsed_.start();
-  passesSinceOrigin_ = 0;
-  awaitedPass_ = 0;
-}
-
-long Application::Pump::Due() {
-  if (!elapsed_.isValid()) Restart();
-  const auto target = static_cast<long long>(static_cast<double>(elapsed_.nsecsElapsed()) * 1e-9 /
-                                             kIdlePassSeconds);
-  const long long mostTarget = std::max(passesSinceOrigin_, awaitedPass_) + kMostPassesCaughtUp;
-  if (target > mostTarget) {
-    // Passes missed during a stall are dropped: catching up would only be a burst.
-    passesSinceOrigin_ += target - mostTarget;
-  }
-  return static_cast<long>(std::max(target - passesSinceOrigin_, 0LL));
-}
-
-long long Application::Pump::NanosecondsUntil(long passes) const {
-  if (!elapsed_.isValid()) return 0;
-  const auto dueAt = static_cast<long long>(
-      std::ceil(static_cast<double>(passesSinceOrigin_ + passes) * kIdlePassSeconds * 1e9));
-  return dueAt - elapsed_.nsecsElapsed();
-}
-
 void Application::Pump::StartWakeTimer(int milliseconds, bool sooner) {
   if (!wake_) {
     wake_ = std::make_unique<QTimer>();
@@ -54,18 +29,17 @@ void Application::Pump::StartWakeTimer(int milliseconds, bool sooner) {
 }
 
 void Application::Pump::SleepUntilNextBatch(bool resting) {
-  StartWakeTimer(resting ? kRestingMilliseconds : kBatchMilliseconds, true);
+  const double seconds = resting ? PassPacing::kRestingSeconds : PassPacing::kBatchSeconds;
+  StartWakeTimer(static_cast<int>(std::lround(seconds * 1e3)), true);
   // Returns when the timer fires or as soon as anything else arrives (input, a paint).
   QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
 }
 
 void Application::Pump::SleepUntilPass(long passes) {
-  awaitedPass_ = passesSinceOrigin_ + passes;
+  pacing.Await(passes);
   // Rounded up: the pass is due when the timer fires, never a moment before.
-  const long long nanoseconds = NanosecondsUntil(passes);
-  const auto milliseconds = static_cast<int>(
-      std::max((nanoseconds + kTimerResolutionNanoseconds - 1) / kTimerResolutionNanoseconds, 1LL));
-  StartWakeTimer(milliseconds, false);
+  const double milliseconds = std::ceil(pacing.SecondsUntil(passes) * 1e3);
+  StartWakeTimer(static_cast<int>(std::max(milliseconds, 1.0)), false);
   QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
 }
 
@@ -107,7 +81,7 @@ bool Application::RunDuePasses(long& dispatched) {
   // machine too slow for the rate finds the next frame always due, and without the bound
   // would run frames for ever without looking at the window system's events again.
   int visibleBatchesLeft = kVisibleBatchesPerRound;
-  for (long due = pump.Due(); !quitPosted_;) {
+  for (long due = pump.pacing.Due(); !quitPosted_;) {
     if (due > 0) {
       if (messages::DispatchOne()) {
         ++dispatched;
@@ -125,7 +99,7 @@ bool Application::RunDuePasses(long& dispatched) {
       due = untilVisible;
     }
     --due;
-    pump.Ran(1);
+    pump.pacing.Ran(1);
     ++idlePasses_;
     if (!IdleAction()) return false;
   }
@@ -135,7 +109,7 @@ bool Application::RunDuePasses(long& dispatched) {
 int Application::Run() {
   InitInstance();
   Pump& pump = *pump_;
-  pump.Restart();
+  pump.pacing.Restart();
   while (!quitPosted_) {
     Pump::DispatchEvents();
     long dispatched = DispatchQueued(quitPosted_);
@@ -146,7 +120,7 @@ int Application::Run() {
     ++pumpSleeps_;
     if (!idleWantsMore || !IdleHasWork()) {
       Pump::WaitForEvents();
-      pump.Restart();
+      pump.pacing.Restart();
     } else if (const long untilVisible = IdlePassesUntilVisible(); untilVisible > 0) {
       // Nothing before that pass can be seen: sleep until it falls due, then run the
       // passes up to it in one go.

@@ -2,48 +2,28 @@
 
 #include <algorithm>
 #include <cctype>
-#include <cmath>
 
 #include "platform/Application.h"
-#include "platform/Clock.h"
 #include "platform/Menu.h"
+#include "platform/PassPacing.h"
+#include "platform/SystemClock.h"
 #include "platform/Window.h"
 #include "platform/web/ModalLoop.h"
 
 namespace platform {
 namespace {
 
-// Idle passes in virtual time, as on the desktop: pass k of a run falls due k passes'
-// time after the run's origin. After a stall (a background tab the browser slowed) at
-// most kMostPassesCaughtUp overdue passes are made up, so coming back is no burst.
-struct Pacing {
-  static constexpr long kMostPassesCaughtUp = static_cast<long>(48 * 1e-3 / kIdlePassSeconds);
-  // When the idle hook cannot tell which pass shows something, the page comes back this
-  // soon.
-  static constexpr double kBatchSeconds = 4e-3;
+// The page's monotonic clock; while no idle work is wanted the pump rests, and a run
+// that starts again owes nothing for the rest.
+struct PagePacing {
+  PassPacing passes{SystemClock()};
   bool resting = true;
-  double origin = 0;
-  long long ran = 0;
-
-  void Restart(double now) {
-    origin = now;
-    ran = 0;
-  }
-  long Due(double now) {
-    const auto due = static_cast<long long>(std::floor((now - origin) / kIdlePassSeconds));
-    long long owed = due - ran;
-    if (owed > kMostPassesCaughtUp) {
-      ran = due - kMostPassesCaughtUp;
-      owed = kMostPassesCaughtUp;
-    }
-    return static_cast<long>(std::max<long long>(owed, 0));
-  }
-  double TimeOfPass(long long pass) const {
-    return origin + static_cast<double>(pass) * kIdlePassSeconds;
-  }
 };
 
-Pacing pacing;
+PagePacing& Pacing() {
+  static auto* pacing = new PagePacing;
+  return *pacing;
+}
 
 }  // namespace
 
@@ -52,21 +32,21 @@ double RunPump(Application& application) {
     RunModalLoopPass(application);
     return -1;
   }
+  PagePacing& pacing = Pacing();
   application.ProcessPending();
   if (application.QuitPosted()) return -1;
   if (!application.IdleHasWork()) {
     pacing.resting = true;
     return -1;
   }
-  const double now = CurrentClock().Now();
   if (pacing.resting) {
-    pacing.Restart(now);
+    pacing.passes.Restart();
     pacing.resting = false;
   }
-  const long due = pacing.Due(now);
+  const long due = pacing.passes.Due();
   for (long i = 0; i < due; ++i) {
     application.RunPasses(1);
-    ++pacing.ran;
+    pacing.passes.Ran(1);
     if (application.QuitPosted()) return -1;
     if (!application.IdleHasWork()) {
       pacing.resting = true;
@@ -74,9 +54,11 @@ double RunPump(Application& application) {
     }
   }
   const long untilVisible = application.IdlePassesUntilVisible();
-  const double wake =
-      untilVisible > 0 ? pacing.TimeOfPass(pacing.ran + untilVisible) : now + Pacing::kBatchSeconds;
-  return std::max(0.0, wake - CurrentClock().Now());
+  if (untilVisible <= 0) return PassPacing::kBatchSeconds;
+  // As on the desktop: the passes up to the awaited one all run when the timer fires,
+  // however late the browser fires it.
+  pacing.passes.Await(untilVisible);
+  return std::max(0.0, pacing.passes.SecondsUntil(untilVisible));
 }
 
 bool RunAccelerator(Application& application, char key, bool alt) {
