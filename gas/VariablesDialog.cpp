@@ -1,4 +1,5 @@
-// Change Variables/Constants: which two of the four quantities the bars may vary.
+#include "gas/VariablesDialog.h"
+
 #include <algorithm>
 #include <array>
 #include <cstdint>
@@ -6,7 +7,6 @@
 #include "platform/Dialogs.h"
 #include "platform/Resources.h"
 #include "resources/ResourceNames.h"
-#include "shell/LabWindow.h"
 
 namespace {
 
@@ -19,26 +19,25 @@ std::uint16_t Word(bool checked) {
 
 }  // namespace
 
-void LabWindow::ChangeVariables() {
-  if (!ManualMode) return;
+bool ChooseVariables(platform::Window& owner, GasState& state) {
   for (;;) {
     // Filled from the stored flags on every showing, so that after a refused choice the
     // dialog offers the old one again rather than the one just refused.
-    std::array<std::uint16_t, 4> transfer{Word(VolumeVariable), Word(MolesVariable),
-                                          Word(TemperatureVariable), Word(PressureVariable)};
+    std::array<std::uint16_t, 4> transfer{Word(state.volumeVariable), Word(state.molesVariable),
+                                          Word(state.temperatureVariable),
+                                          Word(state.pressureVariable)};
     const int result = platform::DialogBox(
-        *this, platform::LoadDialog(resources::kParametersDialog), kCheckIds, transfer);
-    if (result != platform::IDOK) return;
+        owner, platform::LoadDialog(resources::kParametersDialog), kCheckIds, transfer);
+    if (result != platform::IDOK) return false;
 
     if (std::count(transfer.begin(), transfer.end(), 1) == 2) {
-      VolumeVariable = transfer[0] == 1;
-      MolesVariable = transfer[1] == 1;
-      TemperatureVariable = transfer[2] == 1;
-      PressureVariable = transfer[3] == 1;
-      InvalidateRect(false);
-      return;
+      state.volumeVariable = transfer[0] == 1;
+      state.molesVariable = transfer[1] == 1;
+      state.temperatureVariable = transfer[2] == 1;
+      state.pressureVariable = transfer[3] == 1;
+      return true;
     }
-    platform::MessageBox(this, "You may check two and only two variables.", "Warning",
+    platform::MessageBox(&owner, "You may check two and only two variables.", "Warning",
                          platform::MB_ICONEXCLAMATION);
   }
 }

@@ -135,16 +135,16 @@ void LabWindow::OnCommand(int commandId) {
 void LabWindow::OnChildNotify(int controlId) {
   switch (controlId) {
     case ID_VOLUME_BAR:
-      VolumeBarChanged();
+      BarMoved(Quantity::Volume);
       break;
     case ID_MOLES_BAR:
-      MolesBarChanged();
+      BarMoved(Quantity::Moles);
       break;
     case ID_TEMPERATURE_BAR:
-      TemperatureBarChanged();
+      BarMoved(Quantity::Temperature);
       break;
     case ID_PRESSURE_BAR:
-      PressureBarChanged();
+      BarMoved(Quantity::Pressure);
       break;
     default:
       break;

@@ -1,11 +1,13 @@
 #pragma once
 // The main window and the whole simulation state. Its methods live with the subsystem
-// that owns them: shell/ (construction, set-up, commands, run control, help), gas/ (the
-// scroll-bar handlers and the variables dialog), scene/ (painting), animation/ (frames
-// and the molecule step), tour/ (the guided tour) and settings/ (Change Rate).
+// that owns them: shell/ (construction, set-up, commands, run control, help, and the
+// quantities' bars and texts), scene/ (painting), animation/ (frames and the molecule
+// step), tour/ (the guided tour) and settings/ (Change Rate). The rules of the gas itself
+// are in gas/, which knows nothing of the window.
 #include <cstdint>
 #include <memory>
 
+#include "gas/GasState.h"
 #include "platform/Controls.h"
 #include "platform/DeviceContext.h"
 #include "platform/Window.h"
@@ -56,11 +58,13 @@ class LabWindow : public platform::Window {
   // it would have taken; the random generator is not drawn from.
   void MoveGasSpace(const SceneLayout& layout);
 
-  // --- manual controls (gas/) ----------------------------------------------------------
-  void VolumeBarChanged();
-  void MolesBarChanged();
-  void TemperatureBarChanged();
-  void PressureBarChanged();
+  // --- the quantities' bars and texts (shell/, with the rules in gas/) -----------------
+  // The four quantities and their variable pair as one value, and back.
+  GasState Gas() const;
+  void SetGas(const GasState& gas);
+  platform::ScrollBar& BarOf(Quantity q);
+  // A user's move of `moved`'s bar, worked out by the gas model.
+  void BarMoved(Quantity moved);
   void ChangeVariables();
   // Writers: set a quantity's bar to the position of its value and its value text
   // (pressure in the three-decimal form).

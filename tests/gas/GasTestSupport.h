@@ -11,8 +11,7 @@
 #include "platform/Controls.h"
 #include "shell/LabWindow.h"
 #include "tests/common/LabFixture.h"
-
-enum class Bar { Volume, Moles, Temperature, Pressure };
+#include "tests/gas/GasExamples.h"
 
 inline platform::ScrollBar& BarOf(LabWindow& window, Bar bar) {
   switch (bar) {
@@ -35,14 +34,6 @@ inline void SetVariables(LabWindow& window, std::string_view letters) {
   window.TemperatureVariable = letters.find('T') != std::string_view::npos;
   window.PressureVariable = letters.find('P') != std::string_view::npos;
 }
-
-// One user action on a bar: the thumb dragged to `position` (one notification), or, for
-// kRelease, the end of the scroll (the handler runs again on the same position).
-constexpr int kRelease = -1;
-struct Move {
-  Bar bar;
-  int position;
-};
 
 inline void Apply(LabWindow& window, const Move& move) {
   platform::ScrollBar& bar = BarOf(window, move.bar);
