@@ -56,7 +56,12 @@ MOLVAP_EXPORT(molvap_resize) double molvap_resize() {
 MOLVAP_EXPORT(molvap_choose) double molvap_choose(int pageWindow, int commandId) {
   for (platform::NativeWindow* native : platform::NativeWindow::All()) {
     if (native->pageId != pageWindow) continue;
-    if (platform::Menu* menu = native->window.GetMenu()) menu->Choose(commandId);
+    // An item the page shows grayed does nothing when clicked, whatever its state, as a
+    // disabled action's click on the desktop.
+    platform::Menu* menu = native->window.GetMenu();
+    if (menu && menu->DrawnEnableState(commandId) != static_cast<int>(platform::MF_GRAYED)) {
+      menu->Choose(commandId);
+    }
     break;
   }
   return Pump();
