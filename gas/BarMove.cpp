@@ -8,6 +8,7 @@
 
 #include "gas/EquationOfState.h"
 #include "gas/IdealGas.h"
+#include "platform/Check.h"
 
 namespace {
 
@@ -40,8 +41,9 @@ bool Follow(GasState& s, Quantity f) {
   return true;
 }
 
-// The moved quantity worked out again once its follower has stopped at a bound. It moves
-// back towards where it came from, so it stays within its own bar's range.
+// The moved quantity worked out again once its follower has stopped at a bound. With a
+// temperature rounded to whole kelvin this may land a little past the moved bar's own end
+// (0.2 mol and a bit, say); the bar then shows its end.
 void SolveAgain(GasState& s, Quantity moved) {
   switch (moved) {
     case Quantity::Volume:
@@ -131,4 +133,11 @@ BarMove MoveBar(const GasState& before, Quantity moved, int position) {
     if (!Follow(s, follower)) SolveAgain(s, moved);
   }
   return {false, s};
+}
+
+GasState MoveWithinBounds(const GasState& before, Quantity moved, int position) {
+  const BarMove move = MoveBar(before, moved, position);
+  MOLVAP_CHECK(!move.springsBack, "a scripted move was refused");
+  MOLVAP_CHECK(BarPosition(move.after, moved) == position, "a scripted move was cut back");
+  return move.after;
 }

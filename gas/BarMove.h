@@ -19,6 +19,10 @@ struct BarMove {
 // Moves outside manual mode are the caller's to refuse.
 BarMove MoveBar(const GasState& before, Quantity moved, int position);
 
+// The same for a move that its caller has laid out to stay within every bound, as the
+// tour's are: neither refused nor cut back (checked), so only the state that follows.
+GasState MoveWithinBounds(const GasState& before, Quantity moved, int position);
+
 // The other three quantities in the order a move of `moved` works them out; the variable
 // ones among them are the ones that follow, and are written in this order.
 std::array<Quantity, 3> FollowOrder(Quantity moved);

@@ -1,7 +1,6 @@
 // Step one of the tour: the vessel fills with gas at constant volume and temperature, one
 // bar position of the amount per tick, and the molecules are set moving at the end.
-#include "gas/EquationOfState.h"
-#include "gas/IdealGas.h"
+#include "gas/BarMove.h"
 #include "gas/ValueTexts.h"
 #include "platform/Dialogs.h"
 #include "scene/SceneLayout.h"
@@ -46,8 +45,7 @@ void LabWindow::RunStepOne() {
 
   do {
     MolesBar->DeltaPos(1);
-    Moles = MolesFromPosition(MolesBar->GetPosition());
-    Pressure = PressureOf(Moles, Temperature, Volume);
+    SetGas(MoveWithinBounds(Gas(), Quantity::Moles, MolesBar->GetPosition()));
     WritePressure();
     MolesText->SetText(MolesValueText(Moles));
     CountMolecules();

@@ -2,10 +2,7 @@
 // equation of state move the dependent quantity, and redraws; the operations of a tick run
 // in the order written, which decides what each frame shows (in step three the frame comes
 // before the molecules are pushed under the falling piston, in step five after).
-#include <cstdint>
-
-#include "gas/EquationOfState.h"
-#include "gas/IdealGas.h"
+#include "gas/BarMove.h"
 #include "gas/ValueTexts.h"
 #include "shell/LabWindow.h"
 #include "tour/TourStep.h"
@@ -26,22 +23,16 @@ void ShowMoles(LabWindow& w) {
   w.CountMolecules();
 }
 
-// Moves the bar by `delta` (clamped to its range) and gives its new position.
-int MoveBar(platform::ScrollBar& bar, int delta) {
+// The driver's bar moves by `delta` (held within its range) and the gas model works out
+// the quantity that follows; every step is laid out to stay within the bounds.
+void Drive(LabWindow& w, Quantity driver, int delta) {
+  platform::ScrollBar& bar = w.BarOf(driver);
   bar.DeltaPos(delta);
-  return bar.GetPosition();
-}
-
-double PressureFromState(const LabWindow& w) {
-  return PressureOf(w.Moles, w.Temperature, w.Volume);
-}
-double VolumeFromState(const LabWindow& w) {
-  return VolumeOf(w.Moles, w.Temperature, w.Pressure);
+  w.SetGas(MoveWithinBounds(w.Gas(), driver, bar.GetPosition()));
 }
 
 void ExpandTick(LabWindow& w, DeviceContext& dc, int bottom) {
-  w.Volume = VolumeFromPosition(MoveBar(*w.VolumeBar, 5));
-  w.Pressure = PressureFromState(w);
+  Drive(w, Quantity::Volume, 5);
   w.WritePressure();
   ShowVolumeText(w);
   w.MovePiston(bottom);
@@ -50,9 +41,7 @@ void ExpandTick(LabWindow& w, DeviceContext& dc, int bottom) {
 }
 
 void CoolTick(LabWindow& w, DeviceContext& dc, int bottom) {
-  w.Temperature =
-      static_cast<std::int16_t>(TemperatureFromPosition(MoveBar(*w.TemperatureBar, -5)));
-  w.Volume = VolumeFromState(w);
+  Drive(w, Quantity::Temperature, -5);
   w.WriteVolume();
   w.MovePiston(bottom);
   w.DrawTourFrame(dc);
@@ -62,8 +51,7 @@ void CoolTick(LabWindow& w, DeviceContext& dc, int bottom) {
 }
 
 void HeatTick(LabWindow& w, DeviceContext& dc, int) {
-  w.Temperature = static_cast<std::int16_t>(TemperatureFromPosition(MoveBar(*w.TemperatureBar, 5)));
-  w.Pressure = PressureFromState(w);
+  Drive(w, Quantity::Temperature, 5);
   w.WritePressure();
   w.NewVelocities();
   ShowTemperature(w);
@@ -71,8 +59,7 @@ void HeatTick(LabWindow& w, DeviceContext& dc, int) {
 }
 
 void RemoveGasTick(LabWindow& w, DeviceContext& dc, int bottom) {
-  w.Moles = MolesFromPosition(MoveBar(*w.MolesBar, -5));
-  w.Volume = VolumeFromState(w);
+  Drive(w, Quantity::Moles, -5);
   w.WriteVolume();
   w.MovePiston(bottom);
   w.PushMoleculesDown();
@@ -81,10 +68,8 @@ void RemoveGasTick(LabWindow& w, DeviceContext& dc, int bottom) {
 }
 
 void AddGasTick(LabWindow& w, DeviceContext& dc, int) {
-  w.Moles = MolesFromPosition(MoveBar(*w.MolesBar, 5));
-  w.Temperature = static_cast<std::int16_t>(TemperatureOf(w.Pressure, w.Volume, w.Moles));
-  w.TemperatureBar->SetPosition(TemperaturePosition(w.Temperature));
-  ShowTemperature(w);
+  Drive(w, Quantity::Moles, 5);
+  w.WriteTemperature();
   w.NewVelocities();
   ShowMoles(w);
   w.DrawTourFrame(dc);

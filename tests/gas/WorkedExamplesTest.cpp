@@ -1,7 +1,6 @@
-// Moving one variable quantity's bar makes the other follow by PV = nRT, within its
-// bounds; past a bound the moved bar springs back. Every pair of variable quantities is
-// covered, with and without a bound coming into play. The expected digits were worked out
-// by hand from the equation with R = 0.0821.
+// The worked examples (tests/gas/GasExamples.h) acted out on the real bars: the window
+// carries the state that follows to every bar, value text, the piston and the molecules,
+// and gives new speeds only when the temperature bar itself moved.
 #include <gtest/gtest.h>
 
 #include <string>

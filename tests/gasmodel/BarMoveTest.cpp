@@ -180,4 +180,17 @@ TEST(BarMoveSweep, TakenMovesKeepTheEquationAndTheBounds) {
   EXPECT_GT(cutBack, 100);
 }
 
+// A scripted move is taken as it stands or stops the program: a tour that hit a bound
+// would show something the user never chose.
+TEST(MoveWithinBounds, TakesTheMoveOrStops) {
+  const GasState filled = Filled(50);
+  const GasState taken = MoveWithinBounds(filled, Quantity::Moles, 60);
+  EXPECT_EQ(taken, MoveBar(filled, Quantity::Moles, 60).after);
+  EXPECT_NE(taken, filled);
+
+  EXPECT_DEATH((void)MoveWithinBounds(filled, Quantity::Volume, 30), "refused");
+  // 15 atm would take the amount past 0.2 mol, so the pressure is cut back.
+  EXPECT_DEATH((void)MoveWithinBounds(filled, Quantity::Pressure, 150), "cut back");
+}
+
 }  // namespace
