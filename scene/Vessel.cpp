@@ -2,12 +2,12 @@
 #include "platform/Bitmap.h"
 #include "resources/ResourceNames.h"
 #include "scene/SceneLayout.h"
+#include "scene/ScenePicture.h"
 #include "scene/SceneStyle.h"
-#include "shell/LabWindow.h"
 
 using namespace platform;
 
-void LabWindow::DrawVessel(DeviceContext& dc, const Rect& client) {
+void DrawVessel(DeviceContext& dc, const Rect& client, int pistonHeight) {
   const SceneLayout layout(client);
   // Loaded for each paint and dropped after it; the platform shares the decoded image.
   const Bitmap beaker = LoadBitmap(resources::kBeaker);
@@ -18,14 +18,14 @@ void LabWindow::DrawVessel(DeviceContext& dc, const Rect& client) {
     dc.BitBlt(layout.half, layout.vesselPictureTop, scene::kVesselWidth,
               scene::kVesselPictureHeight, beaker);
   }
-  // The piston's lower edge stands PistonHeight pixels above the floor line bottom - 10.
+  // The piston's lower edge stands pistonHeight pixels above the floor line bottom - 10.
   if (!piston.IsNull()) {
-    dc.BitBlt(layout.half, layout.PistonPictureTop(PistonHeight), scene::kVesselWidth,
+    dc.BitBlt(layout.half, layout.PistonPictureTop(pistonHeight), scene::kVesselWidth,
               scene::kPistonPictureHeight, piston);
   }
 }
 
-void LabWindow::DrawWalls(DeviceContext& dc, const Rect& client) {
+void DrawWalls(DeviceContext& dc, const Rect& client) {
   dc.SetTextColor(scene::kBlack);
   const SceneLayout layout(client);
   const int half = layout.half;

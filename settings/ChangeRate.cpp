@@ -1,7 +1,7 @@
 #include <algorithm>
 
 #include "platform/Types.h"
-#include "shell/LabWindow.h"
+#include "settings/RateWindow.h"
 
 namespace {
 
@@ -13,14 +13,13 @@ constexpr int kMinRateWindowHeight = 170;
 
 }  // namespace
 
-void LabWindow::ChangeRate() {
-  RateWin->RateBar->SetRange(1, 100);
-  RateWin->RateBar->SetPosition(101 - RateWin->Rate);
+void RateWindow::ShowOver(const platform::Rect& ownerClient) {
+  RateBar->SetRange(1, 100);
+  RateBar->SetPosition(101 - Rate);
 
-  const platform::Rect client = GetClientRect();
-  const int w = client.right;
-  const int h = client.bottom;
-  RateWin->MoveWindow(w / 2, h / 2, std::max(w / 2, kMinRateWindowWidth),
-                      std::max(h / 2, kMinRateWindowHeight), true);
-  RateWin->ShowWindow(platform::SW_SHOWNORMAL);
+  const int w = ownerClient.right;
+  const int h = ownerClient.bottom;
+  MoveWindow(w / 2, h / 2, std::max(w / 2, kMinRateWindowWidth),
+             std::max(h / 2, kMinRateWindowHeight), true);
+  ShowWindow(platform::SW_SHOWNORMAL);
 }

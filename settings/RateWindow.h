@@ -19,6 +19,9 @@ class RateWindow : public platform::Window {
 
   void RateBarChanged();
   void Return();
+  // Change Rate: the bar set from the stored rate, and the window shown over the lower
+  // right quarter of its owner's client area `ownerClient` (settings/ChangeRate.cpp).
+  void ShowOver(const platform::Rect& ownerClient);
 
   std::unique_ptr<platform::ScrollBar> RateBar;
   std::unique_ptr<platform::StaticText> RateText;

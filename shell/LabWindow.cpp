@@ -4,12 +4,14 @@
 
 #include "gas/EquationOfState.h"
 #include "gas/ValueTexts.h"
+#include "platform/Check.h"
 #include "platform/Dialogs.h"
 #include "platform/Random.h"
 #include "resources/ResourceNames.h"
+#include "scene/KineticEnergyPanel.h"
 #include "scene/SceneLayout.h"
+#include "scene/ScenePicture.h"
 #include "shell/Commands.h"
-#include "platform/Check.h"
 
 using namespace platform;
 
@@ -149,6 +151,28 @@ void LabWindow::OnChildNotify(int controlId) {
     default:
       break;
   }
+}
+
+// The paint hook: the whole scene, drawn from the state every time, whatever part of the
+// window asked for it.
+void LabWindow::Paint(DeviceContext& dc) {
+  const Rect client = GetClientRect();
+  dc.SetBkMode(TRANSPARENT);
+  MeasureGlyph(dc);
+  DrawKineticEnergyPanel(dc, client, Temperature);
+  DrawVessel(dc, client, PistonHeight);
+  DrawMolecules(dc, Molecules, MoleculeCount);
+  DrawWalls(dc, client);
+  DrawLabels(dc);
+  DrawMarkers(dc, Gas());
+  // Every change of state ends in a paint, so the spoken picture follows it from here.
+  SpeakScene();
+}
+
+void LabWindow::MeasureGlyph(DeviceContext& dc) {
+  const Size extent = ::MeasureGlyph(dc);
+  GlyphWidth = static_cast<std::int16_t>(extent.cx);
+  GlyphHeight = static_cast<std::int16_t>(extent.cy);
 }
 
 void LabWindow::OnMessage(unsigned message) {

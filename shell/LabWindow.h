@@ -6,6 +6,7 @@
 // are in gas/, which knows nothing of the window.
 #include <cstdint>
 #include <memory>
+#include <string>
 
 #include "gas/GasState.h"
 #include "platform/Controls.h"
@@ -45,6 +46,8 @@ class LabWindow : public platform::Window {
   // the paint hook speaks the whole scene.
   void SpeakQuantities();
   void SpeakScene();
+  // The description of the picture that SpeakScene gives (shell/SceneDescription.h).
+  std::string DescribeScene() const;
   // The start-up state, set by the constructor and set-up and again by EnterManualMode:
   // the quantities, which of them vary and the animation stopped; then, once there is a
   // client area, the piston, the vessel bounds and the molecules placed.
@@ -83,13 +86,9 @@ class LabWindow : public platform::Window {
   // DrawThermalVelocity at the current Temperature for all 50 molecules.
   void NewVelocities();
 
-  // --- scene (scene/) ------------------------------------------------------------------
+  // --- scene (drawn by scene/) ---------------------------------------------------------
+  // GlyphWidth and GlyphHeight from the context's font.
   void MeasureGlyph(platform::DeviceContext& dc);
-  void DrawVessel(platform::DeviceContext& dc, const platform::Rect& client);
-  void DrawMolecules(platform::DeviceContext& dc);
-  void DrawWalls(platform::DeviceContext& dc, const platform::Rect& client);
-  void DrawLabels(platform::DeviceContext& dc);
-  void DrawMarkers(platform::DeviceContext& dc);
 
   // --- animation (animation/) ----------------------------------------------------------
   struct FrameContext {
@@ -118,9 +117,8 @@ class LabWindow : public platform::Window {
   void RunStepSix();
   void DrawFillingFrame(platform::DeviceContext& dc);
   void DrawTourFrame(platform::DeviceContext& dc);
-  void DrawStateGraph(platform::DeviceContext& dc, int clientBottom);
 
-  // --- speed setting (settings/) -------------------------------------------------------
+  // --- speed setting (shell/, the window in settings/) ---------------------------------
   void ChangeRate();
 
   // --- state, in the order the program has always kept it ------------------------------

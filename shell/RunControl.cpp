@@ -1,9 +1,8 @@
-// Start, Pause, the help commands and the end of the main window.
+// Start, Pause, Change Rate, the help commands and the end of the main window.
 #include "platform/Application.h"
 #include "platform/Dialogs.h"
 #include "shell/Commands.h"
 #include "shell/LabWindow.h"
-#include "shell/SceneDescription.h"
 
 using namespace platform;
 
@@ -14,7 +13,7 @@ void LabWindow::Start() {
   EnableMenuItem(CM_START, MF_GRAYED);
   DrawMenuBar();
   // Start and Pause change nothing in the picture and ask for no paint.
-  SetAccessibleDescription(DescribeScene(*this));
+  SetAccessibleDescription(DescribeScene());
 }
 
 void LabWindow::Pause() {
@@ -23,7 +22,11 @@ void LabWindow::Pause() {
   EnableMenuItem(CM_PAUSE, MF_GRAYED);
   EnableMenuItem(CM_START, MF_ENABLED);
   DrawMenuBar();
-  SetAccessibleDescription(DescribeScene(*this));
+  SetAccessibleDescription(DescribeScene());
+}
+
+void LabWindow::ChangeRate() {
+  RateWin->ShowOver(GetClientRect());
 }
 
 void LabWindow::HelpIndex() {

@@ -1,7 +1,6 @@
 #include "shell/SceneDescription.h"
 
 #include "gas/Rounding.h"
-#include "shell/LabWindow.h"
 
 namespace {
 
@@ -11,23 +10,22 @@ const char* Role(bool variable) {
 
 }  // namespace
 
-std::string DescribeScene(const LabWindow& window) {
+std::string DescribeScene(const GasState& gas, int moleculeCount, bool running, bool manualMode,
+                          int tourStep) {
   // The values as the value texts give them, but always in full: the pressure text keeps
   // one decimal after a move of its own bar, which would read as a different pressure.
-  std::string text = "Volume " + Fixed(window.Volume, 0, 2) + " litres" +
-                     Role(window.VolumeVariable) + ", amount " + Fixed(window.Moles, 0, 3) +
-                     " mol" + Role(window.MolesVariable) + ", temperature " +
-                     std::to_string(window.Temperature) + " K" + Role(window.TemperatureVariable) +
-                     ", pressure " + Fixed(window.Pressure, 0, 3) + " atm" +
-                     Role(window.PressureVariable) + ". ";
-  text += window.MoleculeCount == 1 ? "1 molecule"
-                                    : std::to_string(window.MoleculeCount) + " molecules";
+  std::string text = "Volume " + Fixed(gas.volume, 0, 2) + " litres" + Role(gas.volumeVariable) +
+                     ", amount " + Fixed(gas.moles, 0, 3) + " mol" + Role(gas.molesVariable) +
+                     ", temperature " + std::to_string(gas.temperature) + " K" +
+                     Role(gas.temperatureVariable) + ", pressure " + Fixed(gas.pressure, 0, 3) +
+                     " atm" + Role(gas.pressureVariable) + ". ";
+  text += moleculeCount == 1 ? "1 molecule" : std::to_string(moleculeCount) + " molecules";
   text += " in the vessel. ";
-  text += window.Running ? "Animation running. " : "Animation stopped. ";
-  if (window.ManualMode) {
+  text += running ? "Animation running. " : "Animation stopped. ";
+  if (manualMode) {
     text += "Manual mode.";
   } else {
-    text += "Guided tour, step " + std::to_string(window.TourStep) + " of 6.";
+    text += "Guided tour, step " + std::to_string(tourStep) + " of 6.";
   }
   return text;
 }

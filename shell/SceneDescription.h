@@ -4,6 +4,8 @@
 // carries no text a reader could find.
 #include <string>
 
-class LabWindow;
+#include "gas/GasState.h"
 
-std::string DescribeScene(const LabWindow& window);
+// `tourStep` is said only outside manual mode.
+std::string DescribeScene(const GasState& gas, int moleculeCount, bool running, bool manualMode,
+                          int tourStep);

@@ -26,5 +26,9 @@ void LabWindow::SpeakQuantities() {
 
 void LabWindow::SpeakScene() {
   SpeakQuantities();
-  SetAccessibleDescription(DescribeScene(*this));
+  SetAccessibleDescription(DescribeScene());
+}
+
+std::string LabWindow::DescribeScene() const {
+  return ::DescribeScene(Gas(), MoleculeCount, Running, ManualMode, TourStep);
 }

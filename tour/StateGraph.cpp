@@ -1,10 +1,10 @@
 // The state graph in the lower left corner: the markers of the four quantities, the axes of
 // the two that vary and one dot for the present state. Nothing here erases, so the dots of
 // a step's ticks stay on screen and trace its curve.
+#include "tour/StateGraph.h"
 #include "platform/DeviceContext.h"
 #include "scene/SceneLayout.h"
 #include "scene/SceneStyle.h"
-#include "shell/LabWindow.h"
 #include "tour/GraphScale.h"
 
 using namespace platform;
@@ -45,51 +45,51 @@ bool Marker(DeviceContext& dc, int y, bool variable) {
 
 }  // namespace
 
-void LabWindow::DrawStateGraph(DeviceContext& dc, int clientBottom) {
+void DrawStateGraph(DeviceContext& dc, const GasState& gas, int clientBottom) {
   const GraphOrigin origin = SceneLayout::GraphOriginFor(clientBottom);
   dc.SetBkMode(OPAQUE);
 
-  if (Marker(dc, 50, VolumeVariable)) {
+  if (Marker(dc, 50, gas.volumeVariable)) {
     dc.SetTextColor(kAxisNameBlue);
-    if (PressureVariable) XAxis(dc, origin, "volume");
-    if (TemperatureVariable || MolesVariable) YAxis(dc, origin, "volume");
+    if (gas.pressureVariable) XAxis(dc, origin, "volume");
+    if (gas.temperatureVariable || gas.molesVariable) YAxis(dc, origin, "volume");
   }
 
-  if (Marker(dc, 100, MolesVariable)) {
+  if (Marker(dc, 100, gas.molesVariable)) {
     dc.SetTextColor(kAxisNameBlue);
     XAxis(dc, origin, "moles");
-    if (VolumeVariable) Dot(dc, origin, MolesX(Moles), VolumeY(Volume), true);
+    if (gas.volumeVariable) Dot(dc, origin, MolesX(gas.moles), VolumeY(gas.volume), true);
   }
 
-  if (Marker(dc, 150, TemperatureVariable)) {
+  if (Marker(dc, 150, gas.temperatureVariable)) {
     dc.SetTextColor(kAxisNameBlue);
-    if (MolesVariable) {
+    if (gas.molesVariable) {
       YAxis(dc, origin, "Temp");
-      Dot(dc, origin, MolesX(Moles), TemperatureY(Temperature));
+      Dot(dc, origin, MolesX(gas.moles), TemperatureY(gas.temperature));
     } else {
       XAxis(dc, origin, "temperature");
-      if (VolumeVariable) Dot(dc, origin, TemperatureX(Temperature), VolumeY(Volume));
+      if (gas.volumeVariable) Dot(dc, origin, TemperatureX(gas.temperature), VolumeY(gas.volume));
     }
   }
 
-  if (Marker(dc, 200, PressureVariable)) {
+  if (Marker(dc, 200, gas.pressureVariable)) {
     // The x quantity is the first other variable one, in the order moles, volume,
     // temperature.
     int px = 0;
     bool paired = true;
-    if (MolesVariable) {
-      px = MolesX(Moles);
-    } else if (VolumeVariable) {
-      px = VolumeX(Volume);
-    } else if (TemperatureVariable) {
-      px = TemperatureX(Temperature);
+    if (gas.molesVariable) {
+      px = MolesX(gas.moles);
+    } else if (gas.volumeVariable) {
+      px = VolumeX(gas.volume);
+    } else if (gas.temperatureVariable) {
+      px = TemperatureX(gas.temperature);
     } else {
       paired = false;
     }
     if (paired) {
       dc.SetTextColor(kAxisNameBlue);
       YAxis(dc, origin, "pressure");
-      Dot(dc, origin, px, PressureY(Pressure));
+      Dot(dc, origin, px, PressureY(gas.pressure));
     }
   }
 

@@ -4,6 +4,7 @@
 #include "gas/ValueTexts.h"
 #include "platform/Dialogs.h"
 #include "scene/SceneLayout.h"
+#include "scene/ScenePicture.h"
 #include "shell/Commands.h"
 #include "shell/LabWindow.h"
 
@@ -30,7 +31,7 @@ void LabWindow::RunStepOne() {
   UpdateWindow();
 
   MeasureGlyph(dc);
-  DrawVessel(dc, GetClientRect());
+  DrawVessel(dc, GetClientRect(), PistonHeight);
 
   // Only the captions of the energy panel: its curve stays the one for 298 K.
   const auto [xk, yk] = SceneLayout(GetClientRect()).panel;

@@ -3,8 +3,10 @@
 // the scene in place, and the vessel picture covers the molecules of the frame before.
 #include "platform/DeviceContext.h"
 #include "scene/KineticEnergyPanel.h"
+#include "scene/ScenePicture.h"
 #include "shell/LabWindow.h"
 #include "tour/FramePacing.h"
+#include "tour/StateGraph.h"
 
 using namespace platform;
 
@@ -13,12 +15,12 @@ void LabWindow::DrawFillingFrame(DeviceContext& dc) {
   dc.SetBkMode(TRANSPARENT);
   // While the vessel fills, the molecules stand still, so drawing them over what is there
   // only adds the newly counted ones.
-  DrawMolecules(dc);
+  DrawMolecules(dc, Molecules, MoleculeCount);
   const Rect client = GetClientRect();
   dc.SetTextColor(RGB(0, 0, 0));
   DrawWalls(dc, client);
   DrawLabels(dc);
-  DrawStateGraph(dc, client.bottom);
+  DrawStateGraph(dc, Gas(), client.bottom);
   FinishTourFrame(*this, start);
 }
 
@@ -28,11 +30,11 @@ void LabWindow::DrawTourFrame(DeviceContext& dc) {
   const Rect client = GetClientRect();
   DrawKineticEnergyPanel(dc, client, Temperature);
   MeasureGlyph(dc);
-  DrawVessel(dc, client);
-  DrawMolecules(dc);
+  DrawVessel(dc, client, PistonHeight);
+  DrawMolecules(dc, Molecules, MoleculeCount);
   dc.SetTextColor(RGB(0, 0, 0));
   DrawWalls(dc, client);
   DrawLabels(dc);
-  DrawStateGraph(dc, client.bottom);
+  DrawStateGraph(dc, Gas(), client.bottom);
   FinishTourFrame(*this, start);
 }

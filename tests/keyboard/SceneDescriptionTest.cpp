@@ -7,7 +7,6 @@
 #include <string>
 
 #include "shell/Commands.h"
-#include "shell/SceneDescription.h"
 #include "tests/common/LabFixture.h"
 #include "tests/keyboard/KeyboardSupport.h"
 
@@ -26,7 +25,7 @@ TEST_F(SceneDescriptionTest, StartUpNamesEveryQuantityWithItsRole) {
       "Volume 0.50 litres (constant), amount 0.000 mol (variable), temperature 298 K "
       "(constant), pressure 0.000 atm (variable). 0 molecules in the vessel. Animation "
       "stopped. Manual mode.";
-  EXPECT_EQ(DescribeScene(*window), expected);
+  EXPECT_EQ(window->DescribeScene(), expected);
   Repaint();
   EXPECT_EQ(CanvasDescription(), expected);
 }
@@ -57,7 +56,7 @@ TEST_F(SceneDescriptionTest, FollowsTheBarsOncePainted) {
     DragTo(*window->MolesBar, c.moles);
     if (c.pressure >= 0) DragTo(*window->PressureBar, c.pressure);
     const std::string expected = std::string(c.state) + " Animation stopped. Manual mode.";
-    EXPECT_EQ(DescribeScene(*window), expected);
+    EXPECT_EQ(window->DescribeScene(), expected);
     EXPECT_NE(CanvasDescription(), expected) << "the window has not been painted yet";
     Repaint();
     EXPECT_EQ(CanvasDescription(), expected);

@@ -5,6 +5,7 @@
 
 #include "tests/tour/TourFixture.h"
 #include "tour/GraphScale.h"
+#include "tour/StateGraph.h"
 
 using namespace platform;
 
@@ -81,7 +82,7 @@ TEST_P(StateGraphTest, DrawsTheDotTheAxesAndTheNamesOfThePair) {
   window->ClearGraphArea();
   DeviceContext dc = window->GetDC();
   dc.FillRect({220, 50, 400, 240}, WHITE_BRUSH);  // the markers must come from the graph
-  window->DrawStateGraph(dc, b);
+  DrawStateGraph(dc, window->Gas(), b);
   EXPECT_EQ(dc.GetTextColor(), kBlack);
 
   // The dot: a 4-pixel circle, its box 2 pixels lower for moles against volume.
