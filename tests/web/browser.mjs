@@ -88,7 +88,15 @@ export async function openLab(site = SITE, options = {}) {
   page.on('console', (message) => {
     if (message.type() === 'error') problems.push(message.text());
   });
-  await load(page, server.url);
+  try {
+    await load(page, server.url);
+  } catch (error) {
+    // A page that never came up must fail its file, not leave chromium holding the test
+    // process open for ever.
+    await browser.close();
+    server.close();
+    throw error;
+  }
   return {
     page,
     problems,
