@@ -163,6 +163,21 @@ function scaleToFit(controls, units) {
   return 1.6;
 }
 
+// On a touch screen the check-box rows stand a fingertip apart (one pixel more, so that
+// rounding never lets two rows' margins meet): the template is spread downwards by this
+// much, as far as the window's height allows. Its widths stay.
+const FINGER = 44;
+function fingerStretch(template, units, scale) {
+  if (!window.matchMedia('(pointer: coarse)').matches) return 1;
+  const tops = template.controls.filter((control) => control.className === 'BorCheck')
+    .map((control) => units.y(control.y) * scale).sort((a, b) => a - b);
+  const gap = Math.min(...tops.slice(1).map((top, i) => top - tops[i]));
+  if (!Number.isFinite(gap) || gap <= 0) return 1;
+  // The caption and a margin above and below take a fingertip's height.
+  const room = (window.innerHeight - 2 * FINGER) / (units.y(template.cy) * scale);
+  return Math.max(1, Math.min((FINGER + 1) / gap, room));
+}
+
 // `description` is the program's text form of the template (platform/web/DialogDescription.h).
 function parseTemplate(description) {
   const records = description.split('\x1E').filter((record) => record.length > 0)
@@ -184,17 +199,24 @@ export async function templateDialog(description, checked, client) {
   const template = parseTemplate(description);
   const units = dialogUnits();
   const scale = scaleToFit(template.controls, units);
-  const px = (value) => `${Math.round(value * scale)}px`;
+  const stretch = fingerStretch(template, units, scale);
+  const px = (value, by = 1) => `${Math.round(value * scale * by)}px`;
   const dialog = frame(template.caption);
   dialog.classList.add('template');
   const body = document.createElement('div');
   body.className = 'body';
   body.style.width = px(units.x(template.cx));
-  body.style.height = px(units.y(template.cy));
-  const place = (element, control) => Object.assign(element.style, {
-    left: px(units.x(control.x)), top: px(units.y(control.y)),
-    width: px(units.x(control.cx)), height: px(units.y(control.cy)),
-  });
+  body.style.height = px(units.y(template.cy), stretch);
+  // A button keeps its height, in the middle of its spread place: a taller one would only
+  // look odd, and its margin takes the finger (molvap.css).
+  const place = (element, control) => {
+    const height = units.y(control.cy);
+    const tall = control.className === 'BorBtn' ? height : height * stretch;
+    Object.assign(element.style, {
+      left: px(units.x(control.x)), top: px(units.y(control.y) * stretch + (height * stretch - tall) / 2),
+      width: px(units.x(control.cx)), height: px(tall),
+    });
+  };
 
   // The panel goes behind everything else, whatever its place in the template.
   for (const control of template.controls.filter((c) => c.className === 'BorShade')) {

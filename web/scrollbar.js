@@ -156,10 +156,10 @@ export class ScrollBar {
     };
   }
 
+  // Over the arrow as a press would find it, so that on a touch screen its margin beyond
+  // what is drawn counts too (molvap.css).
   isOver(element, event) {
-    const box = element.getBoundingClientRect();
-    return event.clientX >= box.left && event.clientX < box.right &&
-           event.clientY >= box.top && event.clientY < box.bottom;
+    return document.elementFromPoint(event.clientX, event.clientY)?.closest('.arrow') === element;
   }
 
   startRepeat(step) {
