@@ -65,20 +65,6 @@ Application* Application::Current() {
   return current;
 }
 
-void Application::InitInstance() {
-  InitMainWindow();
-  Window* window = MainWindow();
-  if (!window) return;
-  window->Create();
-  // The set-up may have shown the window its own way already (maximised).
-  if (window->IsCreated() && !window->IsVisible()) window->ShowWindow(SW_SHOWNORMAL);
-  SetAccelerators(accelerators_);
-}
-
-void Application::SetMainWindow(std::unique_ptr<Window> window) {
-  mainWindow_ = std::move(window);
-}
-
 void Application::SetAccelerators(const AcceleratorTable* table) {
   accelerators_ = table;
   for (const QPointer<QShortcut>& shortcut : pump_->shortcuts) delete shortcut.data();
@@ -108,15 +94,6 @@ void Application::SetAccelerators(const AcceleratorTable* table) {
       }
     }
   }
-}
-
-void Application::PostMessage(Window& window, unsigned message) {
-  messages::Post(window, message);
-}
-
-void Application::PostQuitMessage(int exitCode) {
-  quitPosted_ = true;
-  exitCode_ = exitCode;
 }
 
 }  // namespace platform

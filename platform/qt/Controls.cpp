@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 
+#include "platform/Backend.h"
 #include "platform/Window.h"
 #include "platform/qt/NativeControl.h"
 #include "platform/qt/NativeWindow.h"
@@ -74,16 +75,6 @@ class NativeStaticText final : public QLabel, public NativeControl {
 
 // --- Control ---------------------------------------------------------------------------------
 
-Control::Control(Window* parent, int id, int x, int y, int width, int height)
-    : parent_(parent), id_(id), x_(x), y_(y), width_(width), height_(height) {
-  if (parent_) parent_->AddChild(this);
-}
-
-Control::~Control() {
-  if (parent_) parent_->native_->RemoveChild(this);
-  DestroyNative();
-}
-
 void Control::SetAccessibleName(std::string_view name) {
   accessibleName_ = name;
   if (native_) native_->Widget()->setAccessibleName(QString::fromStdString(accessibleName_));
@@ -93,28 +84,7 @@ void Control::Repaint() {
   if (native_) native_->Widget()->repaint();
 }
 
-void Control::DestroyNative() {
-  if (!native_) return;
-  native_->Dispose();
-  native_ = nullptr;
-}
-
 // --- StaticText ------------------------------------------------------------------------------
-
-StaticText::StaticText(Window* parent, int id, std::string_view text, int x, int y, int width,
-                       int height)
-    : Control(parent, id, x, y, width, height), text_(text) {}
-
-void StaticText::SetText(std::string_view text) {
-  if (text == text_) return;
-  text_ = text;
-  // Without an accessible name of its own, the label is read by its text, and Qt tells
-  // screen readers when it changes.
-  if (NativeControl* widget = native()) {
-    static_cast<NativeStaticText*>(widget)->ChangeText(QString::fromStdString(text_));
-  }
-  if (textChanged_) textChanged_();
-}
 
 NativeControl* StaticText::CreateNative() {
   QWidget* canvas = Parent() ? Parent()->native()->Canvas() : nullptr;
@@ -123,6 +93,26 @@ NativeControl* StaticText::CreateNative() {
   PlaceControlWidget(*widget, Geometry(), accessibleName_);
   return widget;
 }
+
+// --- the portable controls' hooks -----------------------------------------------------------
+
+namespace backend {
+
+void ForgetControl(Window& parent, const Control& control) {
+  parent.native()->RemoveChild(&control);
+}
+
+void DisposeNative(NativeControl& native) {
+  native.Dispose();
+}
+
+// Without an accessible name of its own, the label is read by its text, and Qt tells
+// screen readers when it changes.
+void ShowText(const StaticText& text) {
+  static_cast<NativeStaticText*>(text.native())->ChangeText(QString::fromStdString(text.GetText()));
+}
+
+}  // namespace backend
 
 // --- system metrics ------------------------------------------------------------------------
 

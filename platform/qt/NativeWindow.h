@@ -94,6 +94,13 @@ class NativeWindow {
   // hands the widgets to the event loop for deletion, for when this may run inside one of
   // their own event handlers.
   void DestroyFrame(bool deferred);
+  // From here on the window counts as being destroyed; false when it does not exist or
+  // already does.
+  bool StartDestroying() {
+    if (!IsCreated() || destroyed_) return false;
+    destroyed_ = true;
+    return true;
+  }
   void SetMenu(std::unique_ptr<WindowMenu> menu);
   void SetIcon(std::string iconName);
   void SetAccessibleDescription(const QString& description);

@@ -4,10 +4,8 @@
 #include <QScreen>
 #include <algorithm>
 
-#include "platform/Check.h"
+#include "platform/Backend.h"
 #include "platform/MessageQueue.h"
-#include "platform/ResourceRegistry.h"
-#include "platform/Resources.h"
 #include "platform/qt/FontSetUp.h"
 #include "platform/qt/NativeWindow.h"
 #include "platform/qt/WindowMenu.h"
@@ -49,14 +47,6 @@ Window::~Window() {
   native_.reset();
 }
 
-// The standard set-up has nothing left to do: the child windows exist by now.
-void Window::SetupWindow() {}
-void Window::Paint(DeviceContext&) {}
-void Window::OnDestroy() {}
-void Window::OnCommand(int) {}
-void Window::OnChildNotify(int) {}
-void Window::OnMessage(unsigned) {}
-
 void Window::Create() {
   if (native_->IsCreated()) return;
   native_->CreateFrame();
@@ -68,60 +58,8 @@ bool Window::IsCreated() const {
   return native_->IsCreated();
 }
 
-void Window::CloseWindow() {
-  if (CanClose()) Destroy();
-}
-
-void Window::Destroy() {
-  NativeWindow& native = *native_;
-  if (!native.IsCreated() || native.destroyed_) return;
-  native.destroyed_ = true;
-  // Owned windows go first, as the window system takes them down with their owner.
-  for (const NativeWindow::Child& child : std::vector(native.children_)) {
-    if (child.window) child.window->Destroy();
-  }
-  OnDestroy();
-  messages::DiscardFor(*this);
-  if (focusRequested == this) focusRequested = nullptr;
-  // Destroy may run inside a handler of the window's own widgets (a menu command).
-  native.DestroyFrame(true);
-}
-
-bool Window::SetMenu(std::string_view menuName) {
-  const MenuTemplate* menu = LoadMenu(menuName);
-  if (!menu) return false;
-  native_->SetMenu(std::make_unique<WindowMenu>(*this, *menu));
-  return true;
-}
-
-void Window::SetMenu(MenuName menuName) {
-  const bool set = SetMenu(menuName.Text());
-  MOLVAP_CHECK(set, menuName.Text());
-}
-
-Menu* Window::GetMenu() {
-  return native_->GetMenu();
-}
-
-void Window::DrawMenuBar() {
-  if (WindowMenu* menu = native_->GetMenu()) menu->Redraw();
-}
-
-void Window::EnableMenuItem(int commandId, unsigned flags) {
-  if (WindowMenu* menu = native_->GetMenu()) menu->EnableMenuItem(commandId, flags);
-}
-
-void Window::CheckMenuItem(int commandId, unsigned flags) {
-  if (WindowMenu* menu = native_->GetMenu()) menu->CheckMenuItem(commandId, flags);
-}
-
 void Window::SetIcon(std::string_view iconName) {
   native_->SetIcon(std::string(iconName));
-}
-
-void Window::SetIcon(IconName iconName) {
-  MOLVAP_CHECK(FindIconXpm(iconName.Text()) != nullptr, iconName.Text());
-  SetIcon(iconName.Text());
 }
 
 void Window::SetAccessibleDescription(std::string_view description) {
@@ -232,17 +170,6 @@ void Window::ReleaseDC(DeviceContext& dc) {
   native_->ScheduleShow();
 }
 
-ColorRef Window::PixelAt(int x, int y) const {
-  const BackingStore& store = *native_->Store();
-  // Outside the client area there is no colour to give (CLR_INVALID).
-  if (x < 0 || y < 0 || x >= store.Width() || y >= store.Height()) return 0xFFFFFFFF;
-  return ColorOf(store.Pixels().At(x * store.Scale(), y * store.Scale()));
-}
-
-double Window::DevicePixelRatio() const {
-  return native_->Store()->Dpr();
-}
-
 void Window::AddChild(Control* child) {
   native_->AddChild(child);
 }
@@ -251,4 +178,35 @@ void Window::AddOwnedWindow(Window* window) {
   native_->AddOwnedWindow(window);
 }
 
+// --- the portable window's hooks ----------------------------------------------------------
+
+namespace backend {
+
+void InstallMenu(Window& window, const MenuTemplate& menu) {
+  window.native()->SetMenu(std::make_unique<WindowMenu>(window, menu));
+}
+
+MenuState* MenuOf(const Window& window) {
+  return window.native()->GetMenu();
+}
+
+const BackingStore& StoreOf(const Window& window) {
+  return *window.native()->Store();
+}
+
+bool StartDestroying(Window& window) {
+  return window.native()->StartDestroying();
+}
+
+std::vector<Window*> OwnedWindows(const Window& window) {
+  return window.native()->OwnedWindows();
+}
+
+void FinishDestroying(Window& window) {
+  if (focusRequested == &window) focusRequested = nullptr;
+  // Destroy may run inside a handler of the window's own widgets (a menu command).
+  window.native()->DestroyFrame(true);
+}
+
+}  // namespace backend
 }  // namespace platform

@@ -41,29 +41,8 @@ int Application::Run() {
   return exitCode_;
 }
 
-void Application::InitInstance() {
-  InitMainWindow();
-  Window* window = MainWindow();
-  if (!window) return;
-  window->Create();
-  if (window->IsCreated() && !window->IsVisible()) window->ShowWindow(SW_SHOWNORMAL);
-}
-
-void Application::SetMainWindow(std::unique_ptr<Window> window) {
-  mainWindow_ = std::move(window);
-}
-
 void Application::SetAccelerators(const AcceleratorTable* table) {
   accelerators_ = table;
-}
-
-void Application::PostMessage(Window& window, unsigned message) {
-  messages::Post(window, message);
-}
-
-void Application::PostQuitMessage(int exitCode) {
-  quitPosted_ = true;
-  exitCode_ = exitCode;
 }
 
 void Application::ProcessPending() {

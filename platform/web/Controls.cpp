@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/Backend.h"
 #include "platform/Window.h"
 #include "platform/web/NativeControl.h"
 #include "platform/web/NativeWindow.h"
@@ -29,19 +30,6 @@ void SendText(void (*send)(int, const char*, int), int id, const std::string& te
 
 // --- Control ---------------------------------------------------------------------------------
 
-Control::Control(Window* parent, int id, int x, int y, int width, int height)
-    : parent_(parent), id_(id), x_(x), y_(y), width_(width), height_(height) {
-  if (parent_) parent_->AddChild(this);
-}
-
-Control::~Control() {
-  if (parent_) {
-    auto& controls = parent_->native_->controls;
-    controls.erase(std::remove(controls.begin(), controls.end(), this), controls.end());
-  }
-  DestroyNative();
-}
-
 void Control::SetAccessibleName(std::string_view name) {
   accessibleName_ = name;
   if (OnPage(*this)) SendText(molvap_page_set_accessible_name, id_, accessibleName_);
@@ -49,12 +37,6 @@ void Control::SetAccessibleName(std::string_view name) {
 
 // The page draws its elements itself whenever their state changes.
 void Control::Repaint() {}
-
-void Control::DestroyNative() {
-  if (!native_) return;
-  native_->Dispose();
-  native_ = nullptr;
-}
 
 // --- ScrollBar -------------------------------------------------------------------------------
 
@@ -93,17 +75,6 @@ NativeControl* ScrollBar::CreateNative() {
 
 // --- StaticText ------------------------------------------------------------------------------
 
-StaticText::StaticText(Window* parent, int id, std::string_view text, int x, int y, int width,
-                       int height)
-    : Control(parent, id, x, y, width, height), text_(text) {}
-
-void StaticText::SetText(std::string_view text) {
-  if (text == text_) return;
-  text_ = text;
-  if (OnPage(*this)) SendText(molvap_page_set_static_text, Id(), text_);
-  if (textChanged_) textChanged_();
-}
-
 NativeControl* StaticText::CreateNative() {
   auto* native = new NativeControl(*this);
   if (Parent()) {
@@ -114,6 +85,25 @@ NativeControl* StaticText::CreateNative() {
   }
   return native;
 }
+
+// --- the portable controls' hooks -----------------------------------------------------------
+
+namespace backend {
+
+void ForgetControl(Window& parent, const Control& control) {
+  auto& controls = parent.native()->controls;
+  controls.erase(std::remove(controls.begin(), controls.end(), &control), controls.end());
+}
+
+void DisposeNative(NativeControl& native) {
+  native.Dispose();
+}
+
+void ShowText(const StaticText& text) {
+  if (OnPage(text)) SendText(molvap_page_set_static_text, text.Id(), text.GetText());
+}
+
+}  // namespace backend
 
 int GetSystemMetrics(int index) {
   return index == SM_CYHSCROLL ? kScrollBarHeight : 0;

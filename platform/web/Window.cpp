@@ -2,11 +2,9 @@
 
 #include <algorithm>
 
-#include "platform/Check.h"
+#include "platform/Backend.h"
 #include "platform/Controls.h"
 #include "platform/MessageQueue.h"
-#include "platform/ResourceRegistry.h"
-#include "platform/Resources.h"
 #include "platform/web/NativeWindow.h"
 #include "platform/web/PageImports.h"
 #include "platform/web/WebMenu.h"
@@ -29,13 +27,6 @@ Window::~Window() {
   native_.reset();
 }
 
-void Window::SetupWindow() {}
-void Window::Paint(DeviceContext&) {}
-void Window::OnDestroy() {}
-void Window::OnCommand(int) {}
-void Window::OnChildNotify(int) {}
-void Window::OnMessage(unsigned) {}
-
 void Window::Create() {
   if (native_->IsCreated()) return;
   native_->Create();
@@ -46,54 +37,8 @@ bool Window::IsCreated() const {
   return native_->IsCreated() && !native_->destroyed;
 }
 
-void Window::CloseWindow() {
-  if (CanClose()) Destroy();
-}
-
-void Window::Destroy() {
-  NativeWindow& native = *native_;
-  if (!native.IsCreated() || native.destroyed) return;
-  for (Window* owned : std::vector(native.owned)) owned->Destroy();
-  OnDestroy();
-  messages::DiscardFor(*this);
-  native.Destroy();
-}
-
-bool Window::SetMenu(std::string_view menuName) {
-  const MenuTemplate* menu = LoadMenu(menuName);
-  if (!menu) return false;
-  native_->menu = std::make_unique<WebMenu>(*this, *menu);
-  if (native_->IsCreated()) native_->menu->Redraw();
-  return true;
-}
-
-void Window::SetMenu(MenuName menuName) {
-  const bool set = SetMenu(menuName.Text());
-  MOLVAP_CHECK(set, menuName.Text());
-}
-
-Menu* Window::GetMenu() {
-  return native_->menu.get();
-}
-
-void Window::DrawMenuBar() {
-  if (native_->menu) native_->menu->Redraw();
-}
-
-void Window::EnableMenuItem(int commandId, unsigned flags) {
-  if (native_->menu) native_->menu->EnableMenuItem(commandId, flags);
-}
-
-void Window::CheckMenuItem(int commandId, unsigned flags) {
-  if (native_->menu) native_->menu->CheckMenuItem(commandId, flags);
-}
-
 // The page's own icon stands for the program's.
 void Window::SetIcon(std::string_view) {}
-
-void Window::SetIcon(IconName iconName) {
-  MOLVAP_CHECK(FindIconXpm(iconName.Text()) != nullptr, iconName.Text());
-}
 
 // Sent only on a change: the page reads a new description out.
 void Window::SetAccessibleDescription(std::string_view description) {
@@ -172,16 +117,6 @@ void Window::ReleaseDC(DeviceContext& dc) {
   native_->ShowDrawn();
 }
 
-ColorRef Window::PixelAt(int x, int y) const {
-  const BackingStore& store = *native_->store;
-  if (x < 0 || y < 0 || x >= store.Width() || y >= store.Height()) return 0xFFFFFFFF;
-  return ColorOf(store.Pixels().At(x * store.Scale(), y * store.Scale()));
-}
-
-double Window::DevicePixelRatio() const {
-  return native_->store->Dpr();
-}
-
 void Window::AddChild(Control* child) {
   native_->controls.push_back(child);
 }
@@ -190,4 +125,36 @@ void Window::AddOwnedWindow(Window* window) {
   native_->owned.push_back(window);
 }
 
+// --- the portable window's hooks ----------------------------------------------------------
+
+namespace backend {
+
+void InstallMenu(Window& window, const MenuTemplate& menu) {
+  NativeWindow& native = *window.native();
+  native.menu = std::make_unique<WebMenu>(window, menu);
+  if (native.IsCreated()) native.menu->Redraw();
+}
+
+MenuState* MenuOf(const Window& window) {
+  return window.native()->menu.get();
+}
+
+const BackingStore& StoreOf(const Window& window) {
+  return *window.native()->store;
+}
+
+bool StartDestroying(Window& window) {
+  const NativeWindow& native = *window.native();
+  return native.IsCreated() && !native.destroyed;
+}
+
+std::vector<Window*> OwnedWindows(const Window& window) {
+  return window.native()->owned;
+}
+
+void FinishDestroying(Window& window) {
+  window.native()->Destroy();
+}
+
+}  // namespace backend
 }  // namespace platform
