@@ -186,6 +186,8 @@ export async function openFirefox({ prefs = {} } = {}) {
 
 // Firefox and the served site for all the tests of a file: started before the first, handed
 // to `onOpen` as { firefox, server }, stopped after the last. `options` go to openFirefox().
+// The file fails when the page reported an error that no test of it cleared, so a Firefox
+// file that forgets to look still cannot pass over one.
 export function firefoxForFile(onOpen, options = {}) {
   let server;
   let firefox;
@@ -195,8 +197,10 @@ export function firefoxForFile(onOpen, options = {}) {
     onOpen({ firefox, server });
   });
   after(async () => {
+    const left = [...(firefox?.problems ?? [])];
     await firefox?.close();
     server?.close();
+    assert.deepEqual(left, [], 'errors on the page in Firefox');
   });
 }
 
