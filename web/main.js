@@ -54,10 +54,42 @@ function pageWindow(id) {
 }
 const focusRound = new FocusRound(() => [...windows.values()]);
 
-function place(element, x, y, width, height) {
-  Object.assign(element.style, { left: `${x}px`, top: `${y}px`, width: `${width}px`,
-                                 height: `${height}px` });
+// The smallest lab in which nothing of the scene overlaps: the controls and their labels at
+// the top left, the kinetic-energy panel right of the middle, the vessel on the bottom edge
+// and the state graph's square at the lower left all take their places from the lab's size,
+// and closer than this they run into each other (measured from the drawn scene; the
+// devices test measures it again). A smaller window gets the lab laid out at this size or
+// more and shrunk to fit, canvas and controls together: the program sees only the size it
+// lays out, and a pointer on a shrunk control lands where it is drawn.
+// (A page opened with ?noshrink lays the lab out at any size, for a test to find where the
+// parts meet.)
+const SMALLEST_LAB = Object.freeze(query.has('noshrink') ? { width: 0, height: 0 }
+                                                        : { width: 648, height: 439 });
+
+function fitLab() {
+  const bar = document.getElementById('menubar');
+  const room = { width: document.documentElement.clientWidth,
+                 height: document.documentElement.clientHeight - (bar?.offsetHeight ?? 0) };
+  const scale = Math.min(1, room.width / SMALLEST_LAB.width, room.height / SMALLEST_LAB.height);
+  lab.classList.toggle('shrunk', scale < 1);
+  if (scale < 1) {
+    // The lab fills the window: one side at the smallest size, the other as long as the
+    // window's shape allows.
+    Object.assign(lab.style, {
+      width: `${Math.max(SMALLEST_LAB.width, Math.floor(room.width / scale))}px`,
+      height: `${Math.max(SMALLEST_LAB.height, Math.floor(room.height / scale))}px`,
+      transform: `scale(${scale})` });
+  } else {
+    Object.assign(lab.style, { width: '', height: '', transform: '' });
+  }
 }
+
+// The menu bar takes a second row when the window narrows or the reader's font grows, and
+// then the lab has that much less room.
+const menuBarWatcher = new ResizeObserver(() => {
+  fitLab();
+  if (window.molvap?.ready) report('molvap_resize');
+});
 
 let bars = null;
 let statics = null;
@@ -79,6 +111,9 @@ function freshLab() {
   bars = new Map();
   statics = new Map();
   help = new HelpBooks(lab);
+  menuBarWatcher.disconnect();
+  menuBarWatcher.observe(document.getElementById('menubar'));
+  fitLab();
   held.length = 0;
   ended = false;
   resizeMissed = false;
@@ -154,10 +189,13 @@ function createScrollBar(window, id, x, y, width, height) {
   bars.set(id, bar);
 }
 
+// The program's size for a value text is its least: a reader's larger font widens and
+// heightens it rather than cutting its text off.
 function createStaticText(window, id, x, y, width, height) {
   const element = document.createElement('div');
   element.className = 'static-text';
-  place(element, x, y, width, height);
+  Object.assign(element.style, { left: `${x}px`, top: `${y}px`, minWidth: `${width}px`,
+                                 minHeight: `${height}px` });
   pageWindow(window).controls.append(element);
   statics.set(id, element);
 }
@@ -312,7 +350,10 @@ try {
   throw error;
 }
 await run(instance);
-window.addEventListener('resize', () => report('molvap_resize'));
+window.addEventListener('resize', () => {
+  fitLab();
+  report('molvap_resize');
+});
 // A new device pixel ratio with the same size in CSS pixels (the window moved to another
 // screen) fires no resize: the program is told all the same, to draw at the new scale.
 (function followPixelRatio() {

@@ -40,6 +40,23 @@ function canTakeFocus(element) {
   return element?.isConnected && element !== document.body && element.getClientRects().length > 0;
 }
 
+// A pop-up opens under its entry, moved left where it would stick out of the window's right
+// edge (the last entries of a narrow window's bar), and scrolls where it is taller than the
+// room under the bar.
+function keepInWindow(popup) {
+  Object.assign(popup.style, { left: '', maxHeight: '', overflowY: '' });
+  const room = document.documentElement;
+  const box = popup.getBoundingClientRect();
+  if (box.right > room.clientWidth) {
+    popup.style.left = `${Math.max(-box.left, room.clientWidth - box.right)}px`;
+  }
+  if (box.bottom > room.clientHeight) {
+    const frame = box.height - parseFloat(getComputedStyle(popup).height);
+    Object.assign(popup.style, {
+      maxHeight: `${Math.max(room.clientHeight - box.top - frame, 0)}px`, overflowY: 'auto' });
+  }
+}
+
 export class MenuBar {
   // `choose(commandId)` reports a chosen item; `home()` is where the focus goes when the bar
   // closes and the element that had it before is gone.
@@ -188,6 +205,7 @@ export class MenuBar {
     if (!entry.popup) return;
     this.open = true;
     entry.popup.hidden = false;
+    keepInWindow(entry.popup);
     entry.element.setAttribute('aria-expanded', 'true');
     this.highlightItem(itemIndex);
   }

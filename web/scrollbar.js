@@ -144,11 +144,16 @@ export class ScrollBar {
   dragThumb(event) {
     const grabbedAt = event.clientX - this.thumb.getBoundingClientRect().left;
     const trackLeft = () => this.track.getBoundingClientRect().left;
+    // The lab may be drawn shrunk (main.js): the pointer's travel on the screen is in the
+    // shrunk pixels, the thumb's in the bar's own.
+    const shown = this.track.getBoundingClientRect().width;
+    const scale = this.track.offsetWidth > 0 && shown > 0 ? shown / this.track.offsetWidth : 1;
     let reported = this.state.position;
     this.element.onpointermove = (move) => {
       const { low, span, travel } = this.geometry();
       if (travel <= 0) return;
-      const offset = Math.min(Math.max(move.clientX - grabbedAt - trackLeft(), 0), travel);
+      const offset = Math.min(Math.max((move.clientX - grabbedAt - trackLeft()) / scale, 0),
+                              travel);
       const position = low + Math.round(offset / travel * span);
       if (position === reported) return;
       reported = position;

@@ -2,7 +2,7 @@
 // profile: nothing is downloaded, nothing is kept between runs.
 import { chromium } from 'playwright-core';
 import { createServer } from 'node:http';
-import { mkdtempSync, readFileSync, rmSync, existsSync } from 'node:fs';
+import { existsSync, mkdirSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { dirname, extname, join, normalize, resolve } from 'node:path';
 import { after, before } from 'node:test';
@@ -56,8 +56,15 @@ export function serve(site) {
 // `deviceScaleFactor` is the page's device pixel ratio, as a screen at 125 % gives 1.25.
 // With `viewport` null the driver leaves the page's size and ratio alone, for a test that
 // changes them while the page is open (over the DevTools protocol, as another screen would).
-export async function launch({ viewport = { width: 1024, height: 768 }, deviceScaleFactor = 1 } = {}) {
+// `hasTouch` and `isMobile` make a phone or a tablet of it; `preferences` are the profile's
+// settings before the start (a minimum font size: { webkit: { webprefs: { ... } } }).
+export async function launch({ viewport = { width: 1024, height: 768 }, deviceScaleFactor = 1,
+                               hasTouch = false, isMobile = false, preferences = null } = {}) {
   const profile = mkdtempSync(join(tmpdir(), 'molvap-chromium-'));
+  if (preferences) {
+    mkdirSync(join(profile, 'Default'));
+    writeFileSync(join(profile, 'Default', 'Preferences'), JSON.stringify(preferences));
+  }
   const context = await chromium.launchPersistentContext(profile, {
     executablePath: CHROMIUM,
     headless: true,
@@ -65,7 +72,7 @@ export async function launch({ viewport = { width: 1024, height: 768 }, deviceSc
            '--disable-background-networking', '--disable-component-update', '--disable-sync',
            '--window-size=1024,768'],
     viewport,
-    ...(viewport ? { deviceScaleFactor } : {}),
+    ...(viewport ? { deviceScaleFactor, hasTouch, isMobile } : {}),
   });
   return {
     context,

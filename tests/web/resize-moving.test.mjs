@@ -32,9 +32,16 @@ const blueCounts = () => page.evaluate(([r, g, b]) => {
   return { outside, inside };
 }, BLUE);
 
+// A window narrower than the lab's smallest layout has the lab laid out wider and shrunk:
+// the canvas takes the lab's width then, not the window's.
 async function resizeTo(width, height) {
   await page.setViewportSize({ width, height });
-  await page.waitForFunction((width) => document.getElementById('scene').width === width, width);
+  await page.waitForFunction((width) => {
+    const lab = document.getElementById('lab');
+    return document.documentElement.clientWidth === width &&
+           document.getElementById('scene').width === lab.clientWidth &&
+           lab.clientWidth >= width;
+  }, width);
 }
 
 test('molecules moving through resizes stay inside the vessel', async () => {
