@@ -3,7 +3,8 @@
 // the program's modules; it runs before them. The words are the page's own (index.html,
 // #cannot-start); this only picks which to show:
 // - the modules never ran (a browser too old for them, or a page that did not load whole):
-//   main.js marks the page as soon as it runs, before the page has finished loading;
+//   main.js marks the page as soon as it runs;
+// - the browser has no <dialog> (Safari before 15.4);
 // - the program could not be made (main.js tells with the event below): no WebAssembly in
 //   this browser, a security policy that forbids it, or molvap.wasm not loaded as a program.
 (function () {
@@ -44,8 +45,29 @@
     say(reason, reason === 'program' && error ? String(error.message || error) : '');
   });
 
-  document.addEventListener('DOMContentLoaded', function () {
-    if (document.documentElement.hasAttribute('data-scripts-ran')) return;
+  // Safari's engine may finish loading the page before the modules have run: the page is
+  // looked at once it has loaded, and what it said is taken back if they run after all.
+  window.addEventListener('load', function () {
+    var root = document.documentElement;
+    if (root.hasAttribute('data-scripts-ran')) return;
     say(typeof WebAssembly === 'object' && WebAssembly !== null ? 'scripts' : 'webassembly');
+    if (typeof MutationObserver !== 'function') return;
+    new MutationObserver(function (changes, observer) {
+      var box = document.getElementById('cannot-start');
+      if (!root.hasAttribute('data-scripts-ran') || !box) return;
+      var said = box.querySelector('[data-reason="scripts"]');
+      if (said && !said.hidden) box.hidden = true;
+      observer.disconnect();
+    }).observe(root, { attributes: true, attributeFilter: ['data-scripts-ran'] });
+  });
+
+  // The program's boxes and dialogs are the page's <dialog> elements, which Safari has had
+  // only since 15.4 (iPadOS 15.4): without them the first box would stop the program.
+  // (The offline file runs this before the page's body is read.)
+  document.addEventListener('DOMContentLoaded', function () {
+    if (typeof HTMLDialogElement !== 'function' ||
+        typeof HTMLDialogElement.prototype.showModal !== 'function') {
+      say('dialog', '');
+    }
   });
 })();

@@ -143,6 +143,12 @@ const CANNOT_START = [
   { why: 'the offline file in a browser without WebAssembly', url: () => FILE,
     setUp: () => { delete window.WebAssembly; },
     says: /cannot start in this browser\..*no WebAssembly or has it switched off/s },
+  { why: 'a browser without <dialog> (Safari before 15.4)', url: () => server.url,
+    setUp: () => { delete window.HTMLDialogElement; },
+    says: /cannot start in this browser: it lacks the dialog boxes.*iPadOS or iOS 15\.4 or later/s },
+  { why: 'the offline file in a browser without <dialog>', url: () => FILE,
+    setUp: () => { delete window.HTMLDialogElement; },
+    says: /cannot start in this browser: it lacks the dialog boxes.*iPadOS or iOS 15\.4 or later/s },
   { why: 'scripts too new for the browser', url: () => server.url,
     route: { url: '**/main.js', answer: (request) => request.fulfill({
       contentType: 'text/javascript', body: 'export const = 1;' }) },
