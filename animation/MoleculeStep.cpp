@@ -1,10 +1,11 @@
 // One molecule's step in an animation frame: move, turn back at the bounds, perhaps
 // collide with a near molecule, redraw, and repair the vessel outline.
+#include "animation/MoleculeStep.h"
+
 #include "animation/MoleculeGeometry.h"
 #include "platform/Random.h"
 #include "scene/SceneLayout.h"
 #include "scene/SceneStyle.h"
-#include "shell/LabWindow.h"
 
 using namespace platform;
 
@@ -47,58 +48,55 @@ void DrawVesselOutline(DeviceContext& dc, const Rect& client) {
 
 }  // namespace
 
-bool LabWindow::MoleculesNear(int i, int j) const {
-  if (i == j) return false;
-  return animation::AreNear(Molecules[i], Molecules[j]);
-}
+namespace animation {
 
-void LabWindow::StepMolecule(FrameContext& frame) {
-  const int i = frame.i;
-  Molecule& mover = Molecules[i];
+int StepMolecule(const MoleculeFrame& frame, MoleculeArray& molecules, int i) {
+  Molecule& mover = molecules[i];
   const int x0 = mover.X;
   const int y0 = mover.Y;
-  const animation::GasSpace space{VesselLeft,   VesselRight, VesselTop,
-                                  VesselBottom, GlyphWidth,  GlyphHeight};
-  const bool bounced = animation::MoveAndBounce(mover, space);
-  const bool active = i <= MoleculeCount;
+  const bool bounced = MoveAndBounce(mover, frame.space);
+  const bool active = i <= frame.moleculeCount;
 
-  frame.j = 0;
+  int j = 0;
   if (active && !bounced) {
-    for (int k = 1; k <= MoleculeCount && k <= kMoleculeCapacity; ++k) {
-      if (MoleculesNear(i, k)) {
-        frame.j = k;
+    for (int k = 1; k <= frame.moleculeCount && k <= kMoleculeCapacity; ++k) {
+      if (k != i && AreNear(molecules[i], molecules[k])) {
+        j = k;
         break;
       }
     }
   }
 
-  if (frame.j != 0) {
-    Molecule& partner = Molecules[frame.j];
-    const animation::ReboundAngles angles = animation::ComputeReboundAngles(mover, partner);
-    const int n = animation::CollisionSpeedBound(Temperature);
+  if (j != 0) {
+    Molecule& partner = molecules[j];
+    const ReboundAngles angles = ComputeReboundAngles(mover, partner);
+    const int n = CollisionSpeedBound(frame.temperature);
 
     const std::int16_t partnerDX = partner.DX;
     const std::int16_t partnerDY = partner.DY;
     DrawMagnitudes(partner, n);
-    if (animation::IsTie(angles)) {
-      partner.DY = animation::WrapVelocity(-partner.DY);
-      mover.DY = animation::WrapVelocity(-mover.DY);
+    if (IsTie(angles)) {
+      partner.DY = WrapVelocity(-partner.DY);
+      mover.DY = WrapVelocity(-mover.DY);
     } else {
-      animation::SetReboundSigns(partner, partnerDX, partnerDY, angles.partner);
+      SetReboundSigns(partner, partnerDX, partnerDY, angles.partner);
       const std::int16_t moverDX = mover.DX;
       const std::int16_t moverDY = mover.DY;
       DrawMagnitudes(mover, n);
-      animation::SetReboundSigns(mover, moverDX, moverDY, angles.mover);
+      SetReboundSigns(mover, moverDX, moverDY, angles.mover);
     }
 
     // The partner's own next step turns it back if this push took it past a bound.
     const int partnerX0 = partner.X;
     const int partnerY0 = partner.Y;
-    partner.X = animation::WrapPosition(partner.X + partner.DX);
-    partner.Y = animation::WrapPosition(partner.Y + partner.DY);
-    Redraw(*frame.dc, partnerX0, partnerY0, partner);
+    partner.X = WrapPosition(partner.X + partner.DX);
+    partner.Y = WrapPosition(partner.Y + partner.DY);
+    Redraw(frame.dc, partnerX0, partnerY0, partner);
   }
 
-  if (active) Redraw(*frame.dc, x0, y0, mover);
-  DrawVesselOutline(*frame.dc, frame.client);
+  if (active) Redraw(frame.dc, x0, y0, mover);
+  DrawVesselOutline(frame.dc, frame.client);
+  return j;
 }
+
+}  // namespace animation

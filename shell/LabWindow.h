@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "animation/MoleculeStep.h"
 #include "gas/GasState.h"
 #include "platform/Controls.h"
 #include "platform/DeviceContext.h"
@@ -90,19 +91,13 @@ class LabWindow : public platform::Window {
   // GlyphWidth and GlyphHeight from the context's font.
   void MeasureGlyph(platform::DeviceContext& dc);
 
-  // --- animation (animation/) ----------------------------------------------------------
-  struct FrameContext {
-    platform::DeviceContext* dc = nullptr;
-    platform::Rect client;
-    int i = 0;  // the molecule being stepped
-    int j = 0;  // its collision partner, when it has one
-  };
+  // --- animation (shell/, the frames' steps in animation/) ----------------------------
   void AnimateFrame();
   // The number of WM_ANIMATE messages from now up to and including the next one that
   // draws a frame, at the rate the next message will use.
   int MessagesUntilFrame() const;
-  void StepMolecule(FrameContext& frame);
-  bool MoleculesNear(int i, int j) const;
+  // What a frame's molecule steps share, drawing into `dc`.
+  animation::MoleculeFrame Frame(platform::DeviceContext& dc) const;
 
   // --- guided tour (tour/) -------------------------------------------------------------
   void Automatic();  // CM_AUTOMATIC

@@ -1,4 +1,7 @@
-// Start, Pause, Change Rate, the help commands and the end of the main window.
+// Start, Pause, the animation's frames, Change Rate, the help commands and the end of the main
+// window.
+#include "animation/AnimationPacing.h"
+#include "animation/MoleculeStep.h"
 #include "platform/Application.h"
 #include "platform/Dialogs.h"
 #include "shell/Commands.h"
@@ -23,6 +26,29 @@ void LabWindow::Pause() {
   EnableMenuItem(CM_START, MF_ENABLED);
   DrawMenuBar();
   SetAccessibleDescription(DescribeScene());
+}
+
+int LabWindow::MessagesUntilFrame() const {
+  return animation::MessagesUntilFrame(IdleCount, RateWin ? RateWin->Rate : Rate);
+}
+
+void LabWindow::AnimateFrame() {
+  if (RateWin) Rate = RateWin->Rate;
+  if (!animation::CountAnimateMessage(IdleCount, Rate)) return;
+
+  DeviceContext dc = GetDC();
+  dc.SetBkMode(TRANSPARENT);
+  const animation::MoleculeFrame frame = Frame(dc);
+  for (int i = 1; i <= kMoleculeCapacity; ++i) animation::StepMolecule(frame, Molecules, i);
+  ReleaseDC(dc);
+}
+
+animation::MoleculeFrame LabWindow::Frame(DeviceContext& dc) const {
+  return {dc,
+          GetClientRect(),
+          {VesselLeft, VesselRight, VesselTop, VesselBottom, GlyphWidth, GlyphHeight},
+          MoleculeCount,
+          Temperature};
 }
 
 void LabWindow::ChangeRate() {

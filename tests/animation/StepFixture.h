@@ -4,6 +4,7 @@
 // one molecule, to look for its glyph in the backing store and to replay random draws.
 #include <cstdint>
 
+#include "animation/MoleculeStep.h"
 #include "platform/Random.h"
 #include "scene/SceneStyle.h"
 #include "tests/common/LabFixture.h"
@@ -34,14 +35,10 @@ class StepFixture : public LabFixture {
   // One StepMolecule outside a frame; returns the partner found (0 for none).
   int StepOne(int i) {
     platform::DeviceContext dc = window->GetDC();
-    LabWindow::FrameContext frame;
-    frame.dc = &dc;
-    frame.client = window->GetClientRect();
-    frame.i = i;
     dc.SetBkMode(platform::TRANSPARENT);
-    window->StepMolecule(frame);
+    const int partner = animation::StepMolecule(window->Frame(dc), window->Molecules, i);
     window->ReleaseDC(dc);
-    return frame.j;
+    return partner;
   }
 
   // One AnimateFrame that is sure to draw: a rate of 0 makes every message a frame.
