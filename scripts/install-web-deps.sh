@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Installs what building and checking the browser edition needs, from Debian 12's own
 # packages only: the wasm32 compiler, linker, C++ library and C library, binaryen's
-# wasm-opt, Debian's chromium and firefox-esr for the checks in real browsers, and node
-# with npm for the test driver. Quick and quiet when everything is there already.
+# wasm-opt, Debian's chromium, firefox-esr and WebKitGTK's driver for the checks in real
+# browsers, and node with npm for the test driver. Quick and quiet when everything is there
+# already.
 set -euo pipefail
 
 packages=(
@@ -14,6 +15,10 @@ packages=(
   binaryen
   chromium
   firefox-esr
+  # WebKitGTK, Safari's engine family: WebKitWebDriver with its MiniBrowser, on an X server
+  # of the checks' own.
+  webkit2gtk-driver
+  xvfb xauth
   fonts-dejavu-core
   python3
 )

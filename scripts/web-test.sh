@@ -4,7 +4,9 @@
 # then the end-to-end test in Debian's headless chromium, driven by playwright-core from npm
 # (tests/web/), with the equal-pixels check against the desktop edition
 # (tests/web/pixels.test.mjs), then the load, tour and offline-file checks in Debian's
-# headless Firefox ESR (tests/web/firefox*.test.mjs).
+# headless Firefox ESR (tests/web/firefox*.test.mjs), then the page and the offline file in
+# WebKitGTK, Safari's engine, through Debian's WebKitWebDriver on an Xvfb display of its own
+# (tests/web/webkit*.test.mjs).
 #
 #   scripts/web-test.sh [--no-build] [--strict]
 #
@@ -13,7 +15,8 @@
 #             before anything runs. The test command runs this way: it has just installed
 #             them, so a missing one is a fault there, not a machine to excuse.
 # Without --strict, a missing one is skipped and said: exit 77 when chromium, node or npm is
-# missing (no check ran), or when only firefox-esr is (the other checks ran and passed).
+# missing (no check ran), or when only firefox-esr, WebKitWebDriver or Xvfb is (the checks
+# that need them did not run, the others ran and passed).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -40,11 +43,25 @@ listed() {
 
 chromium=${MOLVAP_CHROMIUM:-/usr/bin/chromium}
 firefox=${MOLVAP_FIREFOX:-/usr/bin/firefox-esr}
+webkit=${MOLVAP_WEBKIT_DRIVER:-WebKitWebDriver}
+xvfb=${MOLVAP_XVFB:-Xvfb}
 # Everything is looked for before anything runs, so that what is missing is named at once
 # and in full, not after minutes of the other checks.
 missing=()
-for need in "$chromium" node npm "$firefox"; do
+for need in "$chromium" node npm "$firefox" "$webkit" "$xvfb"; do
   command -v "$need" >/dev/null || missing+=("$need")
+done
+# Firefox's checks and WebKit's need only their own engines beside node; everything else
+# needs chromium, node and npm.
+firefox_missing=()
+webkit_missing=()
+others_missing=()
+for need in ${missing[@]+"${missing[@]}"}; do
+  case "$need" in
+    "$firefox") firefox_missing+=("$need") ;;
+    "$webkit" | "$xvfb") webkit_missing+=("$need") ;;
+    *) others_missing+=("$need") ;;
+  esac
 done
 install_hint="scripts/install-web-deps.sh installs what is missing"
 if [ ${#missing[@]} -gt 0 ]; then
@@ -53,12 +70,16 @@ if [ ${#missing[@]} -gt 0 ]; then
       "machine lacks; none ran ($install_hint)" >&2
     exit 1
   fi
-  if [ "${missing[*]}" != "$firefox" ]; then
+  if [ ${#others_missing[@]} -gt 0 ]; then
     echo "SKIPPED: no browser check ran: they need $(listed "${missing[@]}") ($install_hint)" >&2
     exit 77
   fi
-  echo "NOTE: the Firefox checks (tests/web/firefox*.test.mjs) will not run: they need" \
-    "$firefox ($install_hint). The others run." >&2
+  [ ${#firefox_missing[@]} -eq 0 ] ||
+    echo "NOTE: the Firefox checks (tests/web/firefox*.test.mjs) will not run: they need" \
+      "$firefox ($install_hint). The others run." >&2
+  [ ${#webkit_missing[@]} -eq 0 ] ||
+    echo "NOTE: the WebKit checks (tests/web/webkit*.test.mjs) will not run: they need" \
+      "$(listed "${webkit_missing[@]}") ($install_hint). The others run." >&2
 fi
 
 # Before any package is installed: a locked driver that asks for a newer node than this one
@@ -77,21 +98,32 @@ if ! cmp -s tests/web/package-lock.json "$installed" 2>/dev/null; then
   cp tests/web/package-lock.json "$installed"
 fi
 
-# Every test file runs in chromium except the Firefox ones (firefox*.test.mjs), which run
-# below in their own browser.
+# Every test file runs in chromium except the Firefox and WebKit ones (firefox*.test.mjs,
+# webkit*.test.mjs), which run below in their own browsers.
 chromium_tests=()
 for test in tests/web/*.test.mjs; do
-  case "$(basename "$test")" in firefox*) ;; *) chromium_tests+=("$test") ;; esac
+  case "$(basename "$test")" in firefox* | webkit*) ;; *) chromium_tests+=("$test") ;; esac
 done
 MOLVAP_SITE="$PWD/build/web/site" MOLVAP_CHROMIUM="$chromium" \
   MOLVAP_STORE_DIGEST="$PWD/build/web-host/molvap_store_digest" \
   MOLVAP_UNDER_BOX_DIGEST="$PWD/build/web-host/molvap_under_box_digest" \
   node --test "${chromium_tests[@]}"
 
-if [ ${#missing[@]} -gt 0 ]; then
-  echo "SKIPPED: the Firefox checks (tests/web/firefox*.test.mjs) did not run: they need" \
-    "$firefox ($install_hint). The harness and chromium checks ran and passed." >&2
-  exit 77
+if [ ${#firefox_missing[@]} -eq 0 ]; then
+  MOLVAP_SITE="$PWD/build/web/site" MOLVAP_FIREFOX="$firefox" \
+    node --test tests/web/firefox*.test.mjs
 fi
-MOLVAP_SITE="$PWD/build/web/site" MOLVAP_FIREFOX="$firefox" \
-  node --test tests/web/firefox*.test.mjs
+if [ ${#webkit_missing[@]} -eq 0 ]; then
+  MOLVAP_SITE="$PWD/build/web/site" MOLVAP_WEBKIT_DRIVER="$webkit" MOLVAP_XVFB="$xvfb" \
+    node --test tests/web/webkit*.test.mjs
+fi
+
+if [ ${#firefox_missing[@]} -gt 0 ]; then
+  echo "SKIPPED: the Firefox checks (tests/web/firefox*.test.mjs) did not run: they need" \
+    "$firefox ($install_hint). The other checks ran and passed." >&2
+fi
+if [ ${#webkit_missing[@]} -gt 0 ]; then
+  echo "SKIPPED: the WebKit checks (tests/web/webkit*.test.mjs) did not run: they need" \
+    "$(listed "${webkit_missing[@]}") ($install_hint). The other checks ran and passed." >&2
+fi
+[ ${#missing[@]} -eq 0 ] || exit 77

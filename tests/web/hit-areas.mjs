@@ -14,7 +14,7 @@ export const TAPPABLE = '.arrow, .thumb, .track, .entry, .item, button, label, a
 // The target is the `index`th element that `selector` finds in the page, or the link with the
 // text `link` in the help book shown. Resolves to { side, box }: the largest square's side in CSS pixels, and
 // the element's drawn box.
-export function hitArea({ selector, index = 0, link, margin = 44, tappable }) {
+export function hitArea({ selector, index = 0, link, margin, tappable }) {
   let target;
   if (link) {
     const root = document.querySelector('.help-book:not([hidden]) .book').shadowRoot;
@@ -47,6 +47,11 @@ export function hitArea({ selector, index = 0, link, margin = 44, tappable }) {
   return { side, box: { width: Math.round(box.width), height: Math.round(box.height) } };
 }
 
+// How far round a target's drawn box the grid reaches: beyond the widest margin the page
+// gives (an arrow's reaches 28 px into its track), and no further, since every point costs
+// a hit test.
+const MARGIN = 32;
+
 // The hit area of a target in `page` (a playwright Page).
 export const measure = (page, target) =>
-  page.evaluate(hitArea, { margin: 44, tappable: TAPPABLE, ...target });
+  page.evaluate(hitArea, { margin: MARGIN, tappable: TAPPABLE, ...target });

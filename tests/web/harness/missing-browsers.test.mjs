@@ -32,15 +32,17 @@ let noNode;
 let chromium;
 before(() => {
   root = mkdtempSync(join(tmpdir(), 'molvap-web-test-'));
-  everything = bin('everything', ['node', 'npm', 'chromium', 'firefox-esr']);
+  everything = bin('everything', ['node', 'npm', 'chromium', 'firefox-esr', 'WebKitWebDriver', 'Xvfb']);
   noNode = bin('no-node', ['chromium']);
   chromium = join(everything, 'chromium');
 });
 after(() => rmSync(root, { recursive: true, force: true }));
 
-function run({ path, chromium: browser = chromium, firefox = join(everything, 'firefox-esr'), args }) {
+function run({ path, chromium: browser = chromium, firefox = join(everything, 'firefox-esr'),
+              webkit = 'WebKitWebDriver', xvfb = 'Xvfb', args }) {
   const { status, stderr, error } = spawnSync('/bin/bash', [SCRIPT, ...args], {
-    env: { PATH: path, MOLVAP_CHROMIUM: browser, MOLVAP_FIREFOX: firefox },
+    env: { PATH: path, MOLVAP_CHROMIUM: browser, MOLVAP_FIREFOX: firefox,
+           MOLVAP_WEBKIT_DRIVER: webkit, MOLVAP_XVFB: xvfb },
     encoding: 'utf8', timeout: 60000,
   });
   if (error) throw error;
@@ -54,9 +56,13 @@ test('a strict run fails at once on what is missing, names all of it, and runs n
     { missing: 'chromium', path: everything, chromium: `${gone}/chromium`, named: [`${gone}/chromium`] },
     { missing: 'node, npm and firefox', path: noNode, firefox: `${gone}/firefox-esr`,
       named: ['node', 'npm', `${gone}/firefox-esr`] },
+    { missing: 'WebKit\'s driver', path: everything, webkit: `${gone}/WebKitWebDriver`,
+      named: [`${gone}/WebKitWebDriver`] },
+    { missing: 'Xvfb', path: everything, xvfb: `${gone}/Xvfb`, named: [`${gone}/Xvfb`] },
   ];
-  for (const { missing, path, chromium: browser, firefox, named } of cases) {
-    const { status, said } = run({ path, chromium: browser, firefox, args: ['--strict', '--no-build'] });
+  for (const { missing, path, chromium: browser, firefox, webkit, xvfb, named } of cases) {
+    const { status, said } = run({ path, chromium: browser, firefox, webkit, xvfb,
+                                   args: ['--strict', '--no-build'] });
     assert.equal(status, 1, `${missing}: ${said}`);
     assert.match(said, /^FAILED: /, missing);
     for (const name of named) assert.ok(said.includes(name), `${missing}: names ${name} in: ${said}`);
@@ -81,7 +87,15 @@ test('without --strict, a missing browser skips and says which checks did not ru
   const noFirefox = run({ path: everything, firefox: join(root, 'gone', 'firefox-esr'), args: ['--no-build'] });
   assert.equal(noFirefox.status, STARTED, noFirefox.said);
   assert.match(noFirefox.said, /^NOTE: the Firefox checks .* will not run: they need .*gone\/firefox-esr/);
-  assert.doesNotMatch(noFirefox.said, /no browser check ran|SKIPPED|FAILED/);
+  assert.doesNotMatch(noFirefox.said, /no browser check ran|SKIPPED|FAILED|WebKit/);
+
+  // Without WebKit's driver or an X server, likewise only the WebKit checks will not run.
+  const noWebKit = run({ path: everything, webkit: join(root, 'gone', 'WebKitWebDriver'),
+                         xvfb: join(root, 'gone', 'Xvfb'), args: ['--no-build'] });
+  assert.equal(noWebKit.status, STARTED, noWebKit.said);
+  assert.match(noWebKit.said,
+    /^NOTE: the WebKit checks .* will not run: they need .*gone\/WebKitWebDriver and .*gone\/Xvfb/);
+  assert.doesNotMatch(noWebKit.said, /no browser check ran|SKIPPED|FAILED|Firefox/);
 });
 
 test('an option the script does not know stops it before anything runs', () => {
