@@ -1,9 +1,11 @@
 // The switch between manual mode and the guided tour: starting the tour, stepping through
-// it, and the reset that puts the window back as it was at start-up.
+// it, the reset that puts the window back as it was at start-up, and the window's side of
+// the tour's frames.
 #include "platform/Dialogs.h"
 #include "scene/SceneLayout.h"
 #include "shell/Commands.h"
 #include "shell/LabWindow.h"
+#include "tour/TourFrames.h"
 
 using namespace platform;
 
@@ -79,4 +81,15 @@ void LabWindow::ClearGraphArea() {
   DeviceContext dc = GetDC();
   dc.FillRect(SceneLayout(GetClientRect()).graphSquare, WHITE_BRUSH);
   ReleaseDC(dc);
+}
+
+void LabWindow::DrawFillingFrame(DeviceContext& dc) {
+  ::DrawFillingFrame(*this, dc, {GetClientRect(), Gas(), PistonHeight, Molecules, MoleculeCount});
+}
+
+void LabWindow::DrawTourFrame(DeviceContext& dc) {
+  const Size glyph =
+      ::DrawTourFrame(*this, dc, {GetClientRect(), Gas(), PistonHeight, Molecules, MoleculeCount});
+  GlyphWidth = static_cast<std::int16_t>(glyph.cx);
+  GlyphHeight = static_cast<std::int16_t>(glyph.cy);
 }
