@@ -8,7 +8,17 @@ import { moveFocus } from './focus.js';
 const MB_ICONEXCLAMATION = 0x30;
 const IDOK = 1;
 const IDCANCEL = 2;
-const FONT = '12px "Molvap DejaVu Sans", sans-serif';
+
+// The font a dialog's texts get (molvap.css): its size follows the reader's settings, and a
+// template measured in another would cut its texts off.
+function dialogFont() {
+  const probe = document.createElement('dialog');
+  probe.className = 'modal';
+  document.body.append(probe);
+  const { fontSize, fontFamily } = getComputedStyle(probe);
+  probe.remove();
+  return `${fontSize} ${fontFamily}`;
+}
 
 // Puts `text` into `element` with its "&" mnemonic underlined ("&&" is a plain "&");
 // returns the mnemonic's letter in lower case, or null.
@@ -47,9 +57,15 @@ function runModal(dialog, focus) {
   const opener = document.activeElement;
   document.body.append(dialog);
   dialog.showModal();
-  // A dialog with a place of its own stays inside the page.
+  // A dialog with a place of its own stays inside the page. One larger than the page (the
+  // template at a reader's large font on a phone) is drawn smaller, its texts whole.
   if (dialog.style.left) {
-    const { width, height } = dialog.getBoundingClientRect();
+    let { width, height } = dialog.getBoundingClientRect();
+    const shrink = Math.min(1, window.innerWidth / width, window.innerHeight / height);
+    if (shrink < 1) {
+      Object.assign(dialog.style, { transform: `scale(${shrink})`, transformOrigin: '0 0' });
+      [width, height] = [width * shrink, height * shrink];
+    }
     const inside = (at, size, room) => `${Math.max(0, Math.min(parseFloat(at), room - size))}px`;
     dialog.style.left = inside(dialog.style.left, width, window.innerWidth);
     dialog.style.top = inside(dialog.style.top, height, window.innerHeight);
@@ -115,9 +131,9 @@ export async function messageBox(text, caption, type) {
 
 // Dialog units of the page's font, as the desktop measures them: a quarter of the average
 // character width across, an eighth of the character height down.
-function dialogUnits() {
+function dialogUnits(font) {
   const context = document.createElement('canvas').getContext('2d');
-  context.font = FONT;
+  context.font = font;
   const alphabet = Math.trunc(context.measureText(
     'abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ').width);
   const metrics = context.measureText('Xg');
@@ -195,9 +211,10 @@ function parseTemplate(description) {
 // A dialog from a template, its place counted from the lab's client area. `checked` maps
 // check box ids to their state; on OK the map holds what the user left ticked.
 export async function templateDialog(description, checked, client) {
-  await document.fonts.load(FONT);
+  const font = dialogFont();
+  await document.fonts.load(font);
   const template = parseTemplate(description);
-  const units = dialogUnits();
+  const units = dialogUnits(font);
   const scale = scaleToFit(template.controls, units);
   const stretch = fingerStretch(template, units, scale);
   const px = (value, by = 1) => `${Math.round(value * scale * by)}px`;
