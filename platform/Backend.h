@@ -25,8 +25,8 @@
 //   ShowWindow(command), IsVisible(), MoveWindow(x, y, w, h, repaint)
 //   SetFocus(), HasFocus()
 //   GetClientRect()                               the client area's present size
-//   InvalidateRect(erase), UpdateWindow()         a paint asked for, and one run now
-//   GetDC(), ReleaseDC(dc)                        drawing into the store, and showing it after
+//   GetDC()                                       a context over the store at its present size
+//   InvalidateRect, UpdateWindow, ReleaseDC are portable over Invalidate, PaintPending, Show
 //
 // --- controls (Controls.h) -------------------------------------------------------------
 //   Control::SetAccessibleName(name), Control::Repaint()
@@ -76,6 +76,14 @@ const BackingStore& StoreOf(const Window& window);
 bool StartDestroying(Window& window);
 std::vector<Window*> OwnedWindows(const Window& window);
 void FinishDestroying(Window& window);
+
+// Marks the whole client area for painting; with `erase` the background comes first.
+void Invalidate(Window& window, bool erase);
+// Runs the paint an invalidation asked for, into the backing store.
+void PaintPending(Window& window);
+// Shows what was drawn into the store: `now` before a long wait, else coalesced with the
+// rest of the present batch of work.
+void Show(Window& window, bool now);
 
 // --- controls --------------------------------------------------------------------------
 // The parent forgets a control that is going away.

@@ -65,6 +65,20 @@ void Window::SetIcon(IconName iconName) {
   SetIcon(iconName.Text());
 }
 
+void Window::InvalidateRect(bool erase) {
+  backend::Invalidate(*this, erase);
+}
+
+void Window::UpdateWindow() {
+  backend::PaintPending(*this);
+  backend::Show(*this, true);
+}
+
+void Window::ReleaseDC(DeviceContext& dc) {
+  dc.Release();
+  backend::Show(*this, false);
+}
+
 ColorRef Window::PixelAt(int x, int y) const {
   const BackingStore& store = backend::StoreOf(*this);
   // Outside the client area there is no colour to give (CLR_INVALID).

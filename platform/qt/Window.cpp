@@ -151,23 +151,9 @@ Rect Window::GetClientRect() const {
   return {0, 0, canvas->width(), canvas->height()};
 }
 
-void Window::InvalidateRect(bool erase) {
-  native_->Invalidate(erase);
-}
-
-void Window::UpdateWindow() {
-  native_->RunPendingPaint();
-  native_->Present();
-}
-
 DeviceContext Window::GetDC() {
   native_->SyncStore();
   return DeviceContext(native_->Store());
-}
-
-void Window::ReleaseDC(DeviceContext& dc) {
-  dc.Release();
-  native_->ScheduleShow();
 }
 
 void Window::AddChild(Control* child) {
@@ -200,6 +186,22 @@ bool StartDestroying(Window& window) {
 
 std::vector<Window*> OwnedWindows(const Window& window) {
   return window.native()->OwnedWindows();
+}
+
+void Invalidate(Window& window, bool erase) {
+  window.native()->Invalidate(erase);
+}
+
+void PaintPending(Window& window) {
+  window.native()->RunPendingPaint();
+}
+
+void Show(Window& window, bool now) {
+  if (now) {
+    window.native()->Present();
+  } else {
+    window.native()->ScheduleShow();
+  }
 }
 
 void FinishDestroying(Window& window) {

@@ -99,22 +99,8 @@ Rect Window::GetClientRect() const {
   return {0, 0, native_->store->Width(), native_->store->Height()};
 }
 
-void Window::InvalidateRect(bool erase) {
-  native_->Invalidate(erase);
-}
-
-void Window::UpdateWindow() {
-  native_->PaintIfDue();
-  native_->ShowDrawn();
-}
-
 DeviceContext Window::GetDC() {
   return DeviceContext(native_->store);
-}
-
-void Window::ReleaseDC(DeviceContext& dc) {
-  dc.Release();
-  native_->ShowDrawn();
 }
 
 void Window::AddChild(Control* child) {
@@ -150,6 +136,20 @@ bool StartDestroying(Window& window) {
 
 std::vector<Window*> OwnedWindows(const Window& window) {
   return window.native()->owned;
+}
+
+void Invalidate(Window& window, bool erase) {
+  window.native()->Invalidate(erase);
+}
+
+void PaintPending(Window& window) {
+  window.native()->PaintIfDue();
+}
+
+// Copying a drawn area to the canvas costs the page little, and the browser composes the
+// canvas once a frame however often it is written: every show is made at once.
+void Show(Window& window, bool) {
+  window.native()->ShowDrawn();
 }
 
 void FinishDestroying(Window& window) {
