@@ -1,6 +1,6 @@
-// The parts of the application object that are the same on every window system; the pump
-// itself is each system's own (platform/qt/ApplicationPump.cpp, platform/web/WebPump.cpp),
-// over the pacing they share (platform/PassPacing.h).
+// The parts of the application object that are the same on every window system. The pump
+// itself is each system's own (ApplicationPump.cpp in platform/qt/ and platform/web/), over
+// the pacing they share (platform/PassPacing.h).
 #include "platform/Application.h"
 
 #include "platform/MessageQueue.h"

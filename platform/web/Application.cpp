@@ -17,7 +17,7 @@ void PaintDueWindows() {
 
 }  // namespace
 
-// The pacing lives in WebPump.cpp, over the public operations.
+// The pacing lives in ApplicationPump.cpp, over the public operations.
 struct Application::Pump {};
 
 Application::Application(std::string name, int&, char**)

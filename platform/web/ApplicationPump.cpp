@@ -1,4 +1,4 @@
-#include "platform/web/WebPump.h"
+#include "platform/web/ApplicationPump.h"
 
 #include <algorithm>
 #include <cctype>

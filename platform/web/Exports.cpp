@@ -6,9 +6,9 @@
 #include "platform/Controls.h"
 #include "platform/Menu.h"
 #include "platform/Window.h"
+#include "platform/web/ApplicationPump.h"
 #include "platform/web/NativeWindow.h"
 #include "platform/web/PageImports.h"
-#include "platform/web/WebPump.h"
 
 #define MOLVAP_EXPORT(name) extern "C" __attribute__((export_name(#name)))
 

@@ -8,7 +8,7 @@
 #include "platform/DeviceContext.h"
 #include "platform/web/BakedStamps.h"
 #include "platform/web/PageImports.h"
-#include "platform/web/WebMenu.h"
+#include "platform/web/WindowMenu.h"
 
 namespace platform {
 namespace {

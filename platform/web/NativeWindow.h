@@ -12,7 +12,7 @@
 namespace platform {
 
 class Control;
-class WebMenu;
+class WindowMenu;
 
 class NativeWindow {
  public:
@@ -37,7 +37,7 @@ class NativeWindow {
   std::shared_ptr<BackingStore> store = std::make_shared<BackingStore>();
   std::vector<Control*> controls;
   std::vector<Window*> owned;
-  std::unique_ptr<WebMenu> menu;
+  std::unique_ptr<WindowMenu> menu;
   bool visible = false;
   bool destroyed = false;
   bool focused = false;

@@ -7,7 +7,7 @@
 #include "platform/MessageQueue.h"
 #include "platform/web/NativeWindow.h"
 #include "platform/web/PageImports.h"
-#include "platform/web/WebMenu.h"
+#include "platform/web/WindowMenu.h"
 
 namespace platform {
 
@@ -117,7 +117,7 @@ namespace backend {
 
 void InstallMenu(Window& window, const MenuTemplate& menu) {
   NativeWindow& native = *window.native();
-  native.menu = std::make_unique<WebMenu>(window, menu);
+  native.menu = std::make_unique<WindowMenu>(window, menu);
   if (native.IsCreated()) native.menu->Redraw();
 }
 

@@ -1,4 +1,4 @@
-#include "platform/web/WebMenu.h"
+#include "platform/web/WindowMenu.h"
 
 #include "platform/Window.h"
 #include "platform/web/NativeWindow.h"
@@ -13,7 +13,7 @@ void SendItem(int window, int entry, int item, const MenuItem& menuItem) {
 }
 }  // namespace
 
-WebMenu::WebMenu(Window& window, const MenuTemplate& menu) : MenuState(window, menu) {
+WindowMenu::WindowMenu(Window& window, const MenuTemplate& menu) : MenuState(window, menu) {
   const int pageWindow = window.native()->pageId;
   int entryIndex = 0;
   for (const MenuItem& entry : menu) {
@@ -24,7 +24,7 @@ WebMenu::WebMenu(Window& window, const MenuTemplate& menu) : MenuState(window, m
   }
 }
 
-void WebMenu::ShowItem(std::size_t index) {
+void WindowMenu::ShowItem(std::size_t index) {
   const Item& item = Items()[index];
   int checked = -1;  // a plain command
   if (item.drawnCheckable) checked = item.drawnChecked ? 1 : 0;

@@ -5,10 +5,10 @@
 
 namespace platform {
 
-class WebMenu final : public MenuState {
+class WindowMenu final : public MenuState {
  public:
   // Sends the menu's structure to the page of `window`.
-  WebMenu(Window& window, const MenuTemplate& menu);
+  WindowMenu(Window& window, const MenuTemplate& menu);
 
  protected:
   void ShowItem(std::size_t index) override;
