@@ -5,7 +5,7 @@
 // Run by scripts/web-test.sh.
 import { after, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
-import { SITE, openLab } from './browser.mjs';
+import { SITE, keepShot, openLab } from './browser.mjs';
 import { closeBox } from './lab-actions.mjs';
 
 const MINIMUM = 18;
@@ -118,12 +118,14 @@ for (const { name, ...options } of ROWS) {
       await page.waitForSelector('dialog.template[open]');
       assertWhole(await texts(page, 'dialog.template label.check, dialog.template .caption, dialog.template button'),
                   'the dialog\'s', { count: 4 + 1 + 2 });
+      await keepShot(page, `minimum-font-${options.viewport.width}x${options.viewport.height}-dialog`);
       // Three ticked: the warning box.
       await page.locator('dialog.template label.check', { hasText: 'Volume' }).click();
       await page.keyboard.press('Enter');
       await page.waitForSelector('dialog.message-box[open]');
       assertWhole(await texts(page, 'dialog.message-box p, dialog.message-box .caption, dialog.message-box button'),
                   'the box\'s', { count: 3 });
+      await keepShot(page, `minimum-font-${options.viewport.width}x${options.viewport.height}-box`);
       await closeBox(page);
       await page.waitForSelector('dialog.template[open]');
       await page.keyboard.press('Escape');
