@@ -34,7 +34,8 @@ class Application {
   Application(const Application&) = delete;
   Application& operator=(const Application&) = delete;
 
-  static Application* Current();
+  // The application made last, while it lives.
+  static Application* Current() { return current_; }
   const std::string& Name() const { return name_; }
 
   // Instance initialisation, then the pump until PostQuitMessage; returns the exit code.
@@ -81,6 +82,7 @@ class Application {
   long PumpSleeps() const { return pumpSleeps_; }
 
  private:
+  inline static Application* current_ = nullptr;
   struct Pump;
   // Runs the idle passes that are due, each after the messages queued before it; false
   // once the idle hook has asked the pump to wait.

@@ -14,8 +14,6 @@
 namespace platform {
 namespace {
 
-Application* current = nullptr;
-
 // The window and the windows it owns, at any depth: an accelerator works in all of them.
 void CollectFrames(Window& window, std::vector<QWidget*>& frames) {
   NativeWindow* native = window.native();
@@ -48,7 +46,7 @@ Application::Application(std::string name, int& argc, char** argv)
     // The program ends when it posts its quit message, not when Qt sees no window.
     QGuiApplication::setQuitOnLastWindowClosed(false);
   }
-  current = this;
+  current_ = this;
 }
 
 Application::~Application() {
@@ -57,12 +55,8 @@ Application::~Application() {
   pump_->shortcuts.clear();
   mainWindow_.reset();
   Pump::DeleteDestroyedWidgets();
-  if (current == this) current = nullptr;
+  if (current_ == this) current_ = nullptr;
   pump_.reset();
-}
-
-Application* Application::Current() {
-  return current;
 }
 
 void Application::SetAccelerators(const AcceleratorTable* table) {

@@ -9,8 +9,6 @@
 namespace platform {
 namespace {
 
-Application* current = nullptr;
-
 void PaintDueWindows() {
   for (NativeWindow* window : std::vector(NativeWindow::All())) window->PaintIfDue();
 }
@@ -22,16 +20,12 @@ struct Application::Pump {};
 
 Application::Application(std::string name, int&, char**)
     : name_(std::move(name)), pump_(std::make_unique<Pump>()) {
-  current = this;
+  current_ = this;
 }
 
 Application::~Application() {
   mainWindow_.reset();
-  if (current == this) current = nullptr;
-}
-
-Application* Application::Current() {
-  return current;
+  if (current_ == this) current_ = nullptr;
 }
 
 // The page runs the pump from here on (RunPump); the program lives as long as the page.

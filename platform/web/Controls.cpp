@@ -95,8 +95,10 @@ void ForgetControl(Window& parent, const Control& control) {
   controls.erase(std::remove(controls.begin(), controls.end(), &control), controls.end());
 }
 
+// The element stays on the page until the page is left; the program's state no longer
+// reaches it.
 void DisposeNative(NativeControl& native) {
-  native.Dispose();
+  delete &native;
 }
 
 void ShowText(const StaticText& text) {

@@ -9,9 +9,6 @@ class NativeControl {
  public:
   explicit NativeControl(Control& control) : control(control) {}
   virtual ~NativeControl() = default;
-  // The element stays on the page until the page is left; the program's state no longer
-  // reaches it.
-  void Dispose() { delete this; }
   Control& control;
 };
 
