@@ -1,8 +1,8 @@
 #pragma once
 // What an implementation of the platform layer defines: the whole contract between the
 // portable layer and a window system, in one place. Today there are two, platform/qt/
-// (the desktop) and platform/web/ (the page); a third defines every line below and
-// nothing else. Each file of an implementation holds its sections in this order.
+// (the desktop) and platform/web/ (the page); a third would define every line below,
+// and what it needs inside is its own business.
 //
 // Most of the contract is members of the public classes, declared in their headers and
 // listed here with a line on each; the hooks that only the portable layer calls are
@@ -10,11 +10,10 @@
 //
 // --- application (Application.h) -------------------------------------------------------
 //   Application(name, argc, argv), ~Application   the window system's own application object
-//   Current()                                     the application made last
 //   Run()                                         the pump, over PassPacing, until the quit message
 //   RunPasses(n), ProcessPending()                the pump's test seams, run on the spot
 //   SetAccelerators(table)                        keys that run commands in every window
-//   (Application::Pump)                           what the pump keeps; its own private struct
+//   (Application::Pump, RunDuePasses)             what the pump keeps, and its batch where it loops
 //
 // --- windows (Window.h) ----------------------------------------------------------------
 //   Window(parent, title), ~Window                the native side comes and goes with the object
@@ -41,6 +40,7 @@
 //
 // --- dialogs (Dialogs.h) ---------------------------------------------------------------
 //   StandardMessageBox(), StandardDialog(), StandardHelp(), StandardFatalError(number)
+//   HelpWindowOpen(file)                          whether the standard help shows that book
 //
 // --- time and the queue (SystemClock.h, WindowSystemQueue.h) ---------------------------
 //   SystemClock()                                 Now, SeedValue, WaitUntil on the machine's clock
