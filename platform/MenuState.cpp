@@ -21,9 +21,13 @@ bool IsSeparator(const MenuItem& item) {
 
 }  // namespace
 
-MenuState::MenuState(Window& window, const MenuTemplate& menu) : window_(window), template_(menu) {
+MenuState::MenuState(std::function<void(int)> send, const MenuTemplate& menu)
+    : send_(std::move(send)), template_(menu) {
   Collect(template_, true);
 }
+
+MenuState::MenuState(Window& window, const MenuTemplate& menu)
+    : MenuState([&window](int commandId) { window.OnCommand(commandId); }, menu) {}
 
 MenuState::~MenuState() = default;
 
@@ -114,8 +118,9 @@ std::string MenuState::ItemText(int commandId) const {
 void MenuState::Choose(int commandId) {
   const Item* item = Find(commandId);
   if (!item || item->enable != MF_ENABLED) return;
-  // The handler may replace this menu; nothing here is touched after it.
-  window_.OnCommand(commandId);
+  // The handler may replace this menu, and with it send_: nothing here is touched after it.
+  const std::function<void(int)> send = send_;
+  send(commandId);
 }
 
 void MenuState::Redraw() {

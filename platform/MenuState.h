@@ -7,6 +7,7 @@
 // An item on the bar itself keeps the look it was last drawn with until Redraw(); an item
 // of a pop-up is drawn in every new state at once (it is drawn whenever its pop-up opens).
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,8 @@ class Window;
 
 class MenuState : public Menu {
  public:
+  // A chosen command goes to `send`: the window's OnCommand in the program.
+  MenuState(std::function<void(int commandId)> send, const MenuTemplate& menu);
   MenuState(Window& window, const MenuTemplate& menu);
   ~MenuState() override;
 
@@ -70,7 +73,7 @@ class MenuState : public Menu {
   std::size_t IndexOf(int commandId) const;  // items_.size() when there is none
   const Item* Find(int commandId) const;
 
-  Window& window_;
+  std::function<void(int)> send_;
   MenuTemplate template_;
   std::vector<Item> items_;
 };
