@@ -1,15 +1,9 @@
-# The program's sources, the same for both editions: every .cpp in the program's folders
-# except the desktop's main(), and the help books compiled in as text. Sets CORE_SOURCES.
-set(PROGRAM_DIRS shell gas scene animation tour settings resources)
-set(CORE_SOURCES)
-foreach(dir IN LISTS PROGRAM_DIRS)
-  file(GLOB dir_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${dir}/*.cpp)
-  list(APPEND CORE_SOURCES ${dir_sources})
-endforeach()
-list(REMOVE_ITEM CORE_SOURCES ${CMAKE_SOURCE_DIR}/shell/main.cpp)
+# The program's sources for molvap_core, the same for both editions (cmake/SourceLists.cmake),
+# and the help books compiled in as text. Sets CORE_SOURCES.
+include(${CMAKE_CURRENT_LIST_DIR}/SourceLists.cmake)
+set(CORE_SOURCES ${PROGRAM_SOURCES} ${SETTINGS_FILE_SOURCES})
 
 set(HELP_BOOKS_CPP ${CMAKE_BINARY_DIR}/generated/HelpBooks.cpp)
-file(GLOB HELP_BOOK_FILES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/resources/help/*.html)
 add_custom_command(
   OUTPUT ${HELP_BOOKS_CPP}
   COMMAND ${CMAKE_COMMAND} -DOUTPUT=${HELP_BOOKS_CPP}

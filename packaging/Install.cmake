@@ -25,6 +25,5 @@ install(FILES ${CMAKE_CURRENT_LIST_DIR}/org.molvap.Molvap.metainfo.xml
         DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 
 # The help books are built into the program; these copies are for reading in a browser.
-file(GLOB MOLVAP_HELP_BOOKS CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/resources/help/*.html)
-install(FILES ${MOLVAP_HELP_BOOKS} ${PROJECT_SOURCE_DIR}/LICENSE
+install(FILES ${HELP_BOOK_FILES} ${PROJECT_SOURCE_DIR}/LICENSE
         DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/molvap)

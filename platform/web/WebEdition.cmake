@@ -3,24 +3,16 @@
 # Included from the top-level CMakeLists.txt when cross-compiling to wasm32-wasi.
 enable_language(C)
 
-file(GLOB PLATFORM_PORTABLE_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/platform/*.cpp)
+include(${CMAKE_SOURCE_DIR}/cmake/SourceLists.cmake)
 add_library(platform_portable OBJECT ${PLATFORM_PORTABLE_SOURCES})
 target_include_directories(platform_portable PUBLIC ${CMAKE_SOURCE_DIR})
 
 include(${CMAKE_SOURCE_DIR}/cmake/ProgramSources.cmake)
-# The desktop's settings file needs a file system with folders, owners and links, which
-# wasi-libc and libc++ for wasm32 do not offer; the page keeps the setting in local
-# storage instead (settings/web/).
-foreach(file SettingsFile SettingsFileStore SettingsWrite FileErrors)
-  list(REMOVE_ITEM CORE_SOURCES ${CMAKE_SOURCE_DIR}/settings/${file}.cpp)
-endforeach()
+# The page keeps the setting in local storage (settings/web/), not in the desktop's file.
+list(REMOVE_ITEM CORE_SOURCES ${SETTINGS_FILE_SOURCES})
 add_library(molvap_core OBJECT ${CORE_SOURCES})
 target_include_directories(molvap_core PUBLIC ${CMAKE_SOURCE_DIR})
 
-# Debian's wasm32 compiler runtime refers to the stack protector's guard and failure
-# handler, which this wasi-libc lacks.
-file(GLOB PLATFORM_WEB_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/platform/web/*.cpp
-     ${CMAKE_SOURCE_DIR}/platform/web/*.c)
 add_executable(molvap ${PLATFORM_WEB_SOURCES} ${CMAKE_SOURCE_DIR}/shell/web/WebMain.cpp
                ${CMAKE_SOURCE_DIR}/settings/web/LocalStorageStore.cpp
                $<TARGET_OBJECTS:platform_portable> $<TARGET_OBJECTS:molvap_core>)
