@@ -5,6 +5,11 @@
 #include <cstdint>
 
 #define MOLVAP_PAGE_IMPORT(name) __attribute__((import_module("molvap"), import_name(#name)))
+// An import the page returns from only later, having suspended the module meanwhile
+// (web/suspend.js). The build rewrites every call that can reach one so that it can be
+// unwound and resumed (Asyncify), and finds them by this mark, at the start of a line: an
+// import that waits without it would stop the page at its first wait.
+#define MOLVAP_PAGE_IMPORT_WAITS(name) MOLVAP_PAGE_IMPORT(name)
 
 extern "C" {
 
@@ -13,7 +18,7 @@ MOLVAP_PAGE_IMPORT(clock_ms) double molvap_page_clock_ms();
 // Returns once clock_ms has reached `deadlineMs`. The page suspends the module meanwhile,
 // as for a message box (web/suspend.js): it stays painted with what the program last
 // showed, and holds the user's input back until the handler that waits is done.
-MOLVAP_PAGE_IMPORT(wait_until) void molvap_page_wait_until(double deadlineMs);
+MOLVAP_PAGE_IMPORT_WAITS(wait_until) void molvap_page_wait_until(double deadlineMs);
 // Milliseconds since the epoch, for seeding.
 MOLVAP_PAGE_IMPORT(time_of_day_ms) double molvap_page_time_of_day_ms();
 
@@ -79,13 +84,13 @@ void molvap_page_menu_item_state(int commandId, int enable, int checked);
 
 // A modal message box; returns the button's id once it is closed. The page suspends the
 // module meanwhile (web/suspend.js): the handler that asked goes on when the box closes.
-MOLVAP_PAGE_IMPORT(message_box)
+MOLVAP_PAGE_IMPORT_WAITS(message_box)
 int molvap_page_message_box(const char* text, int textLength, const char* caption,
                             int captionLength, unsigned type);
 // A modal dialog from `description` (platform/web/DialogDescription.h); the check boxes
 // `checkIds` start from `words` and, on OK, are read back into them. Returns IDOK or
 // IDCANCEL once it is closed; suspends the module as the message box does.
-MOLVAP_PAGE_IMPORT(dialog)
+MOLVAP_PAGE_IMPORT_WAITS(dialog)
 int molvap_page_dialog(const char* description, int descriptionLength, const int* checkIds,
                        std::uint16_t* words, int count);
 // The program ends with `code`; the page says so and how to start again.

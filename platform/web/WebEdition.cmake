@@ -35,3 +35,70 @@ add_custom_command(
   DEPENDS ${MOLVAP_BAKE_STAMPS}
   COMMENT "Baking the text and ellipse stamps")
 target_sources(molvap PRIVATE ${BAKED_STAMPS_CPP})
+
+# --- the site: build/web/site/ and the single offline file build/web/molvap.html ----------
+# Asyncify lets a handler wait in the page's modal boxes, or out a tour tick, and go on
+# where it was once they close or the time has come (web/suspend.js). Only calls that can
+# reach the imports marked as waiting in PageImports.h are rewritten.
+set(PAGE_IMPORTS_H ${CMAKE_SOURCE_DIR}/platform/web/PageImports.h)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${PAGE_IMPORTS_H})
+file(STRINGS ${PAGE_IMPORTS_H} waiting_lines REGEX "^MOLVAP_PAGE_IMPORT_WAITS\\(")
+set(ASYNCIFY_IMPORTS)
+foreach(line IN LISTS waiting_lines)
+  string(REGEX REPLACE "^MOLVAP_PAGE_IMPORT_WAITS\\(([A-Za-z0-9_]+)\\).*" "molvap.\\1" import
+                       "${line}")
+  list(APPEND ASYNCIFY_IMPORTS ${import})
+endforeach()
+if(NOT ASYNCIFY_IMPORTS)
+  message(FATAL_ERROR "No import marked MOLVAP_PAGE_IMPORT_WAITS in ${PAGE_IMPORTS_H}")
+endif()
+list(JOIN ASYNCIFY_IMPORTS "," ASYNCIFY_IMPORTS_ARG)
+
+find_program(MOLVAP_WASM_OPT wasm-opt REQUIRED)
+find_program(MOLVAP_NODE node REQUIRED)
+set(SITE_DIR ${CMAKE_BINARY_DIR}/site)
+add_custom_command(
+  OUTPUT ${SITE_DIR}/molvap.wasm
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${SITE_DIR}
+  COMMAND ${MOLVAP_WASM_OPT} --asyncify --pass-arg=asyncify-imports@${ASYNCIFY_IMPORTS_ARG}
+          -O2 --strip-debug $<TARGET_FILE:molvap> -o ${SITE_DIR}/molvap.wasm
+  DEPENDS molvap
+  COMMENT "Making the page's program, with Asyncify around ${ASYNCIFY_IMPORTS_ARG}"
+  VERBATIM)
+
+# The page's own files are copied as they are, whatever the page folder holds: none of them
+# is compiled, and the offline file follows the modules main.js imports.
+file(GLOB PAGE_FILES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/web/*.js
+     ${CMAKE_SOURCE_DIR}/web/*.html ${CMAKE_SOURCE_DIR}/web/*.css)
+set(SITE_COPIES)
+macro(molvap_site_copy source name)
+  add_custom_command(
+    OUTPUT ${SITE_DIR}/${name}
+    COMMAND ${CMAKE_COMMAND} -E copy ${source} ${SITE_DIR}/${name}
+    DEPENDS ${source}
+    VERBATIM)
+  list(APPEND SITE_COPIES ${SITE_DIR}/${name})
+endmacro()
+foreach(file IN LISTS PAGE_FILES)
+  get_filename_component(name ${file} NAME)
+  molvap_site_copy(${file} ${name})
+endforeach()
+# The program's icon for the browser's tab, in the two sizes a tab shows it at.
+foreach(size 16 32)
+  molvap_site_copy(${CMAKE_SOURCE_DIR}/packaging/icons/${size}x${size}/molvap.png
+                   icon-${size}.png)
+endforeach()
+# The page's texts in the program's default font, with its licence.
+molvap_site_copy(/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf DejaVuSans.ttf)
+molvap_site_copy(/usr/share/doc/fonts-dejavu-core/copyright DejaVu-LICENSE.txt)
+
+# The same page as one file, for a USB stick or a learning platform: it runs opened from
+# the disk, with no server.
+set(SINGLE_FILE ${CMAKE_BINARY_DIR}/molvap.html)
+add_custom_command(
+  OUTPUT ${SINGLE_FILE}
+  COMMAND ${MOLVAP_NODE} ${CMAKE_SOURCE_DIR}/scripts/inline-site.mjs ${SITE_DIR} ${SINGLE_FILE}
+  DEPENDS ${SITE_DIR}/molvap.wasm ${SITE_COPIES} ${CMAKE_SOURCE_DIR}/scripts/inline-site.mjs
+  COMMENT "Writing the single offline file"
+  VERBATIM)
+add_custom_target(molvap_site ALL DEPENDS ${SITE_DIR}/molvap.wasm ${SITE_COPIES} ${SINGLE_FILE})
