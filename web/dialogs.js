@@ -3,11 +3,8 @@
 // (suspend.js), and the page beneath takes no input. To assistive technology a message box
 // is an alert dialog named by its caption and described by its text; the focus goes back
 // where it was when a box or dialog closes.
+import { IDCANCEL, IDOK, MB_ICONEXCLAMATION } from './constants.js';
 import { moveFocus } from './focus.js';
-
-const MB_ICONEXCLAMATION = 0x30;
-const IDOK = 1;
-const IDCANCEL = 2;
 
 // The font a dialog's texts get (molvap.css): its size follows the reader's settings, and a
 // template measured in another would cut its texts off.

@@ -4,9 +4,8 @@
 // reports the item chosen; whether a choice does anything is the program's decision.
 // While the bar is active the keyboard focus is on its highlighted entry or item, so that
 // screen readers follow it; when it closes, the focus goes back where it was.
+import { MF_GRAYED } from './constants.js';
 import { moveFocus } from './focus.js';
-
-const MF_GRAYED = 1;
 
 // "Change &Rate" -> { label: [text before, mnemonic, text after], mnemonic: 'r' }
 function parseMnemonic(text) {

@@ -7,10 +7,7 @@
 //   release, and after each key: the end of the scroll
 // To assistive technology it is a slider, not a scroll bar: it sets a quantity and scrolls
 // nothing. Its value is the program's words for the quantity where the program gives them.
-export const Action = Object.freeze({
-  LineLeft: 0, LineRight: 1, PageLeft: 2, PageRight: 3, Left: 4, Right: 5, Thumb: 6,
-  EndScroll: 7,
-});
+import { ScrollAction as Action } from './constants.js';
 
 // As the desktop's style: the first repeat after a pause, then a steady rate.
 const REPEAT_DELAY_MS = 250;

@@ -83,6 +83,17 @@ foreach(file IN LISTS PAGE_FILES)
   get_filename_component(name ${file} NAME)
   molvap_site_copy(${file} ${name})
 endforeach()
+# The numbers the page shares with the program, from the headers that define them.
+add_custom_command(
+  OUTPUT ${SITE_DIR}/constants.js
+  COMMAND ${CMAKE_COMMAND} -DTYPES_H=${CMAKE_SOURCE_DIR}/platform/Types.h
+          -DCONTROLS_H=${CMAKE_SOURCE_DIR}/platform/Controls.h -DOUTPUT=${SITE_DIR}/constants.js
+          -P ${CMAKE_SOURCE_DIR}/cmake/PageConstants.cmake
+  DEPENDS ${CMAKE_SOURCE_DIR}/platform/Types.h ${CMAKE_SOURCE_DIR}/platform/Controls.h
+          ${CMAKE_SOURCE_DIR}/cmake/PageConstants.cmake
+  COMMENT "Writing the page's constants"
+  VERBATIM)
+list(APPEND SITE_COPIES ${SITE_DIR}/constants.js)
 # The program's icon for the browser's tab, in the two sizes a tab shows it at.
 foreach(size 16 32)
   molvap_site_copy(${CMAKE_SOURCE_DIR}/packaging/icons/${size}x${size}/molvap.png
