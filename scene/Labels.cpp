@@ -1,14 +1,15 @@
 // The names of the four quantities and the markers that say which of them may vary.
+#include "resources/PaintedTexts.h"
 #include "scene/ScenePicture.h"
 #include "scene/SceneStyle.h"
 
 using namespace platform;
 
 void DrawLabels(DeviceContext& dc) {
-  dc.TextOut(10, 30, "Volume(liters):");
-  dc.TextOut(10, 80, "Moles:");
-  dc.TextOut(10, 130, "Temperature:");
-  dc.TextOut(10, 180, "Pressure:");
+  dc.TextOut(10, 30, resources::kVolumeLabel.english);
+  dc.TextOut(10, 80, resources::kMolesLabel.english);
+  dc.TextOut(10, 130, resources::kTemperatureLabel.english);
+  dc.TextOut(10, 180, resources::kPressureLabel.english);
 }
 
 void DrawMarkers(DeviceContext& dc, const GasState& gas) {

@@ -3,12 +3,13 @@
 #include <string_view>
 
 #include "platform/Types.h"
+#include "resources/PaintedTexts.h"
 
 namespace scene {
 
-// A molecule is the letter O; the animation erases it by drawing the same letter in white
-// on the white inside of the vessel.
-inline constexpr std::string_view kMoleculeGlyph = "O";
+// The animation erases a molecule by drawing the same letter in white on the white inside
+// of the vessel.
+inline constexpr std::string_view kMoleculeGlyph = resources::kMoleculeGlyph.english;
 
 inline constexpr platform::ColorRef kBlack = platform::RGB(0, 0, 0);
 inline constexpr platform::ColorRef kWhite = platform::RGB(255, 255, 255);
@@ -16,10 +17,8 @@ inline constexpr platform::ColorRef kMoleculeBlue = platform::RGB(0, 0, 255);
 inline constexpr platform::ColorRef kVariableGreen = platform::RGB(0, 255, 0);
 inline constexpr platform::ColorRef kConstantRed = platform::RGB(255, 0, 0);
 
-// Both markers are eleven characters wide in text, so that drawn opaque each covers the
-// other.
-inline constexpr std::string_view kVariableMarker = "Variable   ";
-inline constexpr std::string_view kConstantMarker = "Constant   ";
+inline constexpr std::string_view kVariableMarker = resources::kVariableMarker.english;
+inline constexpr std::string_view kConstantMarker = resources::kConstantMarker.english;
 
 // The vessel picture is 200 x 250 and stands on the bottom edge of the client area, its
 // left side at the middle of the window; the piston picture is 200 x 50.

@@ -3,14 +3,15 @@
 #include <string>
 
 #include "platform/Dialogs.h"
+#include "resources/PaintedTexts.h"
 #include "resources/ResourceNames.h"
 #include "shell/Commands.h"
 
 namespace {
 
-// The bar runs from "slowest" on the left to "fastest" on the right, so its position is
-// the rate turned round. Worked out wide: a rate from the settings file may be any 16-bit
-// number, and its speed number must not wrap.
+// The bar runs from resources::kRateSlowest.english on the left to resources::kRateFastest.english
+// on the right, so its position is the rate turned round. Worked out wide: a rate from the settings
+// file may be any 16-bit number, and its speed number must not wrap.
 int SpeedNumber(int rate) {
   return 101 - rate;
 }
@@ -25,17 +26,17 @@ RateWindow::RateWindow(platform::Window* parent, std::int16_t rate, SettingsStor
       this, ID_RATE_TEXT, std::to_string(SpeedNumber(Rate)), 100, 70, 180, 15);
   RateBar = std::make_unique<platform::ScrollBar>(this, ID_RATE_BAR, 10, 50, 198);
   RateBar->SetPageMagnitude(1);
-  // "slowest" and "fastest" are painted beside the bar, where a screen reader cannot find
-  // them: the name carries which way is faster.
+  // resources::kRateSlowest.english and resources::kRateFastest.english are painted beside the bar,
+  // where a screen reader cannot find them: the name carries which way is faster.
   RateBar->SetAccessibleName("Animation speed, slowest to fastest");
 }
 
 RateWindow::~RateWindow() = default;
 
 void RateWindow::Paint(platform::DeviceContext& dc) {
-  dc.TextOut(5, 35, "slowest");
-  dc.TextOut(185, 35, "fastest");
-  dc.TextOut(10, 70, "Rate: ");
+  dc.TextOut(5, 35, resources::kRateSlowest.english);
+  dc.TextOut(185, 35, resources::kRateFastest.english);
+  dc.TextOut(10, 70, resources::kRateLabel.english);
 }
 
 void RateWindow::OnCommand(int commandId) {

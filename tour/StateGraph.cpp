@@ -3,6 +3,7 @@
 // a step's ticks stay on screen and trace its curve.
 #include "tour/StateGraph.h"
 #include "platform/DeviceContext.h"
+#include "resources/PaintedTexts.h"
 #include "scene/SceneLayout.h"
 #include "scene/SceneStyle.h"
 #include "tour/GraphScale.h"
@@ -17,13 +18,13 @@ constexpr ColorRef kAxisNameBlue = RGB(0, 0, 255);
 // Both axes are 100 pixels long from the origin; their names take the current text colour.
 constexpr int kAxisLength = 100;
 
-void XAxis(DeviceContext& dc, GraphOrigin o, const char* name) {
+void XAxis(DeviceContext& dc, GraphOrigin o, std::string_view name) {
   dc.MoveTo(o.x, o.y);
   dc.LineTo(o.x + kAxisLength, o.y);
   dc.TextOut(o.x + 10, o.y + 15, name);
 }
 
-void YAxis(DeviceContext& dc, GraphOrigin o, const char* name) {
+void YAxis(DeviceContext& dc, GraphOrigin o, std::string_view name) {
   dc.MoveTo(o.x, o.y);
   dc.LineTo(o.x, o.y - kAxisLength);
   dc.TextOut(5, o.y - 55, name);
@@ -51,23 +52,24 @@ void DrawStateGraph(DeviceContext& dc, const GasState& gas, int clientBottom) {
 
   if (Marker(dc, 50, gas.volumeVariable)) {
     dc.SetTextColor(kAxisNameBlue);
-    if (gas.pressureVariable) XAxis(dc, origin, "volume");
-    if (gas.temperatureVariable || gas.molesVariable) YAxis(dc, origin, "volume");
+    if (gas.pressureVariable) XAxis(dc, origin, resources::kGraphVolume.english);
+    if (gas.temperatureVariable || gas.molesVariable)
+      YAxis(dc, origin, resources::kGraphVolume.english);
   }
 
   if (Marker(dc, 100, gas.molesVariable)) {
     dc.SetTextColor(kAxisNameBlue);
-    XAxis(dc, origin, "moles");
+    XAxis(dc, origin, resources::kGraphMoles.english);
     if (gas.volumeVariable) Dot(dc, origin, MolesX(gas.moles), VolumeY(gas.volume), true);
   }
 
   if (Marker(dc, 150, gas.temperatureVariable)) {
     dc.SetTextColor(kAxisNameBlue);
     if (gas.molesVariable) {
-      YAxis(dc, origin, "Temp");
+      YAxis(dc, origin, resources::kGraphTemperatureUp.english);
       Dot(dc, origin, MolesX(gas.moles), TemperatureY(gas.temperature));
     } else {
-      XAxis(dc, origin, "temperature");
+      XAxis(dc, origin, resources::kGraphTemperature.english);
       if (gas.volumeVariable) Dot(dc, origin, TemperatureX(gas.temperature), VolumeY(gas.volume));
     }
   }
@@ -88,7 +90,7 @@ void DrawStateGraph(DeviceContext& dc, const GasState& gas, int clientBottom) {
     }
     if (paired) {
       dc.SetTextColor(kAxisNameBlue);
-      YAxis(dc, origin, "pressure");
+      YAxis(dc, origin, resources::kGraphPressure.english);
       Dot(dc, origin, px, PressureY(gas.pressure));
     }
   }

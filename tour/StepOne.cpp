@@ -3,6 +3,7 @@
 #include "gas/BarMove.h"
 #include "gas/ValueTexts.h"
 #include "platform/Dialogs.h"
+#include "resources/PaintedTexts.h"
 #include "scene/SceneLayout.h"
 #include "scene/ScenePicture.h"
 #include "shell/Commands.h"
@@ -37,8 +38,8 @@ void LabWindow::RunStepOne() {
   const auto [xk, yk] = SceneLayout(GetClientRect()).panel;
   dc.SetBkMode(OPAQUE);
   dc.SetTextColor(RGB(0, 0, 0));
-  dc.TextOut(xk, yk + 15, "Molecular Kinetic Energy");
-  dc.TextOut(xk - 90, yk - 50, "# molecules");
+  dc.TextOut(xk, yk + 15, resources::kPanelTitle.english);
+  dc.TextOut(xk - 90, yk - 50, resources::kPanelAxis.english);
 
   MolesBar->Repaint();
   TemperatureBar->Repaint();

@@ -5,12 +5,14 @@
 #include <QString>
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
 #include <unordered_map>
 #include <utility>
 
 #include "platform/qt/DefaultFont.h"
 #include "platform/qt/QtPixels.h"
+#include "platform/qt/TextsStamped.h"
 
 namespace platform {
 namespace {
@@ -41,11 +43,23 @@ const std::pair<const std::string, Value>& Remembered(TextCache<Value>& cache,
   return *it;
 }
 
+// Noted where a text is first rendered or measured, never on the paths that find it cached.
+std::set<std::string, std::less<>>& Seen() {
+  static auto* seen = new std::set<std::string, std::less<>>;
+  return *seen;
+}
+
+void NoteSeen(std::string_view text) {
+  auto& seen = Seen();
+  if (seen.size() < kMaxCachedTexts && seen.find(text) == seen.end()) seen.emplace(text);
+}
+
 QString ToQString(std::string_view text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
 TextStamp Render(std::string_view text, int scale) {
+  NoteSeen(text);
   const QString string = ToQString(text);
   const QFont& font = DefaultFont(scale);
   const QFontMetrics metrics(font);
@@ -91,10 +105,15 @@ Size MeasureText(std::string_view text) {
   // frame measures the molecule glyph.
   static auto* cache = new TextCache<Size>;
   const auto measure = [text] {
+    NoteSeen(text);
     const QFontMetrics& metrics = DefaultFontMetrics();
     return Size{metrics.horizontalAdvance(ToQString(text)), metrics.height()};
   };
   return Remembered(*cache, text, measure).second;
+}
+
+std::vector<std::string> TextsStamped() {
+  return {Seen().begin(), Seen().end()};
 }
 
 }  // namespace platform

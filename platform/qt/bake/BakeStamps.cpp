@@ -5,32 +5,25 @@
 #include <QGuiApplication>
 #include <cstdio>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/EllipseStamps.h"
 #include "platform/TextStamps.h"
+#include "resources/PaintedTexts.h"
 
 namespace {
 
-// Every string the program hands to TextOut or GetTextExtent. A string missing here
-// stops the browser edition with its text, the first time it is painted.
-const char* const kTexts[] = {
-    "O",           "Variable   ",  "Constant   ", "Volume(liters):",
-    "Moles:",      "Temperature:", "Pressure:",   "Molecular Kinetic Energy",
-    "# molecules", "volume",       "moles",       "Temp",
-    "temperature", "pressure",     "slowest",     "fastest",
-    "Rate: ",
-};
 // Ellipse boxes (width, height) in logical pixels: the energy panel's circles and the
 // state graph's dots.
 const int kEllipses[][2] = {{4, 4}};
 const int kScales[] = {1, 2, 3};
 
-std::string Quoted(const char* text) {
+std::string Quoted(std::string_view text) {
   std::string quoted = "\"";
-  for (const char* c = text; *c; ++c) {
-    if (*c == '"' || *c == '\\') quoted += '\\';
-    quoted += *c;
+  for (char c : text) {
+    if (c == '"' || c == '\\') quoted += '\\';
+    quoted += c;
   }
   return quoted + "\"";
 }
@@ -51,7 +44,9 @@ int main(int argc, char** argv) {
     return std::to_string(first) + ", " + std::to_string(runs.size() - first);
   };
   for (int scale : kScales) {
-    for (const char* text : kTexts) {
+    // Every text the program paints (resources/PaintedTexts.h), and no other.
+    for (const resources::PaintedText& painted : resources::kPaintedTexts) {
+      const std::string_view text = painted.english;
       const platform::TextStamp& stamp = platform::TextStampFor(text, scale);
       texts += "    {" + Quoted(text) + ", " + std::to_string(scale) + ", " + add(stamp.strokes) +
                ", " + std::to_string(stamp.extent.cx) + ", " + std::to_string(stamp.extent.cy) +
