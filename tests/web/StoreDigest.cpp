@@ -20,30 +20,7 @@
 #include "shell/LabApplication.h"
 #include "shell/LabWindow.h"
 #include "tests/common/MemorySettingsStore.h"
-
-namespace {
-
-// FNV-1a over the red, green and blue bytes of the client area, row by row: the page
-// computes the same over its copy of the store.
-std::uint32_t Digest(const platform::Window& window) {
-  const platform::Rect client = window.GetClientRect();
-  std::uint32_t hash = 2166136261u;
-  auto add = [&hash](int byte) {
-    hash ^= static_cast<std::uint32_t>(byte);
-    hash *= 16777619u;
-  };
-  for (int y = client.top; y < client.bottom; ++y) {
-    for (int x = client.left; x < client.right; ++x) {
-      const platform::ColorRef pixel = window.PixelAt(x, y);
-      add(platform::GetRValue(pixel));
-      add(platform::GetGValue(pixel));
-      add(platform::GetBValue(pixel));
-    }
-  }
-  return hash;
-}
-
-}  // namespace
+#include "tests/web/DesktopDigest.h"
 
 // Arguments: the seed, and the offscreen screen's configuration file when the test wants a
 // screen other than the desktop tests' own (one of device pixel ratio 2, say).
@@ -65,16 +42,8 @@ int main(int argc, char** argv) {
   const platform::Rect client = window.GetClientRect();
   const std::uint32_t startUp = Digest(window);
 
-  // A key pressed `times` times on a bar, each press ending its scroll as the bar's key
-  // handling does.
   const auto press = [&application](platform::ScrollBar& bar, platform::ScrollBar::Action action,
-                                    int times) {
-    for (int i = 0; i < times; ++i) {
-      bar.UserAction(action);
-      bar.UserAction(platform::ScrollBar::Action::EndScroll);
-      application.ProcessPending();
-    }
-  };
+                                    int times) { Press(application, bar, action, times); };
 
   // Moles to 0.100 by the keyboard: Page Down 25 times on the moles bar.
   press(*window.MolesBar, platform::ScrollBar::Action::PageRight, 25);

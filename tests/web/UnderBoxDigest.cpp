@@ -31,39 +31,9 @@
 #include "shell/LabApplication.h"
 #include "shell/LabWindow.h"
 #include "tests/common/MemorySettingsStore.h"
+#include "tests/web/DesktopDigest.h"
 
 namespace {
-
-// FNV-1a over the red, green and blue bytes of the client area, row by row, as the page
-// computes it over its copy of the store.
-std::uint32_t Digest(const platform::Window& window) {
-  const platform::Rect client = window.GetClientRect();
-  std::uint32_t hash = 2166136261u;
-  auto add = [&hash](int byte) {
-    hash ^= static_cast<std::uint32_t>(byte);
-    hash *= 16777619u;
-  };
-  for (int y = client.top; y < client.bottom; ++y) {
-    for (int x = client.left; x < client.right; ++x) {
-      const platform::ColorRef pixel = window.PixelAt(x, y);
-      add(platform::GetRValue(pixel));
-      add(platform::GetGValue(pixel));
-      add(platform::GetBValue(pixel));
-    }
-  }
-  return hash;
-}
-
-// A key pressed `times` times on a bar, each press ending its scroll as the bar's key
-// handling does.
-void Press(platform::Application& application, platform::ScrollBar& bar,
-           platform::ScrollBar::Action action, int times) {
-  for (int i = 0; i < times; ++i) {
-    bar.UserAction(action);
-    bar.UserAction(platform::ScrollBar::Action::EndScroll);
-    application.ProcessPending();
-  }
-}
 
 void RunPasses(platform::Application& application, long passes) {
   application.RunPasses(passes);
