@@ -42,11 +42,8 @@ int main(int argc, char** argv) {
   const platform::Rect client = window.GetClientRect();
   const std::uint32_t startUp = Digest(window);
 
-  const auto press = [&application](platform::ScrollBar& bar, platform::ScrollBar::Action action,
-                                    int times) { Press(application, bar, action, times); };
-
   // Moles to 0.100 by the keyboard: Page Down 25 times on the moles bar.
-  press(*window.MolesBar, platform::ScrollBar::Action::PageRight, 25);
+  Press(application, *window.MolesBar, platform::ScrollBar::Action::PageRight, 25);
   const std::uint32_t moles = Digest(window);
 
   // Volume and temperature chosen as the variables in the dialog, with OK.
@@ -61,7 +58,7 @@ int main(int argc, char** argv) {
   const std::uint32_t variables = Digest(window);
 
   // The temperature up by five arrow keys.
-  press(*window.TemperatureBar, platform::ScrollBar::Action::LineRight, 5);
+  Press(application, *window.TemperatureBar, platform::ScrollBar::Action::LineRight, 5);
   const std::uint32_t temperature = Digest(window);
 
   // Start, and 100 frames of the animation, each pass counted rather than timed.
