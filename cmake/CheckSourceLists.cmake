@@ -5,7 +5,8 @@
 cmake_minimum_required(VERSION 3.25)
 include(${CMAKE_CURRENT_LIST_DIR}/SourceLists.cmake)
 set(listed ${PLATFORM_PORTABLE_SOURCES} ${PLATFORM_QT_SOURCES} ${PLATFORM_WEB_SOURCES}
-    ${PROGRAM_SOURCES} ${SETTINGS_FILE_SOURCES} ${HELP_BOOK_FILES})
+    ${PROGRAM_SOURCES} ${SETTINGS_FILE_SOURCES} ${DESKTOP_LANGUAGE_SOURCES}
+    ${HELP_BOOK_FILES})
 # Built on their own, beside the lists: the desktop's and the page's main(), the page's
 # setting store and the stamp baker.
 list(APPEND listed ${PROJECT_SOURCE_DIR}/shell/main.cpp ${PROJECT_SOURCE_DIR}/shell/web/WebMain.cpp

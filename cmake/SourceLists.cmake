@@ -13,6 +13,8 @@ set(PLATFORM_PORTABLE_SOURCES
   ${PROJECT_SOURCE_DIR}/platform/DeviceContext.cpp
   ${PROJECT_SOURCE_DIR}/platform/Dialogs.cpp
   ${PROJECT_SOURCE_DIR}/platform/EllipseDrawing.cpp
+  ${PROJECT_SOURCE_DIR}/platform/Catalogue.cpp
+  ${PROJECT_SOURCE_DIR}/platform/LanguageChoice.cpp
   ${PROJECT_SOURCE_DIR}/platform/MenuState.cpp
   ${PROJECT_SOURCE_DIR}/platform/MessageQueue.cpp
   ${PROJECT_SOURCE_DIR}/platform/PassPacing.cpp
@@ -23,6 +25,7 @@ set(PLATFORM_PORTABLE_SOURCES
   ${PROJECT_SOURCE_DIR}/platform/ScrollBar.cpp
   ${PROJECT_SOURCE_DIR}/platform/Stamp.cpp
   ${PROJECT_SOURCE_DIR}/platform/TextFace.cpp
+  ${PROJECT_SOURCE_DIR}/platform/Translation.cpp
   ${PROJECT_SOURCE_DIR}/platform/Window.cpp
   ${PROJECT_SOURCE_DIR}/platform/XpmDecode.cpp
 )
@@ -126,6 +129,12 @@ set(SETTINGS_FILE_SOURCES
   ${PROJECT_SOURCE_DIR}/settings/SettingsFile.cpp
   ${PROJECT_SOURCE_DIR}/settings/SettingsFileStore.cpp
   ${PROJECT_SOURCE_DIR}/settings/SettingsWrite.cpp
+)
+
+# The desktop's own: it carries every language and chooses one from its command line and
+# environment; the page chooses in JavaScript and hands the program one catalogue.
+set(DESKTOP_LANGUAGE_SOURCES
+  ${PROJECT_SOURCE_DIR}/shell/DesktopLanguage.cpp
 )
 
 # The help books, compiled into the program as text and installed for reading.

@@ -6,6 +6,7 @@
 
 #include "platform/Dialogs.h"
 #include "platform/Resources.h"
+#include "platform/Translation.h"
 #include "resources/ResourceNames.h"
 
 namespace {
@@ -37,7 +38,9 @@ bool ChooseVariables(platform::Window& owner, GasState& state) {
       state.pressureVariable = transfer[3] == 1;
       return true;
     }
-    platform::MessageBox(&owner, "You may check two and only two variables.", "Warning",
-                         platform::MB_ICONEXCLAMATION);
+    platform::MessageBox(
+        &owner, platform::Tr("variables dialog", "You may check two and only two variables."),
+        // TRANSLATORS: the caption of the box that refuses a wrong choice.
+        platform::Tr("variables dialog", "Warning"), platform::MB_ICONEXCLAMATION);
   }
 }

@@ -33,11 +33,11 @@ void BindMessageBox(MessageBoxFunction function) {
   BoundMessageBox() = std::move(function);
 }
 
-int MessageBox(Window* owner, const std::string& text, const std::string& caption, unsigned type) {
+int MessageBox(Window* owner, std::string_view text, std::string_view caption, unsigned type) {
   // A copy: the function may bind another while it runs.
   MessageBoxFunction function = BoundMessageBox();
   if (!function) function = StandardMessageBox();
-  return function(owner, text, caption, type);
+  return function(owner, std::string(text), std::string(caption), type);
 }
 
 void BindDialog(DialogFunction function) {

@@ -6,6 +6,7 @@
 #include <functional>
 #include <span>
 #include <string>
+#include <string_view>
 
 #include "platform/DialogTemplate.h"
 
@@ -19,7 +20,8 @@ using MessageBoxFunction = std::function<int(Window* owner, const std::string& t
                                              const std::string& caption, unsigned type)>;
 void BindMessageBox(MessageBoxFunction function);
 MessageBoxFunction StandardMessageBox();
-int MessageBox(Window* owner, const std::string& text, const std::string& caption, unsigned type);
+// The texts are views, so that a translation (Tr) is passed as it is.
+int MessageBox(Window* owner, std::string_view text, std::string_view caption, unsigned type);
 
 // --- modal dialog -----------------------------------------------------------------------
 // Runs a dialog built from `dialog`. The check boxes whose ids are in `checkIds` are set

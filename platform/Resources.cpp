@@ -9,6 +9,7 @@
 
 #include "platform/Check.h"
 #include "platform/ResourceRegistry.h"
+#include "platform/Translation.h"
 
 namespace platform {
 namespace {
@@ -80,6 +81,9 @@ const DialogTemplate* LoadDialog(std::string_view name) {
   return Find<DialogTemplate>(name);
 }
 const std::string* LoadHelpBook(std::string_view fileName) {
+  // The active language's book where there is one, registered as "de/molvap.HLP".
+  const std::string translated = std::string(LanguageCode()) + "/" + std::string(fileName);
+  if (const std::string* book = Find<std::string>(translated)) return book;
   return Find<std::string>(fileName);
 }
 

@@ -27,9 +27,13 @@ bool UseCatalogue(std::string_view code, std::span<const std::uint8_t> mo) {
   return true;
 }
 
-void UseEnglish() { Active() = Language{}; }
+void UseEnglish() {
+  Active() = Language{};
+}
 
-std::string_view LanguageCode() { return Active().code; }
+std::string_view LanguageCode() {
+  return Active().code;
+}
 
 std::string_view LanguageName() {
   // TRANSLATORS: the name of this language in itself, as a list of languages shows it:

@@ -38,7 +38,9 @@ struct MarkedText {
 constexpr MarkedText Marked(std::string_view context, std::string_view english) {
   return {context, english};
 }
-inline std::string_view Tr(const MarkedText& text) { return Tr(text.context, text.english); }
+inline std::string_view Tr(const MarkedText& text) {
+  return Tr(text.context, text.english);
+}
 
 // `pattern` with %1 ... %9 replaced by the arguments, so that a translation may put them
 // in its own order. A "%" not followed by the number of an argument stays as it is.

@@ -1,6 +1,7 @@
 #include "resources/ParametersDialog.h"
 
 #include "platform/Resources.h"
+#include "platform/Translation.h"
 #include "resources/ResourceNames.h"
 
 namespace {
@@ -17,6 +18,7 @@ constexpr std::uint32_t kShade = WS_CHILD | WS_VISIBLE | 0x8001;
 }  // namespace
 
 platform::DialogTemplate ParametersDialog() {
+  using platform::Tr;
   return {
       102,
       78,
@@ -24,17 +26,25 @@ platform::DialogTemplate ParametersDialog() {
       118,
       0x80C80080,
       "bordlg",
-      "Select variable parameters.",
+      // TRANSLATORS: the caption of the dialog opened by "Change Variables/Constants".
+      std::string(Tr("variables dialog", "Select variable parameters.")),
       {
-          {"BorCheck", 101, "&Volume", 43, 16, 34, 10, kCheckBox},
-          {"BorCheck", 102, "&Moles", 43, 30, 34, 10, kCheckBox},
-          {"BorCheck", 103, "&Temperature", 43, 45, 55, 10, kCheckBox},
-          {"BorCheck", 104, "&Pressure", 43, 58, 40, 11, kCheckBox},
+          {"BorCheck", 101, std::string(Tr("variables dialog", "&Volume")), 43, 16, 34, 10,
+           kCheckBox},
+          {"BorCheck", 102, std::string(Tr("variables dialog", "&Moles")), 43, 30, 34, 10,
+           kCheckBox},
+          {"BorCheck", 103, std::string(Tr("variables dialog", "&Temperature")), 43, 45, 55, 10,
+           kCheckBox},
+          {"BorCheck", 104, std::string(Tr("variables dialog", "&Pressure")), 43, 58, 40, 11,
+           kCheckBox},
           {"BorBtn", 1, "Button", 7, 94, 32, 20, kDefaultButton},
           {"BorBtn", 2, "Button", 99, 94, 32, 20, kButton},
-          {"BorStatic", 105, "Select Two (and only two):", 26, 4, 86, 8, kStatic},
-          {"BorStatic", 106, "Checked means it can vary, unchecked means it is constant.", 20, 72,
-           107, 18, kStatic},
+          {"BorStatic", 105, std::string(Tr("variables dialog", "Select Two (and only two):")), 26,
+           4, 86, 8, kStatic},
+          {"BorStatic", 106,
+           std::string(Tr("variables dialog",
+                          "Checked means it can vary, unchecked means it is constant.")),
+           20, 72, 107, 18, kStatic},
           {"BorShade", 107, "", 15, 3, 116, 89, kShade},
       },
   };

@@ -50,8 +50,8 @@ void DrawKineticEnergyPanel(platform::DeviceContext& dc, const platform::Rect& c
   dc.LineTo(gx, gy);
   dc.LineTo(gx, gy - 120);
 
-  dc.TextOut(gx, gy + 15, resources::kPanelTitle.english);
-  dc.TextOut(gx - 90, gy - 50, resources::kPanelAxis.english);
+  dc.TextOut(gx, gy + 15, platform::Tr(resources::kPanelTitle));
+  dc.TextOut(gx - 90, gy - 50, platform::Tr(resources::kPanelAxis));
 
   for (const CurvePoint& p : KineticEnergyCurve(gx, gy, temperature)) {
     dc.Ellipse(p.px - kCircleHalf, p.py - kCircleHalf, p.px + kCircleHalf, p.py + kCircleHalf);

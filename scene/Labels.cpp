@@ -6,10 +6,10 @@
 using namespace platform;
 
 void DrawLabels(DeviceContext& dc) {
-  dc.TextOut(10, 30, resources::kVolumeLabel.english);
-  dc.TextOut(10, 80, resources::kMolesLabel.english);
-  dc.TextOut(10, 130, resources::kTemperatureLabel.english);
-  dc.TextOut(10, 180, resources::kPressureLabel.english);
+  dc.TextOut(10, 30, Tr(resources::kVolumeLabel));
+  dc.TextOut(10, 80, Tr(resources::kMolesLabel));
+  dc.TextOut(10, 130, Tr(resources::kTemperatureLabel));
+  dc.TextOut(10, 180, Tr(resources::kPressureLabel));
 }
 
 void DrawMarkers(DeviceContext& dc, const GasState& gas) {
@@ -26,7 +26,7 @@ void DrawMarkers(DeviceContext& dc, const GasState& gas) {
   };
   for (const auto& row : rows) {
     dc.SetTextColor(row.variable ? scene::kVariableGreen : scene::kConstantRed);
-    dc.TextOut(220, row.y, row.variable ? scene::kVariableMarker : scene::kConstantMarker);
+    dc.TextOut(220, row.y, scene::Marker(row.variable));
   }
   dc.SetTextColor(scene::kBlack);
 }

@@ -17,8 +17,10 @@ inline constexpr platform::ColorRef kMoleculeBlue = platform::RGB(0, 0, 255);
 inline constexpr platform::ColorRef kVariableGreen = platform::RGB(0, 255, 0);
 inline constexpr platform::ColorRef kConstantRed = platform::RGB(255, 0, 0);
 
-inline constexpr std::string_view kVariableMarker = resources::kVariableMarker.english;
-inline constexpr std::string_view kConstantMarker = resources::kConstantMarker.english;
+// The marker beside a bar, in the active language.
+inline std::string_view Marker(bool variable) {
+  return platform::Tr(variable ? resources::kVariableMarker : resources::kConstantMarker);
+}
 
 // The vessel picture is 200 x 250 and stands on the bottom edge of the client area, its
 // left side at the middle of the window; the piston picture is 200 x 50.

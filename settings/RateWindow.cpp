@@ -9,9 +9,9 @@
 
 namespace {
 
-// The bar runs from resources::kRateSlowest.english on the left to resources::kRateFastest.english
-// on the right, so its position is the rate turned round. Worked out wide: a rate from the settings
-// file may be any 16-bit number, and its speed number must not wrap.
+// The bar runs from slowest on the left to fastest on the right, so its position is the rate
+// turned round. Worked out wide: a rate from the settings file may be any 16-bit number,
+// and its speed number must not wrap.
 int SpeedNumber(int rate) {
   return 101 - rate;
 }
@@ -19,24 +19,28 @@ int SpeedNumber(int rate) {
 }  // namespace
 
 RateWindow::RateWindow(platform::Window* parent, std::int16_t rate, SettingsStore& settings)
-    : platform::Window(parent, "Change Rate"), Rate(rate), settings_(settings) {
+    : platform::Window(parent,
+                       // TRANSLATORS: the title of the small window that sets the speed.
+                       std::string(platform::Tr("rate window", "Change Rate"))),
+      Rate(rate),
+      settings_(settings) {
   SetCaptionOnlyStyle();
   SetMenu(resources::kRateMenu);
   RateText = std::make_unique<platform::StaticText>(
       this, ID_RATE_TEXT, std::to_string(SpeedNumber(Rate)), 100, 70, 180, 15);
   RateBar = std::make_unique<platform::ScrollBar>(this, ID_RATE_BAR, 10, 50, 198);
   RateBar->SetPageMagnitude(1);
-  // resources::kRateSlowest.english and resources::kRateFastest.english are painted beside the bar,
-  // where a screen reader cannot find them: the name carries which way is faster.
-  RateBar->SetAccessibleName("Animation speed, slowest to fastest");
+  // The ends' names are painted beside the bar, where a screen reader cannot find them: the
+  // name carries which way is faster.
+  RateBar->SetAccessibleName(platform::Tr("screen reader", "Animation speed, slowest to fastest"));
 }
 
 RateWindow::~RateWindow() = default;
 
 void RateWindow::Paint(platform::DeviceContext& dc) {
-  dc.TextOut(5, 35, resources::kRateSlowest.english);
-  dc.TextOut(185, 35, resources::kRateFastest.english);
-  dc.TextOut(10, 70, resources::kRateLabel.english);
+  dc.TextOut(5, 35, platform::Tr(resources::kRateSlowest));
+  dc.TextOut(185, 35, platform::Tr(resources::kRateFastest));
+  dc.TextOut(10, 70, platform::Tr(resources::kRateLabel));
 }
 
 void RateWindow::OnCommand(int commandId) {

@@ -1,6 +1,7 @@
 // Construction and set-up of the main window, and the dispatch of its commands,
 // control notifications and messages.
 #include "shell/LabWindow.h"
+#include "platform/Translation.h"
 
 #include "gas/EquationOfState.h"
 #include "gas/ValueTexts.h"
@@ -65,10 +66,10 @@ LabWindow::LabWindow(bool& running, SettingsStore& settings)
 
   // Screen readers announce the bars by these names and their values in words, which follow
   // the texts under them; the texts are read as they stand.
-  VolumeBar->SetAccessibleName("Volume in litres");
-  MolesBar->SetAccessibleName("Amount of gas in moles");
-  TemperatureBar->SetAccessibleName("Temperature in kelvin");
-  PressureBar->SetAccessibleName("Pressure in atmospheres");
+  VolumeBar->SetAccessibleName(platform::Tr("screen reader", "Volume in litres"));
+  MolesBar->SetAccessibleName(platform::Tr("screen reader", "Amount of gas in moles"));
+  TemperatureBar->SetAccessibleName(platform::Tr("screen reader", "Temperature in kelvin"));
+  PressureBar->SetAccessibleName(platform::Tr("screen reader", "Pressure in atmospheres"));
   for (StaticText* text :
        {VolumeText.get(), MolesText.get(), TemperatureText.get(), PressureText.get()}) {
     text->OnTextChanged([this] { SpeakQuantities(); });

@@ -1,11 +1,17 @@
 #include "shell/SceneDescription.h"
 
 #include "gas/Rounding.h"
+#include "platform/Translation.h"
+
+using platform::Format;
+using platform::LocalNumber;
+using platform::Tr;
 
 namespace {
 
-const char* Role(bool variable) {
-  return variable ? " (variable)" : " (constant)";
+std::string_view Role(bool variable) {
+  // TRANSLATORS: after each quantity in the scene's description for screen readers.
+  return variable ? Tr("scene description", "variable") : Tr("scene description", "constant");
 }
 
 }  // namespace
@@ -14,18 +20,30 @@ std::string DescribeScene(const GasState& gas, int moleculeCount, bool running, 
                           int tourStep) {
   // The values as the value texts give them, but always in full: the pressure text keeps
   // one decimal after a move of its own bar, which would read as a different pressure.
-  std::string text = "Volume " + Fixed(gas.volume, 0, 2) + " litres" + Role(gas.volumeVariable) +
-                     ", amount " + Fixed(gas.moles, 0, 3) + " mol" + Role(gas.molesVariable) +
-                     ", temperature " + std::to_string(gas.temperature) + " K" +
-                     Role(gas.temperatureVariable) + ", pressure " + Fixed(gas.pressure, 0, 3) +
-                     " atm" + Role(gas.pressureVariable) + ". ";
-  text += moleculeCount == 1 ? "1 molecule" : std::to_string(moleculeCount) + " molecules";
-  text += " in the vessel. ";
-  text += running ? "Animation running. " : "Animation stopped. ";
+  std::string text = Format(
+      // TRANSLATORS: the first sentence of the scene's description for screen readers.
+      // %1 volume in litres, %3 amount in moles, %5 temperature in kelvin, %7 pressure in
+      // atmospheres; %2, %4, %6 and %8 say "variable" or "constant" for each.
+      Tr("scene description",
+         "Volume %1 litres (%2), amount %3 mol (%4), temperature %5 K (%6), pressure %7 atm "
+         "(%8). "),
+      {LocalNumber(Fixed(gas.volume, 0, 2)), Role(gas.volumeVariable),
+       LocalNumber(Fixed(gas.moles, 0, 3)), Role(gas.molesVariable),
+       std::to_string(gas.temperature), Role(gas.temperatureVariable),
+       LocalNumber(Fixed(gas.pressure, 0, 3)), Role(gas.pressureVariable)});
+  // TRANSLATORS: %1 is a number from 0 to 50. Where the language's plural needs more than
+  // one form, a form such as "Molecules in the vessel: %1." serves every number.
+  text += moleculeCount == 1 ? std::string(Tr("scene description", "1 molecule in the vessel. "))
+                             : Format(Tr("scene description", "%1 molecules in the vessel. "),
+                                      {std::to_string(moleculeCount)});
+  text += running ? Tr("scene description", "Animation running. ")
+                  : Tr("scene description", "Animation stopped. ");
   if (manualMode) {
-    text += "Manual mode.";
+    text += Tr("scene description", "Manual mode.");
   } else {
-    text += "Guided tour, step " + std::to_string(tourStep) + " of 6.";
+    // TRANSLATORS: %1 is the step's number, from 1 to 6.
+    text +=
+        Format(Tr("scene description", "Guided tour, step %1 of 6."), {std::to_string(tourStep)});
   }
   return text;
 }

@@ -1,7 +1,10 @@
 #include "shell/SpokenValues.h"
 
+#include "platform/Translation.h"
 #include "shell/LabWindow.h"
 #include "shell/SceneDescription.h"
+
+using platform::Tr;
 
 std::string SpokenValue(std::string_view shownText, std::string_view unit, bool variable) {
   const std::size_t first = shownText.find_first_not_of(' ');
@@ -10,15 +13,21 @@ std::string SpokenValue(std::string_view shownText, std::string_view unit, bool 
     if (!words.empty()) words += ' ';
     words += unit;
   }
-  words += variable ? ", variable" : ", constant";
-  return words;
+  // TRANSLATORS: read out after a scroll bar's value: the quantity may vary, or is held
+  // constant. %1 is the value with its unit.
+  return platform::Format(
+      variable ? Tr("screen reader", "%1, variable") : Tr("screen reader", "%1, constant"),
+      {words});
 }
 
 void LabWindow::SpeakQuantities() {
-  // The volume and moles texts show bare numbers; temperature and pressure carry " K" and
-  // " atm".
-  VolumeBar->SetAccessibleValue(SpokenValue(VolumeText->GetText(), "litres", VolumeVariable));
-  MolesBar->SetAccessibleValue(SpokenValue(MolesText->GetText(), "mol", MolesVariable));
+  // The volume and moles texts show bare numbers; temperature and pressure carry their
+  // units.
+  // TRANSLATORS: units read out after the volume and the amount of gas; they are not shown.
+  VolumeBar->SetAccessibleValue(
+      SpokenValue(VolumeText->GetText(), Tr("screen reader", "litres"), VolumeVariable));
+  MolesBar->SetAccessibleValue(
+      SpokenValue(MolesText->GetText(), Tr("screen reader", "mol"), MolesVariable));
   TemperatureBar->SetAccessibleValue(
       SpokenValue(TemperatureText->GetText(), "", TemperatureVariable));
   PressureBar->SetAccessibleValue(SpokenValue(PressureText->GetText(), "", PressureVariable));

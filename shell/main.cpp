@@ -4,6 +4,7 @@
 #include "platform/Dialogs.h"
 #include "resources/Resources.h"
 #include "settings/SettingsFileStore.h"
+#include "shell/DesktopLanguage.h"
 #include "shell/LabApplication.h"
 
 namespace {
@@ -23,6 +24,8 @@ std::string SettingsPath(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // Before the resources: the menus and the dialog are registered in the chosen language.
+  UseDesktopLanguage(argc, argv);
   // The boxes, the dialog and help are bound before the application object exists, so
   // that everything the program shows goes through them.
   platform::BindMessageBox(platform::StandardMessageBox());

@@ -40,7 +40,7 @@ void Dot(DeviceContext& dc, GraphOrigin o, int px, int py, bool lowered = false)
 // Writes the row's marker, as the paint hook does, and says whether the quantity varies.
 bool Marker(DeviceContext& dc, int y, bool variable) {
   dc.SetTextColor(variable ? scene::kVariableGreen : scene::kConstantRed);
-  dc.TextOut(220, y, variable ? scene::kVariableMarker : scene::kConstantMarker);
+  dc.TextOut(220, y, scene::Marker(variable));
   return variable;
 }
 
@@ -52,24 +52,24 @@ void DrawStateGraph(DeviceContext& dc, const GasState& gas, int clientBottom) {
 
   if (Marker(dc, 50, gas.volumeVariable)) {
     dc.SetTextColor(kAxisNameBlue);
-    if (gas.pressureVariable) XAxis(dc, origin, resources::kGraphVolume.english);
+    if (gas.pressureVariable) XAxis(dc, origin, Tr(resources::kGraphVolume));
     if (gas.temperatureVariable || gas.molesVariable)
-      YAxis(dc, origin, resources::kGraphVolume.english);
+      YAxis(dc, origin, Tr(resources::kGraphVolume));
   }
 
   if (Marker(dc, 100, gas.molesVariable)) {
     dc.SetTextColor(kAxisNameBlue);
-    XAxis(dc, origin, resources::kGraphMoles.english);
+    XAxis(dc, origin, Tr(resources::kGraphMoles));
     if (gas.volumeVariable) Dot(dc, origin, MolesX(gas.moles), VolumeY(gas.volume), true);
   }
 
   if (Marker(dc, 150, gas.temperatureVariable)) {
     dc.SetTextColor(kAxisNameBlue);
     if (gas.molesVariable) {
-      YAxis(dc, origin, resources::kGraphTemperatureUp.english);
+      YAxis(dc, origin, Tr(resources::kGraphTemperatureUp));
       Dot(dc, origin, MolesX(gas.moles), TemperatureY(gas.temperature));
     } else {
-      XAxis(dc, origin, resources::kGraphTemperature.english);
+      XAxis(dc, origin, Tr(resources::kGraphTemperature));
       if (gas.volumeVariable) Dot(dc, origin, TemperatureX(gas.temperature), VolumeY(gas.volume));
     }
   }
@@ -90,7 +90,7 @@ void DrawStateGraph(DeviceContext& dc, const GasState& gas, int clientBottom) {
     }
     if (paired) {
       dc.SetTextColor(kAxisNameBlue);
-      YAxis(dc, origin, resources::kGraphPressure.english);
+      YAxis(dc, origin, Tr(resources::kGraphPressure));
       Dot(dc, origin, px, PressureY(gas.pressure));
     }
   }

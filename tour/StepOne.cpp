@@ -3,6 +3,7 @@
 #include "gas/BarMove.h"
 #include "gas/ValueTexts.h"
 #include "platform/Dialogs.h"
+#include "platform/Translation.h"
 #include "resources/PaintedTexts.h"
 #include "scene/SceneLayout.h"
 #include "scene/ScenePicture.h"
@@ -17,16 +18,20 @@ void LabWindow::RunStepOne() {
   EnableMenuItem(CM_PAUSE, MF_GRAYED);
   DeviceContext dc = GetDC();
 
+  // TRANSLATORS: "Next" is the menu bar's command, as translated there.
   MessageBox(this,
-             "This program will illustrate the relationship between moles, volume, pressure, "
-             "and temperature for an ideal gas. When you are finished viewing a particular "
-             "step click on Next on the menu bar.",
-             "Automatic", MB_OK);
+             Tr("tour",
+                "This program will illustrate the relationship between moles, volume, pressure, "
+                "and temperature for an ideal gas. When you are finished viewing a particular "
+                "step click on Next on the menu bar."),
+             // TRANSLATORS: the caption of the tour's first box, as the Mode menu's item.
+             Tr("tour", "Automatic"), MB_OK);
   MessageBox(this,
-             "In this first step some gas will be added to the vessel and then the molecules "
-             "will be set in motion.  Notice what happens to the pressure as the moles of gas "
-             "increases.",
-             "Step One", MB_OK);
+             Tr("tour",
+                "In this first step some gas will be added to the vessel and then the molecules "
+                "will be set in motion.  Notice what happens to the pressure as the moles of gas "
+                "increases."),
+             Tr("tour", "Step One"), MB_OK);
   // The boxes normally repaint the reset scene while they are up; a box that returns
   // without painting must not leave that erasing paint to land on the first frame.
   UpdateWindow();
@@ -38,8 +43,8 @@ void LabWindow::RunStepOne() {
   const auto [xk, yk] = SceneLayout(GetClientRect()).panel;
   dc.SetBkMode(OPAQUE);
   dc.SetTextColor(RGB(0, 0, 0));
-  dc.TextOut(xk, yk + 15, resources::kPanelTitle.english);
-  dc.TextOut(xk - 90, yk - 50, resources::kPanelAxis.english);
+  dc.TextOut(xk, yk + 15, Tr(resources::kPanelTitle));
+  dc.TextOut(xk - 90, yk - 50, Tr(resources::kPanelAxis));
 
   MolesBar->Repaint();
   TemperatureBar->Repaint();

@@ -81,9 +81,11 @@ const TourStepScript kStepTwo{
     false,
     false,
     true,
-    "This step will increase the volume while keeping the temperature and moles constant.  "
-    "Notice what happens to the pressure of the gas as the volume is increased.",
-    "Step Two",
+    platform::Marked(
+        "tour",
+        "This step will increase the volume while keeping the temperature and moles constant.  "
+        "Notice what happens to the pressure of the gas as the volume is increased."),
+    platform::Marked("tour", "Step Two"),
     ExpandTick,
     [](const LabWindow& w) { return w.Volume < 2.0; }};
 
@@ -92,9 +94,11 @@ const TourStepScript kStepThree{
     false,
     true,
     false,
-    "This step will decrease the temperature while keeping the moles and pressure constant.  "
-    "Notice what happens to the volume of the gas.",
-    "Step Three",
+    platform::Marked(
+        "tour",
+        "This step will decrease the temperature while keeping the moles and pressure constant.  "
+        "Notice what happens to the volume of the gas."),
+    platform::Marked("tour", "Step Three"),
     CoolTick,
     [](const LabWindow& w) { return w.Temperature > 200; }};
 
@@ -103,9 +107,11 @@ const TourStepScript kStepFour{
     false,
     true,
     true,
-    "This step will increase the temperature while keeping the moles and volume constant.  "
-    "Notice what happens to the pressure of the gas.",
-    "Step Four",
+    platform::Marked(
+        "tour",
+        "This step will increase the temperature while keeping the moles and volume constant.  "
+        "Notice what happens to the pressure of the gas."),
+    platform::Marked("tour", "Step Four"),
     HeatTick,
     [](const LabWindow& w) { return w.Temperature < 400; }};
 
@@ -114,9 +120,11 @@ const TourStepScript kStepFive{
     true,
     false,
     false,
-    "This step will decrease the moles of gas while keeping the pressure and temperature "
-    "constant.  Notice what happens to the volume of the gas.",
-    "Step Five",
+    platform::Marked(
+        "tour",
+        "This step will decrease the moles of gas while keeping the pressure and temperature "
+        "constant.  Notice what happens to the volume of the gas."),
+    platform::Marked("tour", "Step Five"),
     RemoveGasTick,
     [](const LabWindow& w) { return w.Moles > 0.1; }};
 
@@ -125,9 +133,11 @@ const TourStepScript kStepSix{
     true,
     true,
     false,
-    "This step will increase the moles of gas while keeping the pressure and volume "
-    "constant.  Notice what happens to the temperature of the gas.",
-    "Step Six",
+    platform::Marked(
+        "tour",
+        "This step will increase the moles of gas while keeping the pressure and volume "
+        "constant.  Notice what happens to the temperature of the gas."),
+    platform::Marked("tour", "Step Six"),
     AddGasTick,
     [](const LabWindow& w) { return w.Moles < 0.2; }};
 

@@ -2,6 +2,7 @@
 // it, the reset that puts the window back as it was at start-up, and the window's side of
 // the tour's frames.
 #include "platform/Dialogs.h"
+#include "platform/Translation.h"
 #include "scene/SceneLayout.h"
 #include "shell/Commands.h"
 #include "shell/LabWindow.h"
@@ -42,11 +43,13 @@ void LabWindow::Next() {
       RunStepSix();
       break;
     case 6:
+      // TRANSLATORS: "Help" is the menu bar's menu, as translated there.
       MessageBox(this,
-                 "You have now completed the automatic portion of the program.  It is now in "
-                 "manual mode. Click on the scroll bars to change moles, pressure, "
-                 "temperature, and volume. Click on Help for more information.",
-                 "You are completed!", MB_OK);
+                 Tr("tour",
+                    "You have now completed the automatic portion of the program.  It is now in "
+                    "manual mode. Click on the scroll bars to change moles, pressure, "
+                    "temperature, and volume. Click on Help for more information."),
+                 Tr("tour", "You are completed!"), MB_OK);
       EnterManualMode();
       break;
     default:

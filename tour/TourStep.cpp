@@ -1,8 +1,8 @@
 #include "tour/TourStep.h"
 
+#include "platform/Check.h"
 #include "platform/Dialogs.h"
 #include "shell/LabWindow.h"
-#include "platform/Check.h"
 
 using namespace platform;
 
@@ -17,7 +17,7 @@ void RunTourStep(LabWindow& window, const TourStepScript& script) {
   // Next starts steps two to six only after the step before them.
   MOLVAP_CHECK(window.TourStep >= 1 && window.TourStep <= 5);
   ++window.TourStep;
-  MessageBox(&window, script.text, script.caption, MB_OK);
+  MessageBox(&window, Tr(script.text), Tr(script.caption), MB_OK);
   // Should the box have returned without painting, the scene is brought up to date now,
   // before the first frame rather than after it.
   window.UpdateWindow();

@@ -2,6 +2,7 @@
 // What sets one of tour steps two to six apart from the others: the pair of quantities it
 // lets vary, what it tells the user first, and its tick with the condition to go on.
 #include "platform/DeviceContext.h"
+#include "platform/Translation.h"
 
 class LabWindow;
 
@@ -10,8 +11,8 @@ struct TourStepScript {
   bool molesVariable;
   bool temperatureVariable;
   bool pressureVariable;
-  const char* text;
-  const char* caption;
+  platform::MarkedText text;
+  platform::MarkedText caption;
   // One tick: the driver moves one increment and everything that depends on it follows.
   void (*tick)(LabWindow& window, platform::DeviceContext& dc, int clientBottom);
   // Tested after each tick.

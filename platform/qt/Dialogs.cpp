@@ -3,17 +3,20 @@
 #include "platform/Dialogs.h"
 
 #include <QApplication>
+#include <QAbstractButton>
 #include <QMessageBox>
 #include <cstdio>
 #include <cstdlib>
 
 #include "platform/Application.h"
 #include "platform/MessageQueue.h"
+#include "platform/Translation.h"
 #include "platform/Types.h"
 #include "platform/Window.h"
 #include "platform/qt/FontSetUp.h"
 #include "platform/qt/ModalFocus.h"
 #include "platform/qt/NativeWindow.h"
+#include "platform/qt/QtText.h"
 
 namespace platform {
 namespace {
@@ -52,6 +55,7 @@ MessageBoxFunction StandardMessageBox() {
         QMessageBox box(IconFor(type), QString::fromStdString(caption),
                         QString::fromStdString(text), QMessageBox::Ok, parent);
         box.setTextFormat(Qt::PlainText);
+        box.button(QMessageBox::Ok)->setText(QtText(Tr("button", "OK")));
         box.setWindowModality(Qt::ApplicationModal);
         // The box's own loop paints the windows beneath and dispatches the program's messages.
         messages::ModalScope modal;
@@ -63,7 +67,10 @@ MessageBoxFunction StandardMessageBox() {
 
 void StandardFatalError(int errorNumber) {
   const std::string name = ProgramName();
-  const std::string text = name + " cannot go on: error " + std::to_string(errorNumber) + ".";
+  // TRANSLATORS: the box that ends the program when its settings file cannot be read or
+  // written; %1 is the program's name, %2 the error's number.
+  const std::string text =
+      Format(Tr("error box", "%1 cannot go on: error %2."), {name, std::to_string(errorNumber)});
   std::fprintf(stderr, "%s\n", text.c_str());
   std::fflush(stderr);
   if (HaveWidgets()) {
@@ -72,6 +79,7 @@ void StandardFatalError(int errorNumber) {
     QMessageBox box(QMessageBox::Critical, QString::fromStdString(name),
                     QString::fromStdString(text), QMessageBox::Ok);
     box.setTextFormat(Qt::PlainText);
+    box.button(QMessageBox::Ok)->setText(QtText(Tr("button", "OK")));
     box.setWindowModality(Qt::ApplicationModal);
     box.setWindowFlag(Qt::WindowStaysOnTopHint, true);
     box.exec();

@@ -13,7 +13,9 @@
 
 #include "platform/Dialogs.h"
 #include "platform/Resources.h"
+#include "platform/Translation.h"
 #include "platform/Types.h"
+#include "platform/qt/QtText.h"
 
 namespace platform {
 namespace {
@@ -90,7 +92,8 @@ class HelpWindow : public QWidget {
 
   void ShowTitle() {
     const QString title = browser_->documentTitle();
-    setWindowTitle(title.isEmpty() ? QStringLiteral("Help") : title);
+    // TRANSLATORS: the help window's title when the book has none of its own.
+    setWindowTitle(title.isEmpty() ? QtText(Tr("help", "Help")) : title);
   }
 
   BookBrowser* browser_;

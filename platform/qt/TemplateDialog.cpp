@@ -14,10 +14,12 @@
 
 #include "platform/Dialogs.h"
 #include "platform/MessageQueue.h"
+#include "platform/Translation.h"
 #include "platform/Types.h"
 #include "platform/Window.h"
 #include "platform/qt/ModalFocus.h"
 #include "platform/qt/NativeWindow.h"
+#include "platform/qt/QtText.h"
 
 namespace platform {
 namespace {
@@ -157,8 +159,8 @@ class TemplateDialog : public QDialog {
     if (control.className == "BorBtn") {
       // The faces are the control library's: the template's text is only a placeholder.
       QString face = QString::fromStdString(control.text);
-      if (control.id == IDOK) face = QStringLiteral("OK");
-      if (control.id == IDCANCEL) face = QStringLiteral("Cancel");
+      if (control.id == IDOK) face = QtText(Tr("button", "OK"));
+      if (control.id == IDCANCEL) face = QtText(Tr("button", "Cancel"));
       auto* button = new QPushButton(face, this);
       button->setDefault(control.id == IDOK);
       button->setAutoDefault(false);

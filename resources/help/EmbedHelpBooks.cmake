@@ -1,13 +1,24 @@
 # Writes a C++ file that registers every help book in BOOKS_DIR under the name the
-# program opens it by: molvap.html -> "molvap.HLP", winhelp.html -> "WINHELP.HLP".
+# program opens it by: molvap.html -> "molvap.HLP", winhelp.html -> "WINHELP.HLP". With
+# LOCALIZED, the translated books in BOOKS_DIR/<locale>/ come too, as "<locale>/molvap.HLP".
 file(GLOB books ${BOOKS_DIR}/*.html)
+if(LOCALIZED)
+  file(GLOB localized ${BOOKS_DIR}/*/*.html)
+  list(APPEND books ${localized})
+endif()
 set(body "")
 foreach(book IN LISTS books)
   get_filename_component(stem ${book} NAME_WE)
+  get_filename_component(folder ${book} DIRECTORY)
+  set(prefix "")
+  if(NOT folder STREQUAL BOOKS_DIR)
+    get_filename_component(locale ${folder} NAME)
+    set(prefix "${locale}/")
+  endif()
   if(stem STREQUAL "winhelp")
-    set(name "WINHELP.HLP")
+    set(name "${prefix}WINHELP.HLP")
   else()
-    set(name "${stem}.HLP")
+    set(name "${prefix}${stem}.HLP")
   endif()
   file(READ ${book} html)
   string(APPEND body "  platform::RegisterHelpBook(\"${name}\", R\"molvaphelp(${html})molvaphelp\");\n")

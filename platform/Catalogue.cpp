@@ -1,0 +1,97 @@
+#include "platform/Catalogue.h"
+
+#include <string>
+
+namespace platform {
+namespace {
+
+constexpr std::uint32_t kMagic = 0x950412de;
+constexpr std::uint32_t kSwappedMagic = 0xde120495;
+constexpr std::size_t kHeaderSize = 28;
+
+std::uint32_t LittleEndian(const std::uint8_t* p) {
+  return std::uint32_t(p[0]) | std::uint32_t(p[1]) << 8 | std::uint32_t(p[2]) << 16 |
+         std::uint32_t(p[3]) << 24;
+}
+
+std::uint32_t BigEndian(const std::uint8_t* p) {
+  return std::uint32_t(p[3]) | std::uint32_t(p[2]) << 8 | std::uint32_t(p[1]) << 16 |
+         std::uint32_t(p[0]) << 24;
+}
+
+}  // namespace
+
+std::uint32_t Catalogue::Word(std::size_t offset) const {
+  const std::uint8_t* p = bytes_.data() + offset;
+  return swapped_ ? BigEndian(p) : LittleEndian(p);
+}
+
+std::string_view Catalogue::String(std::size_t table, std::size_t index) const {
+  const std::uint32_t length = Word(table + 8 * index);
+  const std::uint32_t offset = Word(table + 8 * index + 4);
+  return {reinterpret_cast<const char*>(bytes_.data()) + offset, length};
+}
+
+std::optional<Catalogue> Catalogue::Read(std::span<const std::uint8_t> bytes) {
+  if (bytes.size() < kHeaderSize) return std::nullopt;
+  const std::uint32_t magic = LittleEndian(bytes.data());
+  if (magic != kMagic && magic != kSwappedMagic) return std::nullopt;
+  Catalogue catalogue(bytes, magic == kSwappedMagic, 0, 0, 0);
+  // Only the major revision changes the layout; minor 1 adds system-dependent strings
+  // that this program's catalogues never have.
+  if (catalogue.Word(4) >> 16 != 0) return std::nullopt;
+  const std::size_t count = catalogue.Word(8);
+  const std::size_t originals = catalogue.Word(12);
+  const std::size_t translations = catalogue.Word(16);
+  const auto tableFits = [&](std::size_t table) {
+    return table <= bytes.size() && count <= (bytes.size() - table) / 8;
+  };
+  if (!tableFits(originals) || !tableFits(translations)) return std::nullopt;
+  catalogue.count_ = count;
+  catalogue.originals_ = originals;
+  catalogue.translations_ = translations;
+  // Every string must lie inside the file and end with the NUL that msgfmt writes, so a
+  // lookup never reads past the end whatever the file says.
+  for (std::size_t table : {originals, translations}) {
+    for (std::size_t i = 0; i < count; ++i) {
+      const std::uint64_t length = catalogue.Word(table + 8 * i);
+      const std::uint64_t offset = catalogue.Word(table + 8 * i + 4);
+      if (offset + length >= bytes.size() || bytes[offset + length] != 0) return std::nullopt;
+    }
+  }
+  // msgfmt sorts the originals, which the lookup's binary search relies on.
+  for (std::size_t i = 1; i < count; ++i) {
+    if (!(catalogue.String(originals, i - 1) < catalogue.String(originals, i))) {
+      return std::nullopt;
+    }
+  }
+  return catalogue;
+}
+
+std::optional<std::string_view> Catalogue::Find(std::string_view context,
+                                                std::string_view english) const {
+  std::string key;
+  if (!context.empty()) {
+    key.reserve(context.size() + 1 + english.size());
+    key.append(context).push_back('\x04');
+  }
+  key.append(english);
+  std::size_t low = 0;
+  std::size_t high = count_;
+  while (low < high) {
+    const std::size_t middle = low + (high - low) / 2;
+    const std::string_view original = String(originals_, middle);
+    if (original < key) {
+      low = middle + 1;
+    } else if (key < original) {
+      high = middle;
+    } else {
+      const std::string_view translation = String(translations_, middle);
+      if (translation.empty()) return std::nullopt;
+      return translation;
+    }
+  }
+  return std::nullopt;
+}
+
+}  // namespace platform

@@ -1,0 +1,45 @@
+#pragma once
+// A compiled GNU gettext catalogue (the .mo file that msgfmt writes from a .po file), read
+// in place: the build compiles po/<locale>.po with msgfmt, the desktop carries the result
+// in the executable and the page fetches it, and both look texts up through this reader.
+// The key is the English text with its context, as gettext keys it.
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string_view>
+
+namespace platform {
+
+class Catalogue {
+ public:
+  // Nullopt when `bytes` is not a whole .mo file of either byte order: a bad catalogue is
+  // refused as a whole rather than read past its end. The bytes must outlive the result.
+  static std::optional<Catalogue> Read(std::span<const std::uint8_t> bytes);
+
+  // The translation of `english` in `context`, or nullopt when the catalogue has none (or
+  // an empty one, which msgfmt keeps only for fuzzy or untranslated entries).
+  std::optional<std::string_view> Find(std::string_view context, std::string_view english) const;
+
+  std::size_t Size() const { return count_; }
+
+ private:
+  Catalogue(std::span<const std::uint8_t> bytes, bool swapped, std::size_t count,
+            std::size_t originals, std::size_t translations)
+      : bytes_(bytes),
+        swapped_(swapped),
+        count_(count),
+        originals_(originals),
+        translations_(translations) {}
+
+  std::uint32_t Word(std::size_t offset) const;
+  std::string_view String(std::size_t table, std::size_t index) const;
+
+  std::span<const std::uint8_t> bytes_;
+  bool swapped_ = false;
+  std::size_t count_ = 0;
+  std::size_t originals_ = 0;
+  std::size_t translations_ = 0;
+};
+
+}  // namespace platform
