@@ -7,6 +7,11 @@ packages=(
   g++ cmake ninja-build pkg-config
   qt6-base-dev libgl-dev libfontconfig-dev
   fonts-dejavu-core
+  # The Chinese texts: Qt falls back to this font for what DejaVu Sans lacks, and the page
+  # ships the glyphs the catalogues use, cut out of it with pyftsubset.
+  fonts-wqy-microhei
+  # Translations: msgfmt and xgettext; pyftsubset cuts the page's fonts down.
+  gettext python3-fonttools
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth x11-utils xdotool imagemagick
   dbus-x11 at-spi2-core python3-pyatspi gir1.2-atspi-2.0
@@ -15,8 +20,8 @@ packages=(
   clang
 )
 if [ "${1:-}" = "--run-only" ]; then
-  packages=(g++ cmake ninja-build qt6-base-dev libgl-dev libfontconfig-dev fonts-dejavu-core libgtest-dev
-            libbenchmark-dev)
+  packages=(g++ cmake ninja-build qt6-base-dev libgl-dev libfontconfig-dev fonts-dejavu-core
+            fonts-wqy-microhei gettext libgtest-dev libbenchmark-dev)
 fi
 
 missing=()
