@@ -11,7 +11,7 @@ packages=(
   # ships the glyphs the catalogues use, cut out of it with pyftsubset.
   fonts-wqy-microhei
   # Translations: msgfmt and xgettext; pyftsubset cuts the page's fonts down.
-  gettext python3-fonttools
+  gettext python3 python3-fonttools
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth x11-utils xdotool imagemagick
   dbus-x11 at-spi2-core python3-pyatspi gir1.2-atspi-2.0
@@ -21,7 +21,7 @@ packages=(
 )
 if [ "${1:-}" = "--run-only" ]; then
   packages=(g++ cmake ninja-build qt6-base-dev libgl-dev libfontconfig-dev fonts-dejavu-core
-            fonts-wqy-microhei gettext libgtest-dev libbenchmark-dev)
+            fonts-wqy-microhei gettext python3 libgtest-dev libbenchmark-dev)
 fi
 
 missing=()
