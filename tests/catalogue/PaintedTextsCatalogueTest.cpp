@@ -40,12 +40,13 @@ TEST_F(TourFixture, EveryTextPaintedIsBakedForThePageAndEveryBakedTextIsPainted)
   }
 }
 
-TEST(PaintedTextsCatalogue, IdsAreUniqueAndEveryEntryHasItsText) {
-  std::set<std::string_view> ids;
+TEST(PaintedTextsCatalogue, EveryEntryIsListedOnceAndHasItsText) {
+  std::set<std::pair<std::string_view, std::string_view>> keys;
   for (const resources::PaintedText& text : resources::kPaintedTexts) {
-    EXPECT_FALSE(text.id.empty());
-    EXPECT_FALSE(text.english.empty()) << text.id;
-    EXPECT_TRUE(ids.insert(text.id).second) << "id " << text.id << " is used twice";
+    EXPECT_FALSE(text.context.empty()) << text.english;
+    EXPECT_FALSE(text.english.empty()) << text.context;
+    EXPECT_TRUE(keys.insert({text.context, text.english}).second)
+        << '"' << text.english << "\" is listed twice";
   }
 }
 
