@@ -31,11 +31,14 @@ std::string DescribeScene(const GasState& gas, int moleculeCount, bool running, 
        LocalNumber(Fixed(gas.moles, 0, 3)), Role(gas.molesVariable),
        std::to_string(gas.temperature), Role(gas.temperatureVariable),
        LocalNumber(Fixed(gas.pressure, 0, 3)), Role(gas.pressureVariable)});
-  // TRANSLATORS: %1 is a number from 0 to 50. Where the language's plural needs more than
-  // one form, a form such as "Molecules in the vessel: %1." serves every number.
-  text += moleculeCount == 1 ? std::string(Tr("scene description", "1 molecule in the vessel. "))
-                             : Format(Tr("scene description", "%1 molecules in the vessel. "),
-                                      {std::to_string(moleculeCount)});
+  if (moleculeCount == 1) {
+    text += Tr("scene description", "1 molecule in the vessel. ");
+  } else {
+    // TRANSLATORS: %1 is a number from 0 to 50. Where the language's plural needs more
+    // than one form, a form such as "Molecules in the vessel: %1." serves every number.
+    text += Format(Tr("scene description", "%1 molecules in the vessel. "),
+                   {std::to_string(moleculeCount)});
+  }
   text += running ? Tr("scene description", "Animation running. ")
                   : Tr("scene description", "Animation stopped. ");
   if (manualMode) {
