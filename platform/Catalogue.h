@@ -21,7 +21,11 @@ class Catalogue {
   // an empty one, which msgfmt keeps only for fuzzy or untranslated entries).
   std::optional<std::string_view> Find(std::string_view context, std::string_view english) const;
 
+  // Entry i in the file's order: the key ("context\x04English", or the English alone)
+  // and its translation. For checks that walk a whole catalogue.
   std::size_t Size() const { return count_; }
+  std::string_view Key(std::size_t i) const { return String(originals_, i); }
+  std::string_view Translation(std::size_t i) const { return String(translations_, i); }
 
  private:
   Catalogue(std::span<const std::uint8_t> bytes, bool swapped, std::size_t count,
