@@ -19,11 +19,36 @@ foreach(size 16 24 32 48 64 128 256)
           DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps)
 endforeach()
 
-install(FILES ${CMAKE_CURRENT_LIST_DIR}/org.molvap.Molvap.desktop
+# Translated at build time (below).
+install(FILES ${CMAKE_CURRENT_BINARY_DIR}/packaging/org.molvap.Molvap.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
-install(FILES ${CMAKE_CURRENT_LIST_DIR}/org.molvap.Molvap.metainfo.xml
+install(FILES ${CMAKE_CURRENT_BINARY_DIR}/packaging/org.molvap.Molvap.metainfo.xml
         DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 
 # The help books are built into the program; these copies are for reading in a browser.
 install(FILES ${HELP_BOOK_FILES} ${PROJECT_SOURCE_DIR}/LICENSE
         DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/molvap)
+
+# The desktop entry and the AppStream file in every language: msgfmt merges the catalogues'
+# translations of Name, GenericName, Comment, Keywords, the summary and the description
+# into them. It reads the catalogues from one folder with a LINGUAS list, staged here.
+set(MOLVAP_PO_STAGE ${CMAKE_CURRENT_BINARY_DIR}/packaging/po)
+list(JOIN MOLVAP_LOCALES "\n" linguas)
+file(MAKE_DIRECTORY ${MOLVAP_PO_STAGE})
+file(CONFIGURE OUTPUT ${MOLVAP_PO_STAGE}/LINGUAS CONTENT "${linguas}\n")
+set(MOLVAP_DESKTOP_ENTRY ${CMAKE_CURRENT_BINARY_DIR}/packaging/org.molvap.Molvap.desktop)
+set(MOLVAP_METAINFO ${CMAKE_CURRENT_BINARY_DIR}/packaging/org.molvap.Molvap.metainfo.xml)
+add_custom_command(
+  OUTPUT ${MOLVAP_DESKTOP_ENTRY} ${MOLVAP_METAINFO}
+  COMMAND ${CMAKE_COMMAND} -E copy ${MOLVAP_PO_FILES} ${MOLVAP_PO_STAGE}
+  COMMAND ${MSGFMT_EXECUTABLE} --desktop
+          --template=${CMAKE_CURRENT_LIST_DIR}/org.molvap.Molvap.desktop -d ${MOLVAP_PO_STAGE}
+          -o ${MOLVAP_DESKTOP_ENTRY}
+  COMMAND ${MSGFMT_EXECUTABLE} --xml
+          --template=${CMAKE_CURRENT_LIST_DIR}/org.molvap.Molvap.metainfo.xml
+          -d ${MOLVAP_PO_STAGE} -o ${MOLVAP_METAINFO}
+  DEPENDS ${MOLVAP_PO_FILES} ${CMAKE_CURRENT_LIST_DIR}/org.molvap.Molvap.desktop
+          ${CMAKE_CURRENT_LIST_DIR}/org.molvap.Molvap.metainfo.xml
+  COMMENT "Translating the desktop entry and the AppStream file"
+  VERBATIM)
+add_custom_target(molvap_desktop_metadata ALL DEPENDS ${MOLVAP_DESKTOP_ENTRY} ${MOLVAP_METAINFO})

@@ -82,6 +82,23 @@ TEST(DesktopMetadata, EntryStartsTheInstalledLauncherWithTheInstalledIcon) {
         << folder;
   }
 
+  // A desktop in any of the program's languages lists it in that language.
+  const std::optional<std::string> metainfo =
+      ReadWholeFile(data / "metainfo" / "org.molvap.Molvap.metainfo.xml");
+  ASSERT_TRUE(metainfo.has_value());
+  for (const char* locale : {"de", "fr", "es", "pt_BR", "it", "nl", "pl", "tr", "zh_CN", "ar"}) {
+    // A regular expression: the brackets are escaped.
+    const std::string key = std::string("\\[") + locale + "\\]";
+    for (const char* field : {"GenericName", "Comment"}) {
+      const std::string translated = DesktopEntryValue(*entry, field + key);
+      EXPECT_FALSE(translated.empty()) << field << key;
+      EXPECT_NE(translated, DesktopEntryValue(*entry, field)) << field << key;
+    }
+    EXPECT_NE(metainfo->find(std::string("<summary xml:lang=\"") + locale + "\">"),
+              std::string::npos)
+        << locale;
+  }
+
   // The software centre's view of the install: the component, its launchable entry, icons.
   if (!HaveTool("appstreamcli")) GTEST_SKIP() << "appstreamcli is missing";
   const CommandResult tree =
