@@ -231,3 +231,26 @@ TEST(Catalogues, NoTwoMnemonicsAlikeInOneMenuOrDialogBeyondWhatEnglishShares) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Catalogues, EveryLanguageOpensItsOwnHelpBooks) {
+  RegisterResources();
+  for (const CompiledCatalogue* compiled : RealCatalogues()) {
+    ASSERT_TRUE(platform::UseCatalogue(compiled->code, compiled->mo));
+    std::string tag(compiled->code);
+    std::replace(tag.begin(), tag.end(), '_', '-');
+    for (const char* book : {"molvap.HLP", "WINHELP.HLP"}) {
+      const std::string* html = platform::LoadHelpBook(book);
+      ASSERT_NE(html, nullptr) << compiled->code << " " << book;
+      EXPECT_NE(html->find("lang=\"" + tag + "\""), std::string::npos)
+          << compiled->code << " opens another language's " << book;
+    }
+  }
+  platform::UseEnglish();
+  const std::string* english = platform::LoadHelpBook("molvap.HLP");
+  ASSERT_NE(english, nullptr);
+  EXPECT_EQ(english->find("lang=\"de\""), std::string::npos);
+}
+
+}  // namespace
