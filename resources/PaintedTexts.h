@@ -27,8 +27,9 @@ inline constexpr PaintedText kVolumeLabel = platform::Marked("scene label", "Vol
 inline constexpr PaintedText kMolesLabel = platform::Marked("scene label", "Moles:");
 inline constexpr PaintedText kTemperatureLabel = platform::Marked("scene label", "Temperature:");
 inline constexpr PaintedText kPressureLabel = platform::Marked("scene label", "Pressure:");
-// TRANSLATORS: the caption under the graph of how many molecules have which kinetic energy.
 inline constexpr PaintedText kPanelTitle =
+    // TRANSLATORS: the caption under the graph of how many molecules have which kinetic
+    // energy.
     platform::Marked("energy panel", "Molecular Kinetic Energy");
 // TRANSLATORS: the upright axis of the energy graph: the number of molecules. Painted
 // left of the axis in a narrow space: keep it short.

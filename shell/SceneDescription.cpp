@@ -45,8 +45,8 @@ std::string DescribeScene(const GasState& gas, int moleculeCount, bool running, 
     text += Tr("scene description", "Manual mode.");
   } else {
     // TRANSLATORS: %1 is the step's number, from 1 to 6.
-    text +=
-        Format(Tr("scene description", "Guided tour, step %1 of 6."), {std::to_string(tourStep)});
+    const std::string_view pattern = Tr("scene description", "Guided tour, step %1 of 6.");
+    text += Format(pattern, {std::to_string(tourStep)});
   }
   return text;
 }

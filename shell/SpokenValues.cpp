@@ -15,19 +15,19 @@ std::string SpokenValue(std::string_view shownText, std::string_view unit, bool 
   }
   // TRANSLATORS: read out after a scroll bar's value: the quantity may vary, or is held
   // constant. %1 is the value with its unit.
-  return platform::Format(
-      variable ? Tr("screen reader", "%1, variable") : Tr("screen reader", "%1, constant"),
-      {words});
+  const std::string_view variablePattern = Tr("screen reader", "%1, variable");
+  const std::string_view constantPattern = Tr("screen reader", "%1, constant");
+  return platform::Format(variable ? variablePattern : constantPattern, {words});
 }
 
 void LabWindow::SpeakQuantities() {
   // The volume and moles texts show bare numbers; temperature and pressure carry their
   // units.
   // TRANSLATORS: units read out after the volume and the amount of gas; they are not shown.
-  VolumeBar->SetAccessibleValue(
-      SpokenValue(VolumeText->GetText(), Tr("screen reader", "litres"), VolumeVariable));
-  MolesBar->SetAccessibleValue(
-      SpokenValue(MolesText->GetText(), Tr("screen reader", "mol"), MolesVariable));
+  const std::string_view litres = Tr("screen reader", "litres");
+  const std::string_view mol = Tr("screen reader", "mol");
+  VolumeBar->SetAccessibleValue(SpokenValue(VolumeText->GetText(), litres, VolumeVariable));
+  MolesBar->SetAccessibleValue(SpokenValue(MolesText->GetText(), mol, MolesVariable));
   TemperatureBar->SetAccessibleValue(
       SpokenValue(TemperatureText->GetText(), "", TemperatureVariable));
   PressureBar->SetAccessibleValue(SpokenValue(PressureText->GetText(), "", PressureVariable));

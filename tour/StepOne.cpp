@@ -18,8 +18,8 @@ void LabWindow::RunStepOne() {
   EnableMenuItem(CM_PAUSE, MF_GRAYED);
   DeviceContext dc = GetDC();
 
-  // TRANSLATORS: "Next" is the menu bar's command, as translated there.
   MessageBox(this,
+             // TRANSLATORS: "Next" is the menu bar's command, as translated there.
              Tr("tour",
                 "This program will illustrate the relationship between moles, volume, pressure, "
                 "and temperature for an ideal gas. When you are finished viewing a particular "

@@ -43,8 +43,8 @@ void LabWindow::Next() {
       RunStepSix();
       break;
     case 6:
-      // TRANSLATORS: "Help" is the menu bar's menu, as translated there.
       MessageBox(this,
+                 // TRANSLATORS: "Help" is the menu bar's menu, as translated there.
                  Tr("tour",
                     "You have now completed the automatic portion of the program.  It is now in "
                     "manual mode. Click on the scroll bars to change moles, pressure, "

@@ -2,8 +2,8 @@
 // and help in HelpViewer.cpp.
 #include "platform/Dialogs.h"
 
-#include <QApplication>
 #include <QAbstractButton>
+#include <QApplication>
 #include <QMessageBox>
 #include <cstdio>
 #include <cstdlib>
@@ -69,8 +69,8 @@ void StandardFatalError(int errorNumber) {
   const std::string name = ProgramName();
   // TRANSLATORS: the box that ends the program when its settings file cannot be read or
   // written; %1 is the program's name, %2 the error's number.
-  const std::string text =
-      Format(Tr("error box", "%1 cannot go on: error %2."), {name, std::to_string(errorNumber)});
+  const std::string_view pattern = Tr("error box", "%1 cannot go on: error %2.");
+  const std::string text = Format(pattern, {name, std::to_string(errorNumber)});
   std::fprintf(stderr, "%s\n", text.c_str());
   std::fflush(stderr);
   if (HaveWidgets()) {
