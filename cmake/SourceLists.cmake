@@ -24,6 +24,7 @@ set(PLATFORM_PORTABLE_SOURCES
   ${PROJECT_SOURCE_DIR}/platform/Resources.cpp
   ${PROJECT_SOURCE_DIR}/platform/ScrollBar.cpp
   ${PROJECT_SOURCE_DIR}/platform/Stamp.cpp
+  ${PROJECT_SOURCE_DIR}/platform/StampFile.cpp
   ${PROJECT_SOURCE_DIR}/platform/TextFace.cpp
   ${PROJECT_SOURCE_DIR}/platform/Translation.cpp
   ${PROJECT_SOURCE_DIR}/platform/Window.cpp
@@ -69,6 +70,7 @@ set(PLATFORM_WEB_SOURCES
   ${PROJECT_SOURCE_DIR}/platform/web/EllipseStamps.cpp
   ${PROJECT_SOURCE_DIR}/platform/web/Exports.cpp
   ${PROJECT_SOURCE_DIR}/platform/web/HelpViewer.cpp
+  ${PROJECT_SOURCE_DIR}/platform/web/LocaleStamps.cpp
   ${PROJECT_SOURCE_DIR}/platform/web/ModalLoop.cpp
   ${PROJECT_SOURCE_DIR}/platform/web/NativeWindow.cpp
   ${PROJECT_SOURCE_DIR}/platform/web/StackProtector.c

@@ -6,6 +6,7 @@
 
 #include "platform/Check.h"
 #include "platform/web/BakedStamps.h"
+#include "platform/web/LocaleStamps.h"
 
 namespace platform {
 namespace {
@@ -33,13 +34,23 @@ const TextStamp& TextStampFor(std::string_view text, int scale) {
   const std::pair<std::string, int> key{std::string(text), scale};
   auto it = stamps->find(key);
   if (it == stamps->end()) {
-    const baked::Text* found = Find(text, scale);
-    // A text the build did not bake is missing from BakeStamps.cpp's list.
-    MOLVAP_CHECK(found != nullptr, text);
-    it = stamps
-             ->emplace(key, TextStamp{StampOf(found->firstRun, found->runCount),
-                                      Size{found->width, found->height}, TextFace{}})
-             .first;
+    // English first, from the table compiled in; then the chosen language's, from the file
+    // the page handed over (platform/web/LocaleStamps.cpp).
+    if (const baked::Text* found = Find(text, scale)) {
+      it = stamps
+               ->emplace(key, TextStamp{StampOf(found->firstRun, found->runCount),
+                                        Size{found->width, found->height}, TextFace{}})
+               .first;
+    } else {
+      const StampFileEntry* translated = FindLocaleStamp(text, scale);
+      // A text the build did not bake is missing from resources/PaintedTexts.h, or the
+      // page did not hand over its language's stamps.
+      MOLVAP_CHECK(translated != nullptr, text);
+      Stamp strokes;
+      for (const StampRun& run : translated->runs) strokes.Add(run);
+      it =
+          stamps->emplace(key, TextStamp{std::move(strokes), translated->extent, TextFace{}}).first;
+    }
   }
   return it->second;
 }

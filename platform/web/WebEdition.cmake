@@ -21,21 +21,6 @@ target_include_directories(molvap PRIVATE ${CMAKE_SOURCE_DIR})
 # declared with import_module("molvap") in platform/web/PageImports.h.
 target_link_options(molvap PRIVATE -mexec-model=reactor -Wl,--error-limit=0)
 
-# The stamp table is rendered with Qt by the desktop build's molvap_bake_stamps;
-# scripts/web.sh builds that tool first and passes it here.
-set(MOLVAP_BAKE_STAMPS "" CACHE FILEPATH "The desktop build's molvap_bake_stamps")
-if(NOT MOLVAP_BAKE_STAMPS)
-  message(FATAL_ERROR "Set MOLVAP_BAKE_STAMPS to the desktop build's molvap_bake_stamps")
-endif()
-set(BAKED_STAMPS_CPP ${CMAKE_BINARY_DIR}/generated/BakedStamps.cpp)
-add_custom_command(
-  OUTPUT ${BAKED_STAMPS_CPP}
-  COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/generated
-  COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen ${MOLVAP_BAKE_STAMPS} ${BAKED_STAMPS_CPP}
-  DEPENDS ${MOLVAP_BAKE_STAMPS}
-  COMMENT "Baking the text and ellipse stamps")
-target_sources(molvap PRIVATE ${BAKED_STAMPS_CPP})
-
 # --- the site: build/web/site/ and the single offline file build/web/molvap.html ----------
 # Asyncify lets a handler wait in the page's modal boxes, or out a tour tick, and go on
 # where it was once they close or the time has come (web/suspend.js). Only calls that can
@@ -102,6 +87,34 @@ endforeach()
 # The page's texts in the program's default font, with its licence.
 molvap_site_copy(/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf DejaVuSans.ttf)
 molvap_site_copy(/usr/share/doc/fonts-dejavu-core/copyright DejaVu-LICENSE.txt)
+
+# --- the stamps: the table compiled in, and site/lang/<code>.stamps ------------------------
+# Rendered with Qt by the desktop build's molvap_bake_stamps (scripts/web.sh builds that tool
+# first and passes it here): English's into a table the program carries, and each
+# language's painted texts into a file the page fetches with that language only
+# (platform/StampFile.h). The baker carries the same catalogues as this build's lang/.
+set(MOLVAP_BAKE_STAMPS "" CACHE FILEPATH "The desktop build's molvap_bake_stamps")
+if(NOT MOLVAP_BAKE_STAMPS)
+  message(FATAL_ERROR "Set MOLVAP_BAKE_STAMPS to the desktop build's molvap_bake_stamps")
+endif()
+if(NOT DEFINED MOLVAP_CATALOGUE_DIR)
+  include(${CMAKE_SOURCE_DIR}/cmake/Catalogues.cmake)
+endif()
+set(BAKED_STAMPS_CPP ${CMAKE_BINARY_DIR}/generated/BakedStamps.cpp)
+set(LANGUAGE_STAMPS)
+foreach(locale IN LISTS MOLVAP_LOCALES MOLVAP_PSEUDO_LOCALES)
+  list(APPEND LANGUAGE_STAMPS ${SITE_DIR}/lang/${locale}.stamps)
+endforeach()
+add_custom_command(
+  OUTPUT ${BAKED_STAMPS_CPP} ${LANGUAGE_STAMPS}
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/generated ${SITE_DIR}/lang
+  COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen ${MOLVAP_BAKE_STAMPS}
+          ${BAKED_STAMPS_CPP} ${SITE_DIR}/lang
+  DEPENDS ${MOLVAP_BAKE_STAMPS}
+  COMMENT "Baking the text and ellipse stamps, and each language's"
+  VERBATIM)
+target_sources(molvap PRIVATE ${BAKED_STAMPS_CPP})
+list(APPEND SITE_COPIES ${LANGUAGE_STAMPS})
 
 # The same page as one file, for a USB stick or a learning platform: it runs opened from
 # the disk, with no server.

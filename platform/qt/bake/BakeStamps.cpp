@@ -1,15 +1,25 @@
 // Writes the stamps of every text and ellipse the program paints, at the device pixel
 // ratios a browser shows, as a C++ table for the browser edition (platform/web/
 // BakedStamps.h). It renders them with the desktop's own stamp code, so the two editions
-// stamp the same pixels. Usage: molvap_bake_stamps OUTPUT.cpp
+// stamp the same pixels. Usage: molvap_bake_stamps OUTPUT.cpp [LANGUAGE_DIR]
+//
+// The table holds the English texts. With LANGUAGE_DIR it also writes LANGUAGE_DIR/<code>
+// .stamps for every catalogue the desktop carries (platform/StampFile.h): that language's
+// translations of the painted texts, which the page fetches with the language, so that it
+// carries only the language it shows.
 #include <QGuiApplication>
+#include <cstdint>
 #include <cstdio>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "platform/EllipseStamps.h"
+#include "platform/StampFile.h"
 #include "platform/TextStamps.h"
+#include "platform/Translation.h"
+#include "resources/Catalogues.h"
 #include "resources/PaintedTexts.h"
 
 namespace {
@@ -28,11 +38,60 @@ std::string Quoted(std::string_view text) {
   return quoted + "\"";
 }
 
+// The stamps of the active language's painted texts that the English table lacks: a text
+// the translators left as it is, or that equals another painted English text, is stamped
+// from the table.
+std::vector<platform::StampFileEntry> LanguageStamps() {
+  std::set<std::string_view> english;
+  for (const resources::PaintedText& painted : resources::kPaintedTexts) {
+    english.insert(painted.english);
+  }
+  std::vector<platform::StampFileEntry> entries;
+  for (int scale : kScales) {
+    std::set<std::string_view> done;
+    for (const resources::PaintedText& painted : resources::kPaintedTexts) {
+      const std::string_view text = platform::Tr(painted);
+      if (english.contains(text) || !done.insert(text).second) continue;
+      const platform::TextStamp& stamp = platform::TextStampFor(text, scale);
+      entries.push_back({std::string(text), scale, stamp.extent, stamp.strokes.Runs()});
+    }
+  }
+  return entries;
+}
+
+bool WriteLanguageStamps(const std::string& folder) {
+  for (const resources::CompiledCatalogue& catalogue : resources::CompiledCatalogues()) {
+    const std::string path = folder + "/" + std::string(catalogue.code) + ".stamps";
+    if (!platform::UseCatalogue(catalogue.code, catalogue.mo)) {
+      std::fprintf(stderr, "%s: not a catalogue\n", std::string(catalogue.code).c_str());
+      return false;
+    }
+    std::vector<std::uint8_t> bytes;
+    const bool written = platform::WriteStampFile(LanguageStamps(), bytes);
+    platform::UseEnglish();
+    if (!written) {
+      std::fprintf(stderr, "%s: a stamp does not fit the file's layout\n", path.c_str());
+      return false;
+    }
+    FILE* out = std::fopen(path.c_str(), "wb");
+    if (!out) {
+      std::perror(path.c_str());
+      return false;
+    }
+    const bool whole = std::fwrite(bytes.data(), 1, bytes.size(), out) == bytes.size();
+    if (std::fclose(out) != 0 || !whole) {
+      std::perror(path.c_str());
+      return false;
+    }
+  }
+  return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: %s OUTPUT.cpp\n", argv[0]);
+  if (argc != 2 && argc != 3) {
+    std::fprintf(stderr, "usage: %s OUTPUT.cpp [LANGUAGE_DIR]\n", argv[0]);
     return 2;
   }
   QGuiApplication application(argc, argv);
@@ -58,6 +117,7 @@ int main(int argc, char** argv) {
                   add(platform::MakeEllipseStamp(box[0], box[1], scale)) + "},\n";
     }
   }
+  if (argc == 3 && !WriteLanguageStamps(argv[2])) return 1;
   FILE* out = std::fopen(argv[1], "w");
   if (!out) {
     std::perror(argv[1]);
