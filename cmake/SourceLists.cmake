@@ -39,6 +39,7 @@ set(PLATFORM_QT_SOURCES
   ${PROJECT_SOURCE_DIR}/platform/qt/BitmapDecode.cpp
   ${PROJECT_SOURCE_DIR}/platform/qt/Controls.cpp
   ${PROJECT_SOURCE_DIR}/platform/qt/DefaultFont.cpp
+  ${PROJECT_SOURCE_DIR}/platform/qt/DialogGrowth.cpp
   ${PROJECT_SOURCE_DIR}/platform/qt/DeferredIconStyle.cpp
   ${PROJECT_SOURCE_DIR}/platform/qt/Dialogs.cpp
   ${PROJECT_SOURCE_DIR}/platform/qt/EllipseStamps.cpp
@@ -91,6 +92,7 @@ set(PROGRAM_SOURCES
   ${PROJECT_SOURCE_DIR}/shell/SpokenValues.cpp
   ${PROJECT_SOURCE_DIR}/shell/StartState.cpp
   ${PROJECT_SOURCE_DIR}/shell/WindowSize.cpp
+  ${PROJECT_SOURCE_DIR}/shell/ValueTextPlaces.cpp
   ${PROJECT_SOURCE_DIR}/gas/BarMove.cpp
   ${PROJECT_SOURCE_DIR}/gas/EquationOfState.cpp
   ${PROJECT_SOURCE_DIR}/gas/GasState.cpp

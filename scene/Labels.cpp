@@ -1,9 +1,27 @@
 // The names of the four quantities and the markers that say which of them may vary.
+#include <algorithm>
+
 #include "resources/PaintedTexts.h"
+#include "scene/Marker.h"
 #include "scene/ScenePicture.h"
 #include "scene/SceneStyle.h"
 
 using namespace platform;
+
+void DrawMarker(DeviceContext& dc, int y, bool variable) {
+  constexpr int kLeft = 220;
+  // The two markers are written in the same place, each over the other. Where a language's
+  // two differ in width, the wider one's box is cleared first, so that the narrower leaves
+  // nothing of it; English pads both to the same width and needs no clearing.
+  const Size one = dc.GetTextExtent(scene::Marker(true));
+  const Size other = dc.GetTextExtent(scene::Marker(false));
+  if (one.cx != other.cx || one.cy != other.cy) {
+    dc.FillRect({kLeft, y, kLeft + std::max(one.cx, other.cx), y + std::max(one.cy, other.cy)},
+                WHITE_BRUSH);
+  }
+  dc.SetTextColor(variable ? scene::kVariableGreen : scene::kConstantRed);
+  dc.TextOut(kLeft, y, scene::Marker(variable));
+}
 
 void DrawLabels(DeviceContext& dc) {
   dc.TextOut(10, 30, Tr(resources::kVolumeLabel));
@@ -24,9 +42,6 @@ void DrawMarkers(DeviceContext& dc, const GasState& gas) {
       {150, gas.temperatureVariable},
       {200, gas.pressureVariable},
   };
-  for (const auto& row : rows) {
-    dc.SetTextColor(row.variable ? scene::kVariableGreen : scene::kConstantRed);
-    dc.TextOut(220, row.y, scene::Marker(row.variable));
-  }
+  for (const auto& row : rows) DrawMarker(dc, row.y, row.variable);
   dc.SetTextColor(scene::kBlack);
 }

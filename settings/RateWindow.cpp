@@ -1,7 +1,9 @@
 #include "settings/RateWindow.h"
 
+#include <algorithm>
 #include <string>
 
+#include "platform/DeviceContext.h"
 #include "platform/Dialogs.h"
 #include "resources/PaintedTexts.h"
 #include "resources/ResourceNames.h"
@@ -16,6 +18,26 @@ int SpeedNumber(int rate) {
   return 101 - rate;
 }
 
+// Between painted texts that a translation's length moved aside.
+constexpr int kGap = 6;
+
+int TextWidth(const platform::MarkedText& text) {
+  const platform::DeviceContext measure(nullptr);
+  return measure.GetTextExtent(platform::Tr(text)).cx;
+}
+
+// The speed number stands right of "Rate: ", at x = 100 unless a longer translation of it
+// needs the room.
+int RateTextLeft() {
+  return std::max(100, 10 + TextWidth(resources::kRateLabel) + kGap);
+}
+
+// "fastest" stands at x = 185, unless a translation of "slowest" reaches it: then it follows
+// after that.
+int FastestLeft() {
+  return std::max(185, 5 + TextWidth(resources::kRateSlowest) + kGap);
+}
+
 }  // namespace
 
 RateWindow::RateWindow(platform::Window* parent, std::int16_t rate, SettingsStore& settings)
@@ -27,7 +49,7 @@ RateWindow::RateWindow(platform::Window* parent, std::int16_t rate, SettingsStor
   SetCaptionOnlyStyle();
   SetMenu(resources::kRateMenu);
   RateText = std::make_unique<platform::StaticText>(
-      this, ID_RATE_TEXT, std::to_string(SpeedNumber(Rate)), 100, 70, 180, 15);
+      this, ID_RATE_TEXT, std::to_string(SpeedNumber(Rate)), RateTextLeft(), 70, 180, 15);
   RateBar = std::make_unique<platform::ScrollBar>(this, ID_RATE_BAR, 10, 50, 198);
   RateBar->SetPageMagnitude(1);
   // The ends' names are painted beside the bar, where a screen reader cannot find them: the
@@ -39,7 +61,7 @@ RateWindow::~RateWindow() = default;
 
 void RateWindow::Paint(platform::DeviceContext& dc) {
   dc.TextOut(5, 35, platform::Tr(resources::kRateSlowest));
-  dc.TextOut(185, 35, platform::Tr(resources::kRateFastest));
+  dc.TextOut(FastestLeft(), 35, platform::Tr(resources::kRateFastest));
   dc.TextOut(10, 70, platform::Tr(resources::kRateLabel));
 }
 

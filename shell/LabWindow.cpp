@@ -8,15 +8,25 @@
 #include "platform/Check.h"
 #include "platform/Dialogs.h"
 #include "platform/Random.h"
+#include "resources/PaintedTexts.h"
 #include "resources/ResourceNames.h"
 #include "scene/KineticEnergyPanel.h"
 #include "scene/SceneLayout.h"
 #include "scene/ScenePicture.h"
 #include "shell/Commands.h"
+#include "shell/ValueTextPlaces.h"
 
 using namespace platform;
 
 namespace {
+
+// A value text at its place over the label of the next row (shell/ValueTextPlaces.h).
+std::unique_ptr<StaticText> MakeValueText(Window* parent, int id, const std::string& text, int top,
+                                          int width, const MarkedText& labelBelow) {
+  const Rect box = ValueTextBox(top, width, labelBelow);
+  return std::make_unique<StaticText>(parent, id, text, box.left, box.top, box.Width(),
+                                      box.Height());
+}
 
 // The bars' ranges are the program's own choice: one set backwards is a bug here.
 void SetBarRange(ScrollBar& bar, int min, int max) {
@@ -46,18 +56,19 @@ LabWindow::LabWindow(bool& running, SettingsStore& settings)
 
   SetStartQuantities();
   VolumeText =
-      std::make_unique<StaticText>(this, ID_VOLUME_TEXT, VolumeValueText(Volume), 100, 70, 175, 15);
+      MakeValueText(this, ID_VOLUME_TEXT, VolumeValueText(Volume), 70, 175, resources::kMolesLabel);
   VolumeBar = std::make_unique<ScrollBar>(this, ID_VOLUME_BAR, 10, 50, 200);
 
-  MolesText =
-      std::make_unique<StaticText>(this, ID_MOLES_TEXT, MolesValueText(Moles), 100, 120, 180, 15);
+  MolesText = MakeValueText(this, ID_MOLES_TEXT, MolesValueText(Moles), 120, 180,
+                            resources::kTemperatureLabel);
   MolesBar = std::make_unique<ScrollBar>(this, ID_MOLES_BAR, 10, 100, 200);
   MolesBar->SetPageMagnitude(2);
 
-  TemperatureText = std::make_unique<StaticText>(
-      this, ID_TEMPERATURE_TEXT, TemperatureValueText(Temperature), 100, 170, 180, 15);
+  TemperatureText = MakeValueText(this, ID_TEMPERATURE_TEXT, TemperatureValueText(Temperature), 170,
+                                  180, resources::kPressureLabel);
   TemperatureBar = std::make_unique<ScrollBar>(this, ID_TEMPERATURE_BAR, 10, 150, 200);
 
+  // Nothing is painted below the last row.
   PressureText = std::make_unique<StaticText>(this, ID_PRESSURE_TEXT, PressureValueText(Pressure),
                                               100, 220, 180, 15);
   PressureBar = std::make_unique<ScrollBar>(this, ID_PRESSURE_BAR, 10, 200, 200);

@@ -4,6 +4,7 @@
 #include "tour/StateGraph.h"
 #include "platform/DeviceContext.h"
 #include "resources/PaintedTexts.h"
+#include "scene/Marker.h"
 #include "scene/SceneLayout.h"
 #include "scene/SceneStyle.h"
 #include "tour/GraphScale.h"
@@ -39,8 +40,7 @@ void Dot(DeviceContext& dc, GraphOrigin o, int px, int py, bool lowered = false)
 
 // Writes the row's marker, as the paint hook does, and says whether the quantity varies.
 bool Marker(DeviceContext& dc, int y, bool variable) {
-  dc.SetTextColor(variable ? scene::kVariableGreen : scene::kConstantRed);
-  dc.TextOut(220, y, scene::Marker(variable));
+  DrawMarker(dc, y, variable);
   return variable;
 }
 

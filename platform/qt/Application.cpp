@@ -5,6 +5,7 @@
 
 #include "platform/Menu.h"
 #include "platform/MessageQueue.h"
+#include "platform/Translation.h"
 #include "platform/Window.h"
 #include "platform/qt/ApplicationPump.h"
 #include "platform/qt/DeferredIconStyle.h"
@@ -45,6 +46,9 @@ Application::Application(std::string name, int& argc, char** argv)
     }
     // The program ends when it posts its quit message, not when Qt sees no window.
     QGuiApplication::setQuitOnLastWindowClosed(false);
+    // Before the first window: the menus, dialogs, boxes and help follow the language's
+    // direction. The scene keeps its own (NativeWindow.cpp's canvas).
+    QGuiApplication::setLayoutDirection(RightToLeft() ? Qt::RightToLeft : Qt::LeftToRight);
   }
   current_ = this;
 }

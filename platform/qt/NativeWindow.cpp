@@ -50,6 +50,10 @@ CanvasWidget::CanvasWidget(NativeWindow* owner, QWidget* parent) : QWidget(paren
   setAttribute(Qt::WA_OpaquePaintEvent);
   setAttribute(Qt::WA_NoSystemBackground);
   setFocusPolicy(Qt::ClickFocus);
+  // The scene is a picture, not a form: in a right-to-left language it is not mirrored, and
+  // its bars (which inherit this) keep their smallest value on the left, where the
+  // picture's piston and graph put it.
+  setLayoutDirection(Qt::LeftToRight);
 }
 
 void CanvasWidget::paintEvent(QPaintEvent* event) {

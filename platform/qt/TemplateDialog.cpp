@@ -11,12 +11,14 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <vector>
 
 #include "platform/Dialogs.h"
 #include "platform/MessageQueue.h"
 #include "platform/Translation.h"
 #include "platform/Types.h"
 #include "platform/Window.h"
+#include "platform/qt/DialogGrowth.h"
 #include "platform/qt/ModalFocus.h"
 #include "platform/qt/NativeWindow.h"
 #include "platform/qt/QtText.h"
@@ -104,13 +106,21 @@ class TemplateDialog : public QDialog {
         auto* shade = new QFrame(this);
         shade->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
         shade->setGeometry(units.Rect(control));
+        shades_.push_back(shade);
       }
     }
     QWidget* previous = nullptr;
+    std::vector<PlacedControl> placed;
+    std::size_t shadeIndex = 0;
     for (const DialogControl& control : dialog.controls) {
+      if (control.className == "BorShade") {
+        placed.push_back({shades_[shadeIndex++], units.Rect(control), true});
+        continue;
+      }
       QWidget* widget = Make(control);
       if (!widget) continue;
       widget->setGeometry(units.Rect(control));
+      placed.push_back({widget, units.Rect(control), false});
       if (widget->focusPolicy() & Qt::TabFocus) {
         // Tab order is template order.
         if (previous) {
@@ -121,7 +131,10 @@ class TemplateDialog : public QDialog {
         previous = widget;
       }
     }
-    setFixedSize(units.Scaled(units.Width(dialog.cx)), units.Scaled(units.Height(dialog.cy)));
+    const QSize grown = GrowToTexts(
+        placed, QSize(units.Scaled(units.Width(dialog.cx)), units.Scaled(units.Height(dialog.cy))));
+    if (layoutDirection() == Qt::RightToLeft) MirrorPlaces(placed, grown.width());
+    setFixedSize(grown);
     if (client)
       Place(*client, units.Scaled(units.Width(dialog.x)), units.Scaled(units.Height(dialog.y)));
   }
@@ -198,6 +211,7 @@ class TemplateDialog : public QDialog {
   }
 
   std::map<int, QCheckBox*> checkBoxes_;
+  std::vector<QFrame*> shades_;
   QWidget* first_ = nullptr;
 };
 
