@@ -71,6 +71,7 @@ set(PLATFORM_WEB_SOURCES
   ${PROJECT_SOURCE_DIR}/platform/web/EllipseStamps.cpp
   ${PROJECT_SOURCE_DIR}/platform/web/Exports.cpp
   ${PROJECT_SOURCE_DIR}/platform/web/HelpViewer.cpp
+  ${PROJECT_SOURCE_DIR}/platform/web/LanguageExports.cpp
   ${PROJECT_SOURCE_DIR}/platform/web/LocaleStamps.cpp
   ${PROJECT_SOURCE_DIR}/platform/web/ModalLoop.cpp
   ${PROJECT_SOURCE_DIR}/platform/web/NativeWindow.cpp

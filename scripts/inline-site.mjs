@@ -11,7 +11,7 @@
 // this file's scripts and style by their SHA-256 hashes: nothing else runs, and nothing is
 // loaded from outside the file.
 import { createHash } from 'node:crypto';
-import { readFileSync, writeFileSync } from 'node:fs';
+import { existsSync, readdirSync, readFileSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 
 const [site, output] = process.argv.slice(2);
@@ -28,12 +28,39 @@ function fail(message) {
   process.exit(1);
 }
 
-// The program's module, taken from the page's text instead of fetched.
+// Every language travels in the file: the catalogues and painted texts of lang/ and the
+// help books of help/<code>/, by the paths the page asks for them (web/language.js). Only
+// the one the page speaks is decoded.
+function languageFiles() {
+  const files = {};
+  const add = (path) => { files[path] = base64(path); };
+  const lang = join(site, 'lang');
+  if (existsSync(lang)) {
+    for (const name of readdirSync(lang).sort()) if (/\.(mo|stamps)$/.test(name)) add(`lang/${name}`);
+  }
+  const help = join(site, 'help');
+  if (existsSync(help)) {
+    for (const code of readdirSync(help).sort()) {
+      for (const name of readdirSync(join(help, code)).sort()) {
+        if (name.endsWith('.html')) add(`help/${code}/${name}`);
+      }
+    }
+  }
+  return files;
+}
+
+// The program's module, taken from the page's text instead of fetched, and the site's other
+// files likewise; one the file lacks answers as a server would, 404.
 const PROGRAM_MODULE = `
 const PROGRAM = '${base64('molvap.wasm')}';
+const bytesOf = (text) => Uint8Array.from(atob(text), (c) => c.charCodeAt(0));
 export function fetchProgram() {
-  const bytes = Uint8Array.from(atob(PROGRAM), (c) => c.charCodeAt(0));
-  return Promise.resolve(new Response(bytes, { headers: { 'Content-Type': 'application/wasm' } }));
+  return Promise.resolve(new Response(bytesOf(PROGRAM), { headers: { 'Content-Type': 'application/wasm' } }));
+}
+const SITE_FILES = ${JSON.stringify(languageFiles())};
+export function fetchSiteFile(path) {
+  return Promise.resolve(path in SITE_FILES ? new Response(bytesOf(SITE_FILES[path]))
+                                            : new Response(null, { status: 404, statusText: 'Not Found' }));
 }
 `;
 

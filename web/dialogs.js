@@ -4,6 +4,7 @@
 // is an alert dialog named by its caption and described by its text; the focus goes back
 // where it was when a box or dialog closes.
 import { IDCANCEL, IDOK, MB_ICONEXCLAMATION } from './constants.js';
+import { tr } from './catalogue.js';
 import { moveFocus } from './focus.js';
 
 // The font a dialog's texts get (molvap.css): its size follows the reader's settings, and a
@@ -117,7 +118,7 @@ export async function messageBox(text, caption, type) {
   words.textContent = text;
   dialog.setAttribute('aria-describedby', newId(words));
   body.append(words);
-  const ok = button('OK', IDOK, dialog);
+  const ok = button(tr('button', 'OK'), IDOK, dialog);
   const buttons = document.createElement('div');
   buttons.className = 'buttons';
   buttons.append(ok);
@@ -223,11 +224,14 @@ export async function templateDialog(description, checked, client) {
   body.style.height = px(units.y(template.cy), stretch);
   // A button keeps its height, in the middle of its spread place: a taller one would only
   // look odd, and its margin takes the finger (molvap.css).
+  // Right to left, the template runs from the right edge: a check box's text follows its
+  // box leftwards, and OK stands where English has it, mirrored.
+  const start = getComputedStyle(document.documentElement).direction === 'rtl' ? 'right' : 'left';
   const place = (element, control) => {
     const height = units.y(control.cy);
     const tall = control.className === 'BorBtn' ? height : height * stretch;
     Object.assign(element.style, {
-      left: px(units.x(control.x)), top: px(units.y(control.y) * stretch + (height * stretch - tall) / 2),
+      [start]: px(units.x(control.x)), top: px(units.y(control.y) * stretch + (height * stretch - tall) / 2),
       width: px(units.x(control.cx)), height: px(tall),
     });
   };
@@ -264,7 +268,8 @@ export async function templateDialog(description, checked, client) {
       first ??= box;
     } else if (control.className === 'BorBtn') {
       // The faces are the control library's: the template's text is only a placeholder.
-      const face = control.id === IDOK ? 'OK' : control.id === IDCANCEL ? 'Cancel' : control.text;
+      const face = control.id === IDOK ? tr('button', 'OK')
+        : control.id === IDCANCEL ? tr('button', 'Cancel') : control.text;
       element = button(face, control.id, dialog);
       if (control.id === IDOK) element.classList.add('default');
       first ??= element;

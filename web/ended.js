@@ -1,13 +1,16 @@
 // The page once the program has ended (Exit, Alt+X) or stopped on an error: said in the
 // page's own style, in place of the lab, with a button that starts the program again
-// without a reload; it has the focus, so Enter starts again too.
+// without a reload; it has the focus, so Enter starts again too. It runs in the page's
+// language and direction.
+import { format, tr } from './catalogue.js';
 //
 // A stored speed that is not a whole number stops the program at every start, and a
 // reload only repeats it. Then the page also offers to store the speed of a first visit in
 // its place, and does so only when the user asks.
 
 function words(code, fatal) {
-  return fatal ? `Molvap has stopped with error ${code}.` : 'Molvap has ended.';
+  return fatal ? format(tr('end', 'Molvap has stopped with error %1.'), code)
+               : tr('end', 'Molvap has ended.');
 }
 
 function button(face, className) {
@@ -35,16 +38,14 @@ export function showEnd({ code, fatal, storedSettingUnreadable }, startAgain) {
   body.append(said);
   const buttons = document.createElement('div');
   buttons.className = 'buttons';
-  const again = button('Start again', 'default');
+  const again = button(tr('end', 'Start again'), 'default');
   buttons.append(again);
   let reset = null;
   if (storedSettingUnreadable) {
     const why = document.createElement('p');
-    why.textContent = 'The speed saved in this browser is not a whole number, so Molvap ' +
-      'stops each time it starts. Setting it back to 50, the speed Molvap starts with on a ' +
-      'first visit, lets it start again.';
+    why.textContent = tr('end', 'The speed saved in this browser is not a whole number, so Molvap stops each time it starts. Setting it back to 50, the speed Molvap starts with on a first visit, lets it start again.');
     body.append(why);
-    reset = button('Set the speed to 50 and start again');
+    reset = button(tr('end', 'Set the speed to 50 and start again'));
     buttons.append(reset);
   }
   panel.append(caption, body, buttons);

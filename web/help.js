@@ -3,8 +3,10 @@
 // the lab goes on beneath it and answers while it is open. The view can be moved by its
 // caption and made larger at its corner; the book's links move within it, and Alt+Left and
 // Alt+Right go back and forward over the places followed, as the book itself says.
+import { format, tr } from './catalogue.js';
 import { moveByCaption } from './drag.js';
 import { inertBook } from './helpbook.js';
+import { pageDirection } from './language.js';
 
 // A book stands in a shadow tree of its own, so that the page's rules and ids and the
 // book's never meet. Its rules are in the page's stylesheet (`.help-page`), and the tree
@@ -66,6 +68,8 @@ class HelpView {
 
     const frame = document.createElement('section');
     frame.className = 'help-book';
+    // The view stands in the lab, which keeps left to right; the view runs as the page does.
+    frame.dir = pageDirection();
     frame.setAttribute('role', 'dialog');
     frame.setAttribute('aria-modal', 'false');
     const caption = document.createElement('div');
@@ -77,9 +81,11 @@ class HelpView {
     const close = document.createElement('button');
     close.type = 'button';
     close.className = 'close';
-    close.textContent = 'Close';
-    close.title = 'Close help (Esc)';
-    close.setAttribute('aria-label', `Close ${title}`);
+    close.textContent = tr('help view', 'Close');
+    close.title = tr('help view', 'Close help (Esc)');
+    // TRANSLATORS: the help view's close button as a screen reader names it; %1 is the
+    // book's title.
+    close.setAttribute('aria-label', format(tr('help view', 'Close %1'), title));
     close.addEventListener('click', () => onClose());
     caption.append(heading, close);
     frame.setAttribute('aria-labelledby', heading.id);

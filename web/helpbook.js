@@ -3,6 +3,7 @@
 // what is kept of the result is only what a book needs — headings, paragraphs, lists,
 // tables, emphasis, anchors — with no handler, no style and no link that leaves the book
 // except to a web address, which opens in a tab of its own.
+import { tr } from './catalogue.js';
 
 // Elements a book may use; any other is replaced by its content.
 const KEPT = new Set([
@@ -58,7 +59,7 @@ function clean(node) {
 // The book's title (its <title>, or "Help") and its body as a fragment to show.
 export function inertBook(html) {
   const document = new DOMParser().parseFromString(html, 'text/html');
-  const title = document.title.trim() || 'Help';
+  const title = document.title.trim() || tr('help', 'Help');
   clean(document.body);
   const fragment = new DocumentFragment();
   fragment.append(...document.body.childNodes);

@@ -5,6 +5,7 @@ import { messageBox, templateDialog } from './dialogs.js';
 import { showEnd } from './ended.js';
 import { FocusRound } from './focus.js';
 import { HelpBooks } from './help.js';
+import { chosenCode, handOver, loadLanguage, placeChooser, setUpChooser, speak } from './language.js';
 import { fetchProgram } from './program.js';
 import { ScrollBar } from './scrollbar.js';
 import { Suspender } from './suspend.js';
@@ -13,6 +14,11 @@ import { PageWindow } from './windows.js';
 
 // The modules have loaded and run: startcheck.js need not say that they did not.
 document.documentElement.setAttribute('data-scripts-ran', '');
+
+// The reader's language comes in while the program does (English asks for nothing).
+const languageCode = chosenCode();
+const languageLoading = loadLanguage(languageCode);
+let language = null;
 
 // The lab's elements as the page first holds them: the program fills them at each start,
 // and they go with it when it ends.
@@ -87,6 +93,7 @@ function fitLab() {
 // The menu bar takes a second row when the window narrows or the reader's font grows, and
 // then the lab has that much less room.
 const menuBarWatcher = new ResizeObserver(() => {
+  placeChooser();
   fitLab();
   if (window.molvap?.ready) report('molvap_resize');
 });
@@ -314,6 +321,9 @@ async function run(instance, { resetSetting = false } = {}) {
   exports = instance.exports;
   suspender.attach(exports);
   exports._initialize();
+  // Each start is a fresh program, told its language again.
+  const speaking = handOver(exports, language);
+  speak(speaking ? language : null);
   if (resetSetting) exports.molvap_reset_setting();
   // A start-up error box (an unreadable setting) waits here until it is closed; after a
   // fatal error the module stops itself, and the page already says so.
@@ -327,6 +337,8 @@ async function run(instance, { resetSetting = false } = {}) {
   }
   if (ended) return;
   window.molvap = { exports, ready: true, storeDigest, waiting: () => suspender.waiting };
+  // The menu bar has its entries now.
+  placeChooser();
   report('molvap_pump');
 }
 
@@ -340,17 +352,24 @@ async function startAgain(options) {
   }
 }
 
+// The chooser takes its place before the lab does, so that the lab is laid out once.
+setUpChooser();
 freshLab();
 let instance;
 try {
-  instance = await instantiate();
+  [instance, language] = await Promise.all([instantiate(), languageLoading]);
 } catch (error) {
-  // startcheck.js finds out why and says it on the page; the console keeps the error.
+  // startcheck.js finds out why and says it on the page, in the reader's language where it
+  // came; the console keeps the error.
+  speak(await languageLoading);
   document.dispatchEvent(new CustomEvent('molvap-cannot-start', { detail: error }));
   throw error;
 }
 await run(instance);
+// The entries' font may come after them.
+document.fonts.ready.then(placeChooser);
 window.addEventListener('resize', () => {
+  placeChooser();
   fitLab();
   report('molvap_resize');
 });

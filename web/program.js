@@ -1,5 +1,11 @@
-// The program's module as a response the page can compile while it arrives. The single
-// offline file (scripts/inline-site.mjs) puts its own module here, with the program inside.
+// The program's module as a response the page can compile while it arrives, and the site's
+// other files the page asks for (a language's catalogue, painted texts and help books).
+// The single offline file (scripts/inline-site.mjs) puts its own module here, with the
+// program and every language inside.
 export function fetchProgram() {
   return fetch('molvap.wasm');
+}
+
+export function fetchSiteFile(path) {
+  return fetch(path);
 }

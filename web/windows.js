@@ -11,6 +11,7 @@
 // dialog (not modal) named by its caption.
 import { moveByCaption, placeInside } from './drag.js';
 import { moveFocus } from './focus.js';
+import { pageDirection } from './language.js';
 import { MenuBar } from './menubar.js';
 
 // A description is read out once it has stood this long: dragging a thumb or holding an
@@ -112,6 +113,10 @@ export class PageWindow {
     const controls = document.createElement('div');
     controls.className = 'controls';
     client.append(canvas, controls);
+    // The frame stands in the lab, which keeps left to right: its caption and menu bar run
+    // as the page does, its client area as the lab.
+    caption.dir = pageDirection();
+    menuBar.dir = pageDirection();
     frame.append(caption, menuBar, client);
     lab.append(frame);
     moveByCaption(frame, caption);

@@ -64,6 +64,8 @@ macro(molvap_site_copy source name)
     VERBATIM)
   list(APPEND SITE_COPIES ${SITE_DIR}/${name})
 endmacro()
+# The page itself is written with the list of languages in its chooser (below).
+list(FILTER PAGE_FILES EXCLUDE REGEX "/index\\.html$")
 foreach(file IN LISTS PAGE_FILES)
   get_filename_component(name ${file} NAME)
   molvap_site_copy(${file} ${name})
@@ -87,6 +89,37 @@ endforeach()
 # The page's texts in the program's default font, with its licence.
 molvap_site_copy(/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf DejaVuSans.ttf)
 molvap_site_copy(/usr/share/doc/fonts-dejavu-core/copyright DejaVu-LICENSE.txt)
+
+# --- the languages: site/lang/ and site/help/<code>/ ----------------------------------------
+# Every catalogue, the pseudo-locales among them for the layout tests, as the desktop build
+# compiles them (cmake/Catalogues.cmake); the page fetches only the one it speaks. The
+# list of real languages goes into lang/index.json and into the page's chooser, so that an
+# English page asks for nothing of them. (lang/<code>.stamps, the painted texts, are made
+# with the program's stamps.)
+include(${CMAKE_SOURCE_DIR}/cmake/Catalogues.cmake)
+# The translated help books, as far as the translators have written them.
+file(GLOB TRANSLATED_HELP CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/resources/help/*/molvap.html
+     ${CMAKE_SOURCE_DIR}/resources/help/*/winhelp.html)
+foreach(book IN LISTS TRANSLATED_HELP)
+  get_filename_component(folder ${book} DIRECTORY)
+  get_filename_component(locale ${folder} NAME)
+  get_filename_component(name ${book} NAME)
+  molvap_site_copy(${book} help/${locale}/${name})
+endforeach()
+foreach(locale IN LISTS MOLVAP_LOCALES MOLVAP_PSEUDO_LOCALES)
+  molvap_site_copy(${MOLVAP_CATALOGUE_DIR}/${locale}.mo lang/${locale}.mo)
+endforeach()
+add_custom_command(
+  OUTPUT ${SITE_DIR}/index.html ${SITE_DIR}/lang/index.json
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${SITE_DIR}/lang
+  COMMAND ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/scripts/site-languages.py
+          ${CMAKE_SOURCE_DIR}/resources/help ${CMAKE_SOURCE_DIR}/web/index.html
+          ${SITE_DIR}/index.html ${SITE_DIR}/lang/index.json ${MOLVAP_PO_FILES}
+  DEPENDS ${CMAKE_SOURCE_DIR}/web/index.html ${CMAKE_SOURCE_DIR}/scripts/site-languages.py
+          ${MOLVAP_PO_FILES} ${TRANSLATED_HELP}
+  COMMENT "Writing the page's list of languages"
+  VERBATIM)
+list(APPEND SITE_COPIES ${SITE_DIR}/index.html ${SITE_DIR}/lang/index.json)
 
 # --- the stamps: the table compiled in, and site/lang/<code>.stamps ------------------------
 # Rendered with Qt by the desktop build's molvap_bake_stamps (scripts/web.sh builds that tool
