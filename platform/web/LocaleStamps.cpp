@@ -1,8 +1,8 @@
 // The page fetches lang/<code>.stamps with the language it shows and hands the bytes over
-// before molvap_start: it asks for a buffer of the file's size, fills it, and gives it back.
-// The bytes come over the network, so they are read as untrusted: a file that is not whole
-// and valid is refused entirely, and the page then stops at the first text it lacks
-// rather than painting garbage.
+// before molvap_start (web/language.js). The entries are copied out, so the page's copy
+// need not outlive the call. The bytes come over the network, so they are read as untrusted: a file
+// that is not whole and valid is refused entirely, and the page then stops at the first text it
+// lacks rather than painting garbage.
 #include "platform/web/LocaleStamps.h"
 
 #include <cstdint>
@@ -17,11 +17,6 @@
 
 namespace platform {
 namespace {
-
-std::vector<std::uint8_t>& Buffer() {
-  static auto* buffer = new std::vector<std::uint8_t>;
-  return *buffer;
-}
 
 using StampTable = std::map<std::pair<std::string, int>, StampFileEntry, std::less<>>;
 
@@ -40,20 +35,12 @@ const StampFileEntry* FindLocaleStamp(std::string_view text, int scale) {
 
 }  // namespace platform
 
-// Where the page writes a stamps file of `size` bytes; valid until molvap_use_stamps.
-MOLVAP_EXPORT(molvap_stamps_buffer) void* molvap_stamps_buffer(int size) {
-  if (size < 0) return nullptr;
-  platform::Buffer().assign(static_cast<std::size_t>(size), 0);
-  return platform::Buffer().data();
-}
-
 // 1 when the `size` bytes at `bytes` are a whole stamps file, now the program's; 0, and the
 // language's stamps stay as they were, for anything else.
 MOLVAP_EXPORT(molvap_use_stamps) int molvap_use_stamps(const std::uint8_t* bytes, int size) {
   if (!bytes || size < 0) return 0;
   std::optional<std::vector<platform::StampFileEntry>> entries =
       platform::ReadStampFile(std::span(bytes, static_cast<std::size_t>(size)));
-  std::vector<std::uint8_t>().swap(platform::Buffer());
   if (!entries) return 0;
   platform::StampTable table;
   for (platform::StampFileEntry& entry : *entries) {

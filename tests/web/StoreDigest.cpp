@@ -9,12 +9,16 @@
 #include <iterator>
 #include <span>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "platform/Application.h"
 #include "platform/Clock.h"
 #include "platform/Controls.h"
 #include "platform/Dialogs.h"
+#include "platform/Translation.h"
 #include "platform/Types.h"
+#include "resources/Catalogues.h"
 #include "resources/Resources.h"
 #include "shell/Commands.h"
 #include "shell/LabApplication.h"
@@ -22,13 +26,36 @@
 #include "tests/common/MemorySettingsStore.h"
 #include "tests/web/DesktopDigest.h"
 
+namespace {
+
+// Speaks the compiled catalogue `code` as the page does once it has handed it over; the
+// environment's language is never looked at, so the English digests stay English.
+bool UseLanguage(std::string_view code) {
+  for (const resources::CompiledCatalogue& catalogue : resources::CompiledCatalogues()) {
+    if (catalogue.code == code) return platform::UseCatalogue(catalogue.code, catalogue.mo);
+  }
+  return false;
+}
+
+}  // namespace
+
 // Arguments: the seed, and the offscreen screen's configuration file when the test wants a
-// screen other than the desktop tests' own (one of device pixel ratio 2, say).
+// screen other than the desktop tests' own (one of device pixel ratio 2, say); anywhere
+// among them --lang CODE for a language other than English.
 int main(int argc, char** argv) {
-  const std::string screen =
-      std::string("offscreen:configfile=") + (argc > 2 ? argv[2] : MOLVAP_TEST_SCREEN_CONFIG);
+  std::vector<const char*> positional;
+  for (int i = 1; i < argc; ++i) {
+    if (std::string_view(argv[i]) != "--lang") {
+      positional.push_back(argv[i]);
+    } else if (i + 1 >= argc || !UseLanguage(argv[++i])) {
+      std::fprintf(stderr, "%s: --lang needs the code of a compiled catalogue\n", argv[0]);
+      return 2;
+    }
+  }
+  const std::string screen = std::string("offscreen:configfile=") +
+                             (positional.size() > 1 ? positional[1] : MOLVAP_TEST_SCREEN_CONFIG);
   setenv("QT_QPA_PLATFORM", screen.c_str(), 1);
-  const std::uint64_t seed = argc > 1 ? std::strtoull(argv[1], nullptr, 10) : 7;
+  const std::uint64_t seed = positional.empty() ? 7 : std::strtoull(positional[0], nullptr, 10);
   // The page's fake clock starts where this one does.
   platform::FakeClock clock(seed, 1000.0);
   platform::SetClock(&clock);
