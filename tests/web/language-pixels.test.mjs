@@ -111,6 +111,18 @@ for (const code of ['de', 'ar']) {
         await page.evaluate(() => window.molvap.exports.molvap_run_frames(100));
         await assertShows(desktop.frames);
       });
+
+      test('the program refuses the stamps file cut short or emptied, and takes it whole', async () => {
+        const answers = await page.evaluate(async (code) => {
+          const bytes = new Uint8Array(await (await fetch(`lang/${code}.stamps`)).arrayBuffer());
+          const { exports } = window.molvap;
+          const pointer = exports.molvap_alloc(bytes.length);
+          new Uint8Array(exports.memory.buffer, pointer, bytes.length).set(bytes);
+          return [bytes.length - 1, bytes.length >> 1, 13, 0, bytes.length]
+            .map((length) => exports.molvap_use_stamps(pointer, length));
+        }, code);
+        assert.deepEqual(answers, [0, 0, 0, 0, 1]);
+      });
     });
   }
 }
