@@ -111,17 +111,25 @@ script = inlineScript(script);
 // browser that cannot read them.
 const startCheck = inlineScript(read('startcheck.js').toString('utf8'));
 
-const css = read('molvap.css').toString('utf8')
-  .replace(/url\("DejaVuSans\.ttf"\)/, `url("data:font/ttf;base64,${base64('DejaVuSans.ttf')}")`);
-if (css.includes('DejaVuSans.ttf')) fail('molvap.css names the font in a way this script does not know');
+// The fonts, cut to the page's texts (scripts/subset-fonts.py): DejaVu Sans, and the Chinese
+// face that only a page showing Chinese decodes.
+const FONTS = ['DejaVuSans.ttf', 'WenQuanYiMicroHei.ttf'];
+let css = read('molvap.css').toString('utf8');
+for (const font of FONTS) {
+  const link = `url("${font}")`;
+  if (!css.includes(link)) fail(`molvap.css has no ${link}`);
+  css = css.replace(link, () => `url("data:font/ttf;base64,${base64(font)}")`);
+  if (css.includes(font)) fail(`molvap.css names ${font} in a way this script does not know`);
+}
 
 let html = read('index.html').toString('utf8');
 const replaceOnce = (pattern, replacement, what) => {
   if (!pattern.test(html)) fail(`index.html has no ${what}`);
   html = html.replace(pattern, () => replacement);
 };
-// The font's licence asks to travel with every copy of the font.
-const licence = read('DejaVu-LICENSE.txt').toString('utf8').replace(/--/g, '- -');
+// Each font's licence asks to travel with every copy of the font.
+const licence = ['DejaVu-LICENSE.txt', 'WenQuanYi-LICENSE.txt']
+  .map((name) => read(name).toString('utf8').replace(/--/g, '- -')).join('\n');
 replaceOnce(/<link rel="preload" href="DejaVuSans\.ttf"[^>]*>\n?/, '', 'font preload');
 // The tab's icons travel inside the file as well; without them a browser asks the server it
 // came from for /favicon.ico.
@@ -147,7 +155,7 @@ replaceOnce(/<script type="module" src="main\.js"><\/script>\n?/, '', 'main scri
 replaceOnce(/<\/body>/, `<script>${scriptTexts[1]}</script>\n</body>`, 'body end');
 const start = html.match(/<html[^>]*>/)?.[0] ?? fail('index.html has no html element');
 replaceOnce(/<html[^>]*>/, `${start}\n<!-- Molvap in one file: the page, its scripts and the program.\n` +
-            `The font inside it, DejaVu Sans, comes with this licence:\n\n${licence}-->`, 'html element');
+            `The fonts inside it, DejaVu Sans and WenQuanYi Micro Hei, come with these licences:\n\n${licence}-->`, 'html element');
 
 const leftover = html.match(/(?:src|href)="(?!data:|#)[^"]*"/);
 if (leftover) fail(`the page still loads ${leftover[0]}`);

@@ -86,9 +86,25 @@ foreach(size 16 32)
   molvap_site_copy(${CMAKE_SOURCE_DIR}/packaging/icons/${size}x${size}/molvap.png
                    icon-${size}.png)
 endforeach()
-# The page's texts in the program's default font, with its licence.
-molvap_site_copy(/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf DejaVuSans.ttf)
+# The page's texts in the program's default font, and its Chinese in the font the desktop
+# falls back to, each with its licence. Both are cut to the characters the page's texts
+# use (a few hundred of thousands), so they follow every text that the page can show.
+# Debian's fonttools is for Debian's own python3, whichever python3 comes first on the path.
+find_program(MOLVAP_FONT_PYTHON python3 PATHS /usr/bin NO_DEFAULT_PATH REQUIRED)
+file(GLOB_RECURSE FONT_TEXTS CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/po/*.po
+     ${CMAKE_SOURCE_DIR}/po/molvap.pot ${CMAKE_SOURCE_DIR}/po/pseudo.py
+     ${CMAKE_SOURCE_DIR}/resources/help/*.html ${CMAKE_SOURCE_DIR}/web/*.js
+     ${CMAKE_SOURCE_DIR}/web/*.html ${CMAKE_SOURCE_DIR}/web/molvap.css)
+add_custom_command(
+  OUTPUT ${SITE_DIR}/DejaVuSans.ttf ${SITE_DIR}/WenQuanYiMicroHei.ttf
+  COMMAND ${MOLVAP_FONT_PYTHON} ${CMAKE_SOURCE_DIR}/scripts/subset-fonts.py ${CMAKE_SOURCE_DIR}
+          ${SITE_DIR}
+  DEPENDS ${CMAKE_SOURCE_DIR}/scripts/subset-fonts.py ${FONT_TEXTS}
+  COMMENT "Cutting the page's fonts to its texts"
+  VERBATIM)
+list(APPEND SITE_COPIES ${SITE_DIR}/DejaVuSans.ttf ${SITE_DIR}/WenQuanYiMicroHei.ttf)
 molvap_site_copy(/usr/share/doc/fonts-dejavu-core/copyright DejaVu-LICENSE.txt)
+molvap_site_copy(/usr/share/doc/fonts-wqy-microhei/copyright WenQuanYi-LICENSE.txt)
 
 # --- the languages: site/lang/ and site/help/<code>/ ----------------------------------------
 # Every catalogue, the pseudo-locales among them for the layout tests, as the desktop build
