@@ -141,40 +141,39 @@ function dialogUnits(font) {
   return { context, x: (units) => units * charWidth / 4, y: (units) => units * charHeight / 8 };
 }
 
-// The lines `text` wraps into at `width` pixels.
-function wrappedLines(context, text, width) {
-  let lines = 0;
-  let line = '';
-  for (const word of text.split(' ')) {
-    const longer = line ? `${line} ${word}` : word;
-    if (line && context.measureText(longer).width > width) {
-      ++lines;
-      line = word;
-    } else {
-      line = longer;
-    }
-  }
-  return lines + (line ? 1 : 0);
-}
-
 // How much the template must grow, uniformly, for its texts to fit: its units were chosen
-// for a smaller font than this one. As on the desktop, only up to a limit.
-function scaleToFit(controls, units) {
+// for a smaller font than this one, and for English. A translation may need more than a
+// larger font does; a dialog grown past the window is drawn smaller (runModal).
+// The texts are laid out by the page itself in a hidden probe, as the dialog will lay them
+// out: a translation's no-break spaces and its script's line breaks are the browser's to
+// place, not a word count's.
+function scaleToFit(controls, units, font) {
   const indicator = 21;  // the check box and the gap before its text
-  const lineHeight = units.y(8);
+  const probe = document.createElement('div');
+  Object.assign(probe.style, { position: 'absolute', visibility: 'hidden', left: '0', top: '0',
+                               font, padding: '0', border: '0' });
+  document.body.append(probe);
   const fits = (scale) => controls.every((control) => {
     const width = units.x(control.cx) * scale;
     const height = units.y(control.cy) * scale;
     if (control.className === 'BorCheck') {
-      return indicator + units.context.measureText(control.text.replace(/&(?!&)/g, '')).width <= width;
+      Object.assign(probe.style, { width: 'auto', whiteSpace: 'pre' });
+      probe.textContent = control.text.replace(/&(.)/g, '$1');
+      return indicator + probe.getBoundingClientRect().width <= width;
     }
     if (control.className === 'BorStatic') {
-      return wrappedLines(units.context, control.text, width) * lineHeight <= height;
+      Object.assign(probe.style, { width: `${Math.round(width)}px`, whiteSpace: 'normal' });
+      probe.textContent = control.text;
+      return probe.scrollHeight <= Math.round(height) && probe.scrollWidth <= Math.round(width);
     }
     return true;
   });
-  for (let scale = 1.0; scale < 1.6; scale += 0.05) if (fits(scale)) return scale;
-  return 1.6;
+  try {
+    for (let scale = 1.0; scale < 3; scale += 0.05) if (fits(scale)) return scale;
+    return 3;
+  } finally {
+    probe.remove();
+  }
 }
 
 // On a touch screen the check-box rows stand a fingertip apart (one pixel more, so that
@@ -213,7 +212,7 @@ export async function templateDialog(description, checked, client) {
   await document.fonts.load(font);
   const template = parseTemplate(description);
   const units = dialogUnits(font);
-  const scale = scaleToFit(template.controls, units);
+  const scale = scaleToFit(template.controls, units, font);
   const stretch = fingerStretch(template, units, scale);
   const px = (value, by = 1) => `${Math.round(value * scale * by)}px`;
   const dialog = frame(template.caption);

@@ -180,8 +180,9 @@ export function speak(language) {
   if (select.value === '') select.selectedIndex = -1;
 }
 
-// Puts the chooser at the end of the first row of the menu bar with room for it, as tall as
-// that row. Where none has room, the bar leaves it room at the end of each row.
+// Puts the chooser after the last entry of the first row of the menu bar with room for it,
+// as tall as that row. Where none has room, the bar leaves it room at the end of each row.
+const CHOOSER_GAP = 12;
 export function placeChooser() {
   const box = chooser()?.closest('.language-choice');
   const bar = document.getElementById('menubar');
@@ -197,14 +198,19 @@ export function placeChooser() {
     row.end = rtl ? Math.min(row.end, left) : Math.max(row.end, right);
     rows.set(top, row);
   }
-  const width = box.offsetWidth;
+  const width = box.offsetWidth + CHOOSER_GAP;
   const room = (row) => (rtl ? row.end - outer.left : outer.right - row.end);
   const fits = [...rows.values()].sort((a, b) => a.top - b.top).find((row) => room(row) >= width);
   if (fits || rows.size === 0) {
+    // Just after the row's last entry, so that the bar's far end stays the bar's.
     box.style.top = `${fits ? fits.top - outer.top : 0}px`;
     box.style.height = fits ? `${fits.bottom - fits.top}px` : '';
+    box.style.insetInlineStart = fits ? `${Math.ceil(rtl ? outer.right - fits.end : fits.end - outer.left) + CHOOSER_GAP}px` : '';
+    box.style.insetInlineEnd = fits ? 'auto' : '';
     return;
   }
+  box.style.insetInlineStart = '';
+  box.style.insetInlineEnd = '';
   document.documentElement.style.setProperty('--chooser-width', `${width}px`);
   bar.classList.add('makes-room');
   const first = bar.querySelector(':scope > .entry');
