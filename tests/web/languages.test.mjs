@@ -10,7 +10,7 @@ import { readFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { chromium } from 'playwright-core';
 import { parseCatalogue } from '../../web/catalogue.js';
-import { CHROMIUM, SITE, serve } from './browser.mjs';
+import { CHROMIUM, OFFLINE, SITE, serve } from './browser.mjs';
 import { barTexts, started } from './lab-actions.mjs';
 import { boxFaults } from './text-fit.mjs';
 
@@ -25,7 +25,7 @@ function menuText(code, context, english) {
 const CHANGE_VARIABLES = ['menu bar', '&Change Variables/Constants'];
 
 // The menu bar's entries in their order, as the program makes them in every language.
-const ENTRY = { mode: 5, next: 6, variables: 3, rate: 4 };
+const ENTRY = { mode: 5, next: 6, variables: 3, rate: 4, help: 7 };
 
 let server;
 let browser;
@@ -131,6 +131,37 @@ describe('the language a page speaks', () => {
       assert.ok(opened.requests.includes('/molvap.wasm'));
     } finally {
       await opened.close();
+    }
+  });
+
+  test("a German page's help is the German book", async () => {
+    const opened = await openPage('?lang=de');
+    try {
+      const help = `#menubar > .entry:nth-child(${ENTRY.help + 1})`;
+      await opened.page.click(help);
+      await opened.page.click(`${help} .item:nth-child(1)`);
+      const title = await opened.page.waitForSelector('.help-book .title')
+        .then((element) => element.textContent());
+      const book = readFileSync(join(SITE, 'help', 'de', 'molvap.html'), 'utf8');
+      assert.equal(title, book.match(/<title>([^<]*)<\/title>/)[1].trim());
+    } finally {
+      await opened.close();
+    }
+  });
+
+  test('the offline file carries the languages: German and the right-to-left test language', async () => {
+    const context = await browser.newContext({ viewport: { width: 1024, height: 768 } });
+    const page = await context.newPage();
+    try {
+      for (const [query, expect] of [['?lang=de', { lang: 'de', dir: '', volume: '0,50' }],
+                                     ['?lang=ar_XB', { lang: 'ar-XB', dir: 'rtl', volume: '0.50' }]]) {
+        await page.goto(`file://${OFFLINE}${query}`);
+        await started(page);
+        const said = await spoken(page);
+        assert.deepEqual({ lang: said.lang, dir: said.dir, volume: (await barTexts(page))[0].trim() }, expect);
+      }
+    } finally {
+      await context.close();
     }
   });
 
@@ -271,6 +302,12 @@ test('right to left: the menus, boxes and dialog run right to left; the lab does
     await page.waitForSelector('dialog.message-box[open]');
     assert.equal(await direction('dialog.message-box[open]'), 'rtl');
     await throughBoxes(page);
+    // The help view stands in the lab, but runs as the page does.
+    const help = `#menubar > .entry:nth-child(${ENTRY.help + 1})`;
+    await page.click(help);
+    await page.click(`${help} .item:nth-child(1)`);
+    await page.waitForSelector('.help-book');
+    assert.equal(await direction('.help-book'), 'rtl');
     assert.deepEqual(arabic.problems, []);
   } finally {
     await english.close();
