@@ -4,7 +4,7 @@
 #include <numbers>
 
 #include "gas/Rounding.h"
-#include "resources/PaintedTexts.h"
+#include "scene/PanelCaptions.h"
 
 namespace {
 
@@ -50,8 +50,7 @@ void DrawKineticEnergyPanel(platform::DeviceContext& dc, const platform::Rect& c
   dc.LineTo(gx, gy);
   dc.LineTo(gx, gy - 120);
 
-  dc.TextOut(gx, gy + 15, platform::Tr(resources::kPanelTitle));
-  dc.TextOut(gx - 90, gy - 50, platform::Tr(resources::kPanelAxis));
+  scene::DrawPanelCaptions(dc, client, {gx, gy});
 
   for (const CurvePoint& p : KineticEnergyCurve(gx, gy, temperature)) {
     dc.Ellipse(p.px - kCircleHalf, p.py - kCircleHalf, p.px + kCircleHalf, p.py + kCircleHalf);

@@ -4,7 +4,7 @@
 #include "gas/ValueTexts.h"
 #include "platform/Dialogs.h"
 #include "platform/Translation.h"
-#include "resources/PaintedTexts.h"
+#include "scene/PanelCaptions.h"
 #include "scene/SceneLayout.h"
 #include "scene/ScenePicture.h"
 #include "shell/Commands.h"
@@ -40,11 +40,9 @@ void LabWindow::RunStepOne() {
   DrawVessel(dc, GetClientRect(), PistonHeight);
 
   // Only the captions of the energy panel: its curve stays the one for 298 K.
-  const auto [xk, yk] = SceneLayout(GetClientRect()).panel;
   dc.SetBkMode(OPAQUE);
   dc.SetTextColor(RGB(0, 0, 0));
-  dc.TextOut(xk, yk + 15, Tr(resources::kPanelTitle));
-  dc.TextOut(xk - 90, yk - 50, Tr(resources::kPanelAxis));
+  scene::DrawPanelCaptions(dc, GetClientRect(), SceneLayout(GetClientRect()).panel);
 
   MolesBar->Repaint();
   TemperatureBar->Repaint();

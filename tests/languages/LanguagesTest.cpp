@@ -10,7 +10,9 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QStyle>
+#include <algorithm>
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,6 +24,7 @@
 #include "resources/Catalogues.h"
 #include "resources/PaintedTexts.h"
 #include "resources/Resources.h"
+#include "scene/KineticEnergyPanel.h"
 #include "shell/Commands.h"
 #include "tests/common/PaintedText.h"
 #include "tests/platform/WindowTestSupport.h"
@@ -66,6 +69,31 @@ bool InkInside(std::string_view text, int x, int y, const QRect& area) {
     if (area.contains(x + ink.dx, y + ink.dy)) return true;
   }
   return false;
+}
+
+// Every top-left corner inside `area`, row by row, at which `text` stands painted in black:
+// every pixel of its strokes is black in the window.
+std::vector<QPoint> FindTexts(const platform::Window& window, std::string_view text,
+                              const QRect& area) {
+  const std::vector<InkPixel> ink = TextInk(text);
+  std::vector<QPoint> found;
+  for (int y = area.top(); y <= area.bottom(); ++y) {
+    for (int x = area.left(); x <= area.right(); ++x) {
+      if (std::ranges::all_of(ink, [&](const InkPixel& p) {
+            return window.PixelAt(x + p.dx, y + p.dy) == kBlack;
+          })) {
+        found.emplace_back(x, y);
+      }
+    }
+  }
+  return found;
+}
+
+std::optional<QPoint> FindText(const platform::Window& window, std::string_view text,
+                               const QRect& area) {
+  const std::vector<QPoint> found = FindTexts(window, text, area);
+  if (found.empty()) return std::nullopt;
+  return found.front();
 }
 
 class Languages : public TourFixture, public ::testing::WithParamInterface<std::string> {
@@ -234,6 +262,89 @@ TEST_P(Languages, TheRateWindowsTextsFit) {
   EXPECT_FALSE(label.intersects(BoxOf(*rate.RateText)));
   EXPECT_FALSE(slowest.intersects(BoxOf(*rate.RateBar)));
   EXPECT_FALSE(fastest.intersects(BoxOf(*rate.RateBar)));
+}
+
+// The energy panel's captions, at the full screen and at the narrowest window: the upright
+// axis's caption ends at least 3 pixels short of the axis, the title ends inside the window,
+// and neither meets the rows' labels or the markers, which are written opaque over whatever
+// stood in their boxes. Below 440 pixels of client height the vessel covers the title in
+// every language, English too, so the title is looked for in a taller window of the same width.
+TEST_P(Languages, EnergyPanelCaptionsStayClearOfTheAxisLabelsAndMarkers) {
+  const std::string_view axisCaption = platform::Tr(resources::kPanelAxis);
+  const std::string_view title = platform::Tr(resources::kPanelTitle);
+  const platform::DeviceContext measure(nullptr);
+  const platform::Size variable = measure.GetTextExtent(platform::Tr(resources::kVariableMarker));
+  const platform::Size constant = measure.GetTextExtent(platform::Tr(resources::kConstantMarker));
+  const std::array<const platform::MarkedText*, 4> labels = {
+      &resources::kVolumeLabel, &resources::kMolesLabel, &resources::kTemperatureLabel,
+      &resources::kPressureLabel};
+  struct Size {
+    int width = 0, height = 0;
+    bool titleShown = false;
+  };
+  const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+  for (const Size size :
+       {Size{screen.width(), screen.height(), true}, Size{648, 439, false}, Size{648, 600, true}}) {
+    SCOPED_TRACE(std::to_string(size.width) + "x" + std::to_string(size.height));
+    window->MoveWindow(0, 0, size.width, size.height, true);
+    window->InvalidateRect(true);
+    Repaint();
+    const platform::Rect client = window->GetClientRect();
+    const auto [gx, gy] = KineticEnergyPanelOrigin(client);
+    std::vector<std::pair<std::string_view, QRect>> texts;
+    for (int row = 0; row < 4; ++row) {
+      const std::string_view label = platform::Tr(*labels[row]);
+      texts.emplace_back(label, InkBox(label, 10, 30 + 50 * row));
+    }
+    const std::optional<QPoint> axis = FindText(*window, axisCaption, QRect(0, gy - 120, gx, 120));
+    ASSERT_TRUE(axis.has_value()) << axisCaption << " is not shown whole left of the axis";
+    const QRect axisBox = InkBox(axisCaption, axis->x(), axis->y());
+    EXPECT_LE(axisBox.right(), gx - 3) << axisCaption;
+    texts.emplace_back(axisCaption, axisBox);
+    if (size.titleShown) {
+      const std::optional<QPoint> at =
+          FindText(*window, title, QRect(0, gy + 15, client.Width(), 1));
+      ASSERT_TRUE(at.has_value()) << title << " is not shown whole";
+      const QRect box = InkBox(title, at->x(), at->y());
+      EXPECT_LT(box.right(), client.Width()) << title;
+      texts.emplace_back(title, box);
+    }
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+      for (int y = 50; y <= 200; y += 50) {
+        const QRect marker(220, y, std::max(variable.cx, constant.cx),
+                           std::max(variable.cy, constant.cy));
+        EXPECT_FALSE(texts[i].second.intersects(marker)) << texts[i].first << " / marker " << y;
+      }
+      for (std::size_t j = i + 1; j < texts.size(); ++j) {
+        EXPECT_FALSE(texts[i].second.intersects(texts[j].second))
+            << texts[i].first << " / " << texts[j].first;
+      }
+    }
+  }
+}
+
+// The tour's first step writes the captions itself, where the panel's paint puts them.
+TEST_P(Languages, StepOneWritesTheAxisCaptionWhereThePanelDoes) {
+  window->MoveWindow(0, 0, 648, 439, true);
+  window->InvalidateRect(true);
+  Repaint();
+  const auto [gx, gy] = KineticEnergyPanelOrigin(window->GetClientRect());
+  const std::string_view caption = platform::Tr(resources::kPanelAxis);
+  const QRect area(0, gy - 120, gx, 120);
+  const std::optional<QPoint> painted = FindText(*window, caption, area);
+  ASSERT_TRUE(painted.has_value());
+  // At the step's first frame the caption stands once, where the paint had it: written
+  // anywhere else, it would stand twice or have lost letters to the other's white ground.
+  std::vector<QPoint> written;
+  bool looked = false;
+  recorder.onWait = [&] {
+    if (looked) return;
+    looked = true;
+    written = FindTexts(*window, caption, area);
+  };
+  window->OnCommand(CM_AUTOMATIC);
+  ASSERT_TRUE(looked);
+  EXPECT_EQ(written, std::vector<QPoint>{*painted});
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryCatalogue, Languages, ::testing::ValuesIn(Codes()),
