@@ -1,6 +1,7 @@
 // The names of the four quantities and the markers that say which of them may vary.
 #include <algorithm>
 
+#include "platform/Translation.h"
 #include "resources/PaintedTexts.h"
 #include "scene/Marker.h"
 #include "scene/ScenePicture.h"
@@ -10,14 +11,17 @@ using namespace platform;
 
 void DrawMarker(DeviceContext& dc, int y, bool variable) {
   constexpr int kLeft = 220;
-  // The two markers are written in the same place, each over the other. Where a language's
-  // two differ in width, the wider one's box is cleared first, so that the narrower leaves
-  // nothing of it; English pads both to the same width and needs no clearing.
-  const Size one = dc.GetTextExtent(scene::Marker(true));
-  const Size other = dc.GetTextExtent(scene::Marker(false));
-  if (one.cx != other.cx || one.cy != other.cy) {
-    dc.FillRect({kLeft, y, kLeft + std::max(one.cx, other.cx), y + std::max(one.cy, other.cy)},
-                WHITE_BRUSH);
+  // The two markers are written in the same place, each over the other. English's differ
+  // by a few pixels of trailing space, which covers no ink, and are written as they always
+  // were. Where a translation's two differ in width, the wider one's box is cleared first,
+  // so that the narrower leaves nothing of it.
+  if (platform::LanguageCode() != "en") {
+    const Size one = dc.GetTextExtent(scene::Marker(true));
+    const Size other = dc.GetTextExtent(scene::Marker(false));
+    if (one.cx != other.cx || one.cy != other.cy) {
+      dc.FillRect({kLeft, y, kLeft + std::max(one.cx, other.cx), y + std::max(one.cy, other.cy)},
+                  WHITE_BRUSH);
+    }
   }
   dc.SetTextColor(variable ? scene::kVariableGreen : scene::kConstantRed);
   dc.TextOut(kLeft, y, scene::Marker(variable));
