@@ -16,11 +16,13 @@ QString WithoutMnemonic(QString text) {
   return text;
 }
 
-// A button's face text with the style's margins on both sides.
+// A button's face text with the style's margin and frame on both sides, as the style
+// itself sizes a button (without the least width some styles give every button, which
+// would widen buttons whose faces fit).
 int ButtonTextWidth(const QPushButton& button) {
   const QStyle& style = *button.style();
-  const int margins = style.pixelMetric(QStyle::PM_ButtonMargin, nullptr, &button) +
-                      2 * style.pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, &button);
+  const int margins = 2 * (style.pixelMetric(QStyle::PM_ButtonMargin, nullptr, &button) +
+                           style.pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, &button));
   return QFontMetrics(button.font()).horizontalAdvance(WithoutMnemonic(button.text())) + margins;
 }
 

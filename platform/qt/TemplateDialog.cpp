@@ -78,19 +78,39 @@ bool TextsFit(const DialogTemplate& dialog, const DialogUnits& units, double sca
   return true;
 }
 
+// How far the font alone leaves the template short: its check boxes keep a square as high as
+// a line of text for the indicator, and whatever this style's indicator and its gap take
+// beyond that comes out of the narrowest box's text. Nothing here depends on the texts, so
+// the answer is the same in every language.
+double FontScale(const DialogTemplate& dialog, const DialogUnits& units,
+                 const QFontMetrics& metrics, int checkIndicator) {
+  double narrowest = 0;
+  for (const DialogControl& control : dialog.controls) {
+    if (control.className != "BorCheck") continue;
+    const double width = units.Width(control.cx);
+    if (narrowest == 0 || width < narrowest) narrowest = width;
+  }
+  if (narrowest <= 0) return 1.0;
+  return 1.0 + std::max(0, checkIndicator - metrics.height()) / narrowest;
+}
+
 // How much the whole template must grow, uniformly, for its texts to fit: its units were
-// chosen for a smaller system font than today's. Past a limit the arrangement would look
-// blown up, and the texts wrap or are cut instead.
+// chosen for a smaller system font than today's. The growth stops at the first step that
+// covers what the font explains, so a translation's longer texts do not blow the whole
+// dialog up: those controls alone grow to their texts afterwards. Past a limit the
+// arrangement would look blown up, and the texts wrap or are cut instead.
 double ScaleToFit(const DialogTemplate& dialog, const DialogUnits& units, const QFont& font,
                   const QStyle& style) {
   const QFontMetrics metrics(font);
   const int indicator = style.pixelMetric(QStyle::PM_IndicatorWidth) +
                         style.pixelMetric(QStyle::PM_CheckBoxLabelSpacing) + 4;
   constexpr double kLargest = 1.6;
-  for (double scale = 1.0; scale < kLargest; scale += 0.05) {
+  const double bound = std::min(kLargest, FontScale(dialog, units, metrics, indicator));
+  double scale = 1.0;
+  for (; scale < bound; scale += 0.05) {
     if (TextsFit(dialog, units, scale, metrics, indicator)) return scale;
   }
-  return kLargest;
+  return bound >= kLargest ? kLargest : scale;
 }
 
 class TemplateDialog : public QDialog {

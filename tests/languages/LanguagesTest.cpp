@@ -211,6 +211,44 @@ TEST_P(Languages, TheVariablesDialogFitsItsTexts) {
   EXPECT_TRUE(seen);
 }
 
+// The dialog's uniform scale answers the font, not the language: every check box and button
+// is as high as in English, and only the controls whose texts need it are wider.
+TEST_P(Languages, TheVariablesDialogKeepsEnglishsScale) {
+  std::array<std::uint16_t, 4> words{0, 1, 0, 1};
+  const std::array<int, 4> ids{101, 102, 103, 104};
+  struct Heights {
+    std::vector<int> boxes, buttons;
+    QSize dialog;
+  };
+  const auto measure = [&] {
+    Heights heights;
+    WhenModal([&](QWidget& dialog) {
+      for (QCheckBox* box : dialog.findChildren<QCheckBox*>()) {
+        heights.boxes.push_back(box->height());
+      }
+      for (QPushButton* button : dialog.findChildren<QPushButton*>()) {
+        heights.buttons.push_back(button->height());
+      }
+      heights.dialog = dialog.size();
+      qobject_cast<QDialog*>(&dialog)->reject();
+    });
+    platform::BindDialog(platform::StandardDialog());
+    const platform::DialogTemplate* parameters = platform::LoadDialog("parameters");
+    if (parameters) platform::DialogBox(*window, *parameters, ids, words);
+    return heights;
+  };
+  UseLanguage("en");
+  const Heights english = measure();
+  UseLanguage(GetParam());
+  const Heights translated = measure();
+  ASSERT_EQ(english.boxes.size(), 4u);
+  EXPECT_EQ(translated.boxes, english.boxes);
+  EXPECT_EQ(translated.buttons, english.buttons);
+  // Growing the controls may widen and lengthen it, but not by the 1.6 / 1.2 of a
+  // uniform scale taken from the longest translation.
+  EXPECT_LT(translated.dialog.width(), english.dialog.width() * 4 / 3);
+}
+
 // The eight boxes of the tour (six steps, the warning for Next without the tour, the end)
 // show their whole text on the screen.
 TEST_P(Languages, EveryTourBoxShowsItsText) {
