@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -90,8 +91,32 @@ QImage XSession::Screenshot() const {
 
 RunningProgram::RunningProgram(const XSession& session, const std::filesystem::path& folder,
                                const std::string& binary, const std::filesystem::path& errors)
+    : RunningProgram(session, folder, binary, LaunchOptions{}, errors) {}
+
+RunningProgram::RunningProgram(const XSession& session, const std::filesystem::path& folder,
+                               const std::string& binary, const LaunchOptions& options,
+                               const std::filesystem::path& errors)
     : session_(session) {
   const std::string display = session.Display();
+  // Built before the fork: the child only calls what is safe between fork and exec.
+  std::vector<char*> argv{const_cast<char*>(binary.c_str())};
+  for (const std::string& argument : options.arguments) {
+    argv.push_back(const_cast<char*>(argument.c_str()));
+  }
+  argv.push_back(nullptr);
+  struct Change {
+    std::string name, value;
+    bool remove = false;
+  };
+  std::vector<Change> changes;
+  for (const std::string& change : options.environment) {
+    const std::size_t equals = change.find('=');
+    if (equals == std::string::npos) {
+      changes.push_back({change, {}, true});
+    } else {
+      changes.push_back({change.substr(0, equals), change.substr(equals + 1), false});
+    }
+  }
   pid_ = fork();
   if (pid_ == 0) {
     if (chdir(folder.c_str()) != 0) _exit(126);
@@ -101,7 +126,14 @@ RunningProgram::RunningProgram(const XSession& session, const std::filesystem::p
     }
     setenv("DISPLAY", display.c_str(), 1);
     setenv("QT_QPA_PLATFORM", "xcb", 1);
-    execl(binary.c_str(), binary.c_str(), static_cast<char*>(nullptr));
+    for (const Change& change : changes) {
+      if (change.remove) {
+        unsetenv(change.name.c_str());
+      } else {
+        setenv(change.name.c_str(), change.value.c_str(), 1);
+      }
+    }
+    execv(binary.c_str(), argv.data());
     _exit(127);
   }
 }

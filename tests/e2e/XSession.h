@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 class XSession {
  public:
@@ -26,12 +27,22 @@ class XSession {
   pid_t server_ = -1;
 };
 
+// What a program is started with besides its folder: the arguments after its name, and
+// changes to the environment it inherits, "NAME=value" to set one, "NAME" to remove it.
+struct LaunchOptions {
+  std::vector<std::string> arguments;
+  std::vector<std::string> environment;
+};
+
 // The program started in `folder` on `session`'s display; its standard error goes to
 // `errors` when one is given.
 class RunningProgram {
  public:
   RunningProgram(const XSession& session, const std::filesystem::path& folder,
                  const std::string& binary, const std::filesystem::path& errors = {});
+  RunningProgram(const XSession& session, const std::filesystem::path& folder,
+                 const std::string& binary, const LaunchOptions& options,
+                 const std::filesystem::path& errors = {});
   ~RunningProgram();
   // Waits for a top-level window titled exactly `title`; true when it appeared.
   bool WaitForWindow(const std::string& title, double seconds);
