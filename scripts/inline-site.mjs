@@ -13,6 +13,7 @@
 import { createHash } from 'node:crypto';
 import { existsSync, readdirSync, readFileSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
+import { gzipSync } from 'node:zlib';
 
 const [site, output] = process.argv.slice(2);
 if (!site || !output) {
@@ -30,10 +31,12 @@ function fail(message) {
 
 // Every language travels in the file: the catalogues and painted texts of lang/ and the
 // help books of help/<code>/, by the paths the page asks for them (web/language.js). Only
-// the one the page speaks is decoded.
+// the one the page speaks is decoded. They are packed with gzip, which the browser unpacks
+// itself (DecompressionStream): the painted texts are pictures of mostly empty pixels, and
+// all ten languages as they are would make the file twice as large.
 function languageFiles() {
   const files = {};
-  const add = (path) => { files[path] = base64(path); };
+  const add = (path) => { files[path] = gzipSync(read(path), { level: 9 }).toString('base64'); };
   const lang = join(site, 'lang');
   if (existsSync(lang)) {
     for (const name of readdirSync(lang).sort()) if (/\.(mo|stamps)$/.test(name)) add(`lang/${name}`);
@@ -59,8 +62,13 @@ export function fetchProgram() {
 }
 const SITE_FILES = ${JSON.stringify(languageFiles())};
 export function fetchSiteFile(path) {
-  return Promise.resolve(path in SITE_FILES ? new Response(bytesOf(SITE_FILES[path]))
-                                            : new Response(null, { status: 404, statusText: 'Not Found' }));
+  if (!(path in SITE_FILES)) return Promise.resolve(new Response(null, { status: 404, statusText: 'Not Found' }));
+  // A browser without it (Safari before 16.4) stays in English, as with a file that failed.
+  if (typeof DecompressionStream !== 'function') {
+    return Promise.reject(new Error(\`this browser cannot unpack \${path} (no DecompressionStream)\`));
+  }
+  const packed = new Blob([bytesOf(SITE_FILES[path])]).stream();
+  return Promise.resolve(new Response(packed.pipeThrough(new DecompressionStream('gzip'))));
 }
 `;
 
@@ -113,12 +121,12 @@ const startCheck = inlineScript(read('startcheck.js').toString('utf8'));
 
 // The fonts, cut to the page's texts (scripts/subset-fonts.py): DejaVu Sans, and the Chinese
 // face that only a page showing Chinese decodes.
-const FONTS = ['DejaVuSans.ttf', 'WenQuanYiMicroHei.ttf'];
+const FONTS = ['DejaVuSans.woff2', 'WenQuanYiMicroHei.woff2'];
 let css = read('molvap.css').toString('utf8');
 for (const font of FONTS) {
   const link = `url("${font}")`;
   if (!css.includes(link)) fail(`molvap.css has no ${link}`);
-  css = css.replace(link, () => `url("data:font/ttf;base64,${base64(font)}")`);
+  css = css.replace(link, () => `url("data:font/woff2;base64,${base64(font)}")`);
   if (css.includes(font)) fail(`molvap.css names ${font} in a way this script does not know`);
 }
 
@@ -130,7 +138,7 @@ const replaceOnce = (pattern, replacement, what) => {
 // Each font's licence asks to travel with every copy of the font.
 const licence = ['DejaVu-LICENSE.txt', 'WenQuanYi-LICENSE.txt']
   .map((name) => read(name).toString('utf8').replace(/--/g, '- -')).join('\n');
-replaceOnce(/<link rel="preload" href="DejaVuSans\.ttf"[^>]*>\n?/, '', 'font preload');
+replaceOnce(/<link rel="preload" href="DejaVuSans\.woff2"[^>]*>\n?/, '', 'font preload');
 // The tab's icons travel inside the file as well; without them a browser asks the server it
 // came from for /favicon.ico.
 const ICON = /<link rel="icon" href="(icon-\d+\.png)"/g;

@@ -10,8 +10,10 @@ and metrics untouched, so that a text looks as it does in the whole font.
 
   subset-fonts.py SOURCE_DIR OUTPUT_DIR
 
-Writes OUTPUT_DIR/DejaVuSans.ttf and OUTPUT_DIR/WenQuanYiMicroHei.ttf, and says how many
-characters each holds. Needs Debian's python3-fonttools, for /usr/bin/python3.
+Writes OUTPUT_DIR/DejaVuSans.woff2 and OUTPUT_DIR/WenQuanYiMicroHei.woff2, and says how
+many characters each holds. WOFF2 is the same font packed with Brotli, which every browser
+the page runs in unpacks; it is under half the size. Needs Debian's python3-fonttools (with
+its python3-brotli), for /usr/bin/python3.
 """
 import glob
 import html
@@ -27,7 +29,7 @@ CHINESE = "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc"
 # The page's Chinese face covers these (its unicode-range in web/molvap.css, which this
 # script reads): a page without a character in them never fetches the font.
 CSS = "web/molvap.css"
-CHINESE_FILE = "WenQuanYiMicroHei.ttf"
+CHINESE_FILE = "WenQuanYiMicroHei.woff2"
 
 # Always there whatever the texts: ASCII for numbers, file names and whatever the program
 # prints unmarked, and Latin-1 for the typography a translator may add later.
@@ -111,6 +113,7 @@ def write_subset(source, font_number, codes, output):
     # FontForge's time stamps: nothing reads them.
     options.drop_tables += ["FFTM"]
     options.font_number = font_number
+    options.flavor = "woff2"
     font = subset.load_font(source, options, dontLoadGlyphNames=False)
     subsetter = subset.Subsetter(options)
     subsetter.populate(unicodes=codes)
@@ -140,7 +143,7 @@ def main():
             sys.exit(f"subset-fonts: no face of the page has {''.join(map(chr, unreached))!r}, "
                      f"used by {code}")
     os.makedirs(output, exist_ok=True)
-    write_subset(DEJAVU, 0, sorted(everything & dejavu_has), os.path.join(output, "DejaVuSans.ttf"))
+    write_subset(DEJAVU, 0, sorted(everything & dejavu_has), os.path.join(output, "DejaVuSans.woff2"))
     write_subset(CHINESE, 0, sorted(everything - dejavu_has),
                  os.path.join(output, CHINESE_FILE))
     print(f"DejaVu Sans: {len(everything & dejavu_has)} characters; WenQuanYi Micro Hei: "

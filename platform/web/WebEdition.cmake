@@ -96,13 +96,13 @@ file(GLOB_RECURSE FONT_TEXTS CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/po/*.po
      ${CMAKE_SOURCE_DIR}/resources/help/*.html ${CMAKE_SOURCE_DIR}/web/*.js
      ${CMAKE_SOURCE_DIR}/web/*.html ${CMAKE_SOURCE_DIR}/web/molvap.css)
 add_custom_command(
-  OUTPUT ${SITE_DIR}/DejaVuSans.ttf ${SITE_DIR}/WenQuanYiMicroHei.ttf
+  OUTPUT ${SITE_DIR}/DejaVuSans.woff2 ${SITE_DIR}/WenQuanYiMicroHei.woff2
   COMMAND ${MOLVAP_FONT_PYTHON} ${CMAKE_SOURCE_DIR}/scripts/subset-fonts.py ${CMAKE_SOURCE_DIR}
           ${SITE_DIR}
   DEPENDS ${CMAKE_SOURCE_DIR}/scripts/subset-fonts.py ${FONT_TEXTS}
   COMMENT "Cutting the page's fonts to its texts"
   VERBATIM)
-list(APPEND SITE_COPIES ${SITE_DIR}/DejaVuSans.ttf ${SITE_DIR}/WenQuanYiMicroHei.ttf)
+list(APPEND SITE_COPIES ${SITE_DIR}/DejaVuSans.woff2 ${SITE_DIR}/WenQuanYiMicroHei.woff2)
 molvap_site_copy(/usr/share/doc/fonts-dejavu-core/copyright DejaVu-LICENSE.txt)
 molvap_site_copy(/usr/share/doc/fonts-wqy-microhei/copyright WenQuanYi-LICENSE.txt)
 
