@@ -12,18 +12,18 @@
 
 namespace scene {
 
-// The upright axis's caption starts 90 pixels left of the axis, half a row below the top
-// of the bars' rows. That place was made for the English text, and English keeps it even
-// where, at the narrowest windows, the Moles row's marker reaches its blank tail over the
-// first column of the '#'.
+// The upright axis's caption starts 90 pixels left of the axis, level with the Moles row's
+// marker. That place was made for the English text, and English keeps it even where, at
+// the narrowest windows, that marker reaches its blank tail over the first column of the '#'.
 inline constexpr int kAxisCaptionLeft = 90;
 inline constexpr int kAxisCaptionDrop = 50;
 // A translation ends this far short of the axis: the panel's white ground starts two
 // pixels left of the axis and would wipe a last letter that reached into it.
 inline constexpr int kAxisCaptionGap = 3;
-// The markers stand at this x, one every kMarkerRow pixels down from the first row.
+// The markers stand at this x, beside the bars.
 inline constexpr int kMarkerLeft = 220;
-inline constexpr int kMarkerRow = 50;
+// The upright axis runs this far up from the origin.
+inline constexpr int kAxisHeight = 120;
 
 // A caption's top-left corner in client pixels.
 struct CaptionPlace {
@@ -39,11 +39,12 @@ inline CaptionPlace PanelAxisCaptionAt(const platform::DeviceContext& dc,
   const platform::Size size = dc.GetTextExtent(caption);
   at.x = std::min(at.x, origin.gx - kAxisCaptionGap - size.cx);
   // The markers are written opaque after the panel, so a caption that reaches back to the
-  // widest marker of its row would lose its first letters; it moves up into the free
-  // half row between that marker and the one above.
+  // widest marker of its row would lose its first letters, and the half row above holds the
+  // Volume row's value text. It moves up level with the axis's top end instead, beside the
+  // Volume row's name and above its marker.
   const int markers =
       kMarkerLeft + std::max(dc.GetTextExtent(Marker(true)).cx, dc.GetTextExtent(Marker(false)).cx);
-  if (at.x < markers) at.y -= kMarkerRow / 2;
+  if (at.x < markers) at.y = origin.gy - kAxisHeight;
   return at;
 }
 

@@ -304,9 +304,10 @@ TEST_P(Languages, TheRateWindowsTextsFit) {
 
 // The energy panel's captions, at the full screen and at the narrowest window: the upright
 // axis's caption ends at least 3 pixels short of the axis, the title ends inside the window,
-// and neither meets the rows' labels or the markers, which are written opaque over whatever
-// stood in their boxes. Below 440 pixels of client height the vessel covers the title in
-// every language, English too, so the title is looked for in a taller window of the same width.
+// and neither meets the rows' labels, bars and value texts or the markers, which are written
+// opaque over whatever stood in their boxes. Below 440 pixels of client height the vessel covers
+// the title in every language, English too, so the title is looked for in a taller window of the
+// same width.
 TEST_P(Languages, EnergyPanelCaptionsStayClearOfTheAxisLabelsAndMarkers) {
   const std::string_view axisCaption = platform::Tr(resources::kPanelAxis);
   const std::string_view title = platform::Tr(resources::kPanelTitle);
@@ -316,6 +317,10 @@ TEST_P(Languages, EnergyPanelCaptionsStayClearOfTheAxisLabelsAndMarkers) {
   const std::array<const platform::MarkedText*, 4> labels = {
       &resources::kVolumeLabel, &resources::kMolesLabel, &resources::kTemperatureLabel,
       &resources::kPressureLabel};
+  const std::array<platform::Control*, 8> controls = {
+      window->VolumeText.get(),   window->VolumeBar.get(),       window->MolesText.get(),
+      window->MolesBar.get(),     window->TemperatureText.get(), window->TemperatureBar.get(),
+      window->PressureText.get(), window->PressureBar.get()};
   struct Size {
     int width = 0, height = 0;
     bool titleShown = false;
@@ -348,6 +353,11 @@ TEST_P(Languages, EnergyPanelCaptionsStayClearOfTheAxisLabelsAndMarkers) {
       texts.emplace_back(title, box);
     }
     for (std::size_t i = 0; i < texts.size(); ++i) {
+      for (platform::Control* control : controls) {
+        EXPECT_FALSE(texts[i].second.intersects(BoxOf(*control)))
+            << texts[i].first << " / the control at " << BoxOf(*control).x() << ","
+            << BoxOf(*control).y();
+      }
       for (int y = 50; y <= 200; y += 50) {
         const QRect marker(220, y, std::max(variable.cx, constant.cx),
                            std::max(variable.cy, constant.cy));
