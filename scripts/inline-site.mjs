@@ -13,7 +13,9 @@
 import { createHash } from 'node:crypto';
 import { existsSync, readdirSync, readFileSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
+import { fileURLToPath } from 'node:url';
 import { gzipSync } from 'node:zlib';
+import { bundleModules } from './bundle-modules.mjs';
 
 const [site, output] = process.argv.slice(2);
 if (!site || !output) {
@@ -72,45 +74,23 @@ export function fetchSiteFile(path) {
 }
 `;
 
-// The forms of import and export the page's modules use; any other stops the build rather
-// than giving a file that fails in the browser.
-const IMPORT = /^import\s*\{([^}]*)\}\s*from\s*'\.\/([\w-]+\.js)';[ \t]*$/gm;
-const EXPORT = /^export\s+(?:(?:async\s+)?function\*?|class|const|let)\s+([\w$]+)/gm;
-
+// The modules as the page's sources have them (site/main.js is the site's own bundle of
+// them), and the constants the build wrote into the site.
+const PAGE_SOURCES = fileURLToPath(new URL('../web/', import.meta.url));
 function sourceOf(name) {
-  return name === 'program.js' ? PROGRAM_MODULE : read(name).toString('utf8');
+  if (name === 'program.js') return PROGRAM_MODULE;
+  return existsSync(join(PAGE_SOURCES, name)) ? readFileSync(join(PAGE_SOURCES, name), 'utf8')
+                                              : read(name).toString('utf8');
 }
 
-// Modules in an order where each comes after those it imports, from main.js.
-function ordered(name, done = new Map(), visiting = new Set()) {
-  if (done.has(name)) return done;
-  if (visiting.has(name)) fail(`${name} imports itself through others`);
-  visiting.add(name);
-  const source = sourceOf(name);
-  const imports = [...source.matchAll(IMPORT)].map(([, names, from]) => ({ names, from }));
-  for (const { from } of imports) ordered(from, done, visiting);
-  done.set(name, { source, imports });
-  return done;
+let modules;
+try {
+  modules = bundleModules(sourceOf);
+} catch (error) {
+  fail(error.message);
 }
-
-const variable = (name) => `module_${name.replace(/\W/g, '_')}`;
-
-function wrap(name, { source, imports }) {
-  const body = source.replace(IMPORT, '').replace(/^export\s+(?=(?:async\s+)?function|class|const|let)/gm, '');
-  if (/^\s*(import|export)\b/m.test(body)) fail(`${name}: an import or export this script does not know`);
-  const exported = [...source.matchAll(EXPORT)].map(([, exportName]) => exportName);
-  const bindings = imports.map(({ names, from }) => {
-    const list = names.split(',').map((part) => part.trim()).filter(Boolean)
-      .map((part) => part.replace(/^([\w$]+)\s+as\s+([\w$]+)$/, '$1: $2'));
-    return `const { ${list.join(', ')} } = ${variable(from)};\n`;
-  }).join('');
-  return `// ${name}\nconst ${variable(name)} = await (async () => {\n${bindings}${body}\n` +
-         `return { ${exported.join(', ')} };\n})();\n`;
-}
-
-const modules = ordered('main.js');
 // One async function holds them all: main.js waits for the program at its top level.
-let script = `(async () => {\n'use strict';\n${[...modules].map(([name, module]) => wrap(name, module)).join('\n')}})()` +
+let script = `(async () => {\n'use strict';\n${modules}})()` +
              `.catch((error) => console.error(error));\n`;
 // A script's text must not end its element early.
 const inlineScript = (text) => text.replace(/<\/(script)/gi, '<\\/$1').replace(/<!--/g, '<\\!--');
@@ -138,6 +118,7 @@ const replaceOnce = (pattern, replacement, what) => {
 // Each font's licence asks to travel with every copy of the font.
 const licence = ['DejaVu-LICENSE.txt', 'WenQuanYi-LICENSE.txt']
   .map((name) => read(name).toString('utf8').replace(/--/g, '- -')).join('\n');
+replaceOnce(/(?:<!--[^>]*-->\n)?<link rel="preload" href="molvap\.wasm"[^>]*>\n?/, '', 'program preload');
 replaceOnce(/<link rel="preload" href="DejaVuSans\.woff2"[^>]*>\n?/, '', 'font preload');
 // The tab's icons travel inside the file as well; without them a browser asks the server it
 // came from for /favicon.ico.

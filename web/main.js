@@ -15,6 +15,11 @@ import { PageWindow } from './windows.js';
 // The modules have loaded and run: startcheck.js need not say that they did not.
 document.documentElement.setAttribute('data-scripts-ran', '');
 
+// The program compiles while the page sets itself up: of everything before the first paint
+// it takes longest. A failure is the start's to report (below), not an unhandled one here.
+const compiling = (async () => WebAssembly.compileStreaming(fetchProgram()))();
+compiling.catch(() => {});
+
 // The reader's language comes in while the program does (English asks for nothing).
 const languageCode = chosenCode();
 const languageLoading = loadLanguage(languageCode);
@@ -310,7 +315,7 @@ function schedule(seconds) {
 // one before.
 let program = null;
 async function instantiate() {
-  program ??= await WebAssembly.compileStreaming(fetchProgram());
+  program ??= await compiling;
   return WebAssembly.instantiate(program, { wasi_snapshot_preview1: wasiImports(memory),
                                             molvap: page });
 }

@@ -66,6 +66,8 @@ macro(molvap_site_copy source name)
 endmacro()
 # The page itself is written with the list of languages in its chooser (below).
 list(FILTER PAGE_FILES EXCLUDE REGEX "/index\\.html$")
+# Its modules are served as one script, main.js (below).
+list(FILTER PAGE_FILES EXCLUDE REGEX "/main\\.js$")
 foreach(file IN LISTS PAGE_FILES)
   get_filename_component(name ${file} NAME)
   molvap_site_copy(${file} ${name})
@@ -81,6 +83,18 @@ add_custom_command(
   COMMENT "Writing the page's constants"
   VERBATIM)
 list(APPEND SITE_COPIES ${SITE_DIR}/constants.js)
+# The page's modules in one script in place of main.js: a browser finds a module's imports
+# only once it has that module, and would fetch the page's modules in rounds one after the
+# other before it could even ask for the program. The others stay beside it as they are.
+file(GLOB PAGE_MODULES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/web/*.js)
+add_custom_command(
+  OUTPUT ${SITE_DIR}/main.js
+  COMMAND ${MOLVAP_NODE} ${CMAKE_SOURCE_DIR}/scripts/bundle-modules.mjs ${SITE_DIR}/main.js
+          ${CMAKE_SOURCE_DIR}/web ${SITE_DIR}
+  DEPENDS ${PAGE_MODULES} ${SITE_DIR}/constants.js ${CMAKE_SOURCE_DIR}/scripts/bundle-modules.mjs
+  COMMENT "Writing the page's modules as one script"
+  VERBATIM)
+list(APPEND SITE_COPIES ${SITE_DIR}/main.js)
 # The program's icon for the browser's tab, in the two sizes a tab shows it at.
 foreach(size 16 32)
   molvap_site_copy(${CMAKE_SOURCE_DIR}/packaging/icons/${size}x${size}/molvap.png
@@ -172,6 +186,7 @@ add_custom_command(
   OUTPUT ${SINGLE_FILE}
   COMMAND ${MOLVAP_NODE} ${CMAKE_SOURCE_DIR}/scripts/inline-site.mjs ${SITE_DIR} ${SINGLE_FILE}
   DEPENDS ${SITE_DIR}/molvap.wasm ${SITE_COPIES} ${CMAKE_SOURCE_DIR}/scripts/inline-site.mjs
+          ${CMAKE_SOURCE_DIR}/scripts/bundle-modules.mjs
   COMMENT "Writing the single offline file"
   VERBATIM)
 add_custom_target(molvap_site ALL DEPENDS ${SITE_DIR}/molvap.wasm ${SITE_COPIES} ${SINGLE_FILE})

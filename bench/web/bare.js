@@ -1,0 +1,7 @@
+// Fetches and compiles the page's program as main.js does, then fills one rectangle: what
+// is left of a first paint once the page's own work is taken away. Says so in window.bare.
+const program = await WebAssembly.compileStreaming(fetch('molvap.wasm'));
+const context = document.getElementById('scene').getContext('2d');
+context.fillStyle = '#3874d8';
+context.fillRect(0, 0, 640, 480);
+window.bare = { ready: true, exports: WebAssembly.Module.exports(program).length };

@@ -1,0 +1,128 @@
+// The page's first paint against a bare page's (bench/web/bare.html: the same program fetched
+// and compiled, one rectangle filled), loaded in turn from the same server in the same
+// headless chromium, and where the page's time goes. scripts/web-bench.mjs reports it; on
+// its own it prints the figures:
+//   node bench/web/first-paint.mjs [site] [runs]
+import { mkdtempSync, readdirSync, rmSync, symlinkSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { dirname, join, resolve } from 'node:path';
+import { fileURLToPath } from 'node:url';
+import { launch, serve } from '../../tests/web/browser.mjs';
+
+const HERE = dirname(fileURLToPath(import.meta.url));
+export const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
+
+// Moments of a load, in the page's own clock (ms from the navigation's start), taken by
+// wrapping what both pages call: the program's compilation and instantiation, and the
+// moment each says it is ready (main.js sets window.molvap, bare.js window.bare).
+function watchStart() {
+  const moments = {};
+  window.startMoments = moments;
+  const mark = (name) => { moments[name] ??= performance.now(); };
+  const { compileStreaming, instantiate } = WebAssembly;
+  WebAssembly.compileStreaming = function (...args) {
+    mark('compileCalled');
+    return compileStreaming.apply(this, args).then((program) => { mark('compiled'); return program; });
+  };
+  // The program's first calls to the page: its first control, and its first picture shown.
+  const watched = { create_static_text: 'firstControl', show: 'firstShown', menu_item: 'firstMenuItem' };
+  WebAssembly.instantiate = function (...args) {
+    mark('instantiateCalled');
+    const page = args[1]?.molvap;
+    if (page) {
+      for (const [name, moment] of Object.entries(watched)) {
+        const call = page[name];
+        if (typeof call === 'function') page[name] = (...callArgs) => { mark(moment); return call(...callArgs); };
+      }
+    }
+    return instantiate.apply(this, args).then((result) => { mark('instantiated'); return result; });
+  };
+  for (const name of ['molvap', 'bare']) {
+    let value;
+    Object.defineProperty(window, name, {
+      configurable: true,
+      get: () => value,
+      set: (given) => { mark('ready'); value = given; },
+    });
+  }
+  document.fonts?.addEventListener('loadingdone', () => mark('fontLoaded'));
+}
+
+// One load: from the navigation's start to the first frame after the page said it is ready,
+// with the moments on the way.
+async function load(page, url, ready) {
+  await page.goto(url);
+  await page.waitForFunction(ready, null, { timeout: 60000 });
+  return page.evaluate(() => new Promise((done) => requestAnimationFrame(() => {
+    const resource = (name) => performance.getEntriesByType('resource')
+      .find((entry) => entry.name.endsWith(name))?.responseEnd;
+    const [navigation] = performance.getEntriesByType('navigation');
+    done({ ...window.startMoments, firstPaint: performance.now(),
+           domContentLoaded: navigation.domContentLoadedEventEnd,
+           wasmArrived: resource('molvap.wasm'), fontArrived: resource('DejaVuSans.woff2') ?? resource('DejaVuSans.ttf'),
+           mainArrived: resource('main.js') });
+  })));
+}
+
+// The site's files and the bare page side by side in one folder, served as one site.
+function bothPages(site) {
+  const folder = mkdtempSync(join(tmpdir(), 'molvap-bare-'));
+  for (const name of readdirSync(site)) symlinkSync(join(site, name), join(folder, name));
+  for (const name of ['bare.html', 'bare.js']) symlinkSync(join(HERE, name), join(folder, name));
+  return folder;
+}
+
+// `runs` loads of each, alternating which goes first, after one of each unmeasured (the
+// browser's caches then hold the program for both alike).
+export async function compareFirstPaint(site, runs = 8) {
+  const folder = bothPages(resolve(site));
+  const server = await serve(folder);
+  const browser = await launch();
+  try {
+    await browser.context.addInitScript(watchStart);
+    const tab = browser.context.pages()[0] ?? await browser.context.newPage();
+    const loadPage = () => load(tab, server.url, () => window.molvap?.ready === true);
+    const loadBare = () => load(tab, `${server.url}bare.html`, () => window.bare?.ready === true);
+    await loadPage();
+    await loadBare();
+    const pageLoads = [];
+    const bareLoads = [];
+    for (let run = 0; run < runs; ++run) {
+      if (run % 2 === 0) {
+        pageLoads.push(await loadPage());
+        bareLoads.push(await loadBare());
+      } else {
+        bareLoads.push(await loadBare());
+        pageLoads.push(await loadPage());
+      }
+    }
+    const page = median(pageLoads.map((moments) => moments.firstPaint));
+    const bare = median(bareLoads.map((moments) => moments.firstPaint));
+    const phases = (loads) => Object.fromEntries(Object.keys(loads[0])
+      .filter((key) => loads.every((moments) => typeof moments[key] === 'number'))
+      .map((key) => [key, median(loads.map((moments) => moments[key]))]));
+    return { page, bare, ratio: page / bare, pageLoads, bareLoads,
+             pagePhases: phases(pageLoads), barePhases: phases(bareLoads) };
+  } finally {
+    await browser.close();
+    server.close();
+    rmSync(folder, { recursive: true, force: true });
+  }
+}
+
+// The medians of the moments, in the order they came, as one line each.
+export function phaseLines(phases) {
+  return Object.entries(phases).sort(([, a], [, b]) => a - b)
+    .map(([name, ms]) => `${name} ${ms.toFixed(1)} ms`);
+}
+
+if (process.argv[1] === fileURLToPath(import.meta.url)) {
+  const site = process.argv[2] ?? 'build/web/site';
+  const result = await compareFirstPaint(site, Number(process.argv[3] ?? 8));
+  console.log(`page ${result.page.toFixed(1)} ms, bare ${result.bare.toFixed(1)} ms, ` +
+              `ratio ${result.ratio.toFixed(2)}`);
+  console.log(`page: ${phaseLines(result.pagePhases).join(', ')}`);
+  console.log(`bare: ${phaseLines(result.barePhases).join(', ')}`);
+  console.log(`page loads: ${result.pageLoads.map((m) => m.firstPaint.toFixed(0)).join(' ')}`);
+  console.log(`bare loads: ${result.bareLoads.map((m) => m.firstPaint.toFixed(0)).join(' ')}`);
+}
