@@ -53,4 +53,17 @@ step program "${session[@]}" sh -c 'python3 scripts/bench-x11.py "$1" --referenc
 
 python3 scripts/bench-report.py --bench "$out/fast.json" "$out/slow.json" \
   --program "$out/program.json" --load "$load"
+
+# The browser edition's figures (scripts/web-bench.mjs), among them its first paint against a
+# bare page's (bench/web/), when the site is built (scripts/web.sh) and the test driver is
+# installed (scripts/web-test.sh installs it).
+if [ -f build/web/site/index.html ] && [ -d tests/web/node_modules/playwright-core ]; then
+  echo "The browser edition in headless chromium (about a minute)..." >&2
+  step web node scripts/web-bench.mjs build/web/site
+  echo
+  cat "$out/web.log"
+else
+  echo "The browser edition was not measured: build it with scripts/web.sh --build-only and" \
+    "install the test driver with scripts/web-test.sh first" >&2
+fi
 [ -n "${MOLVAP_BENCH_KEEP:-}" ] || rm -rf "$out"

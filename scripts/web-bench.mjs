@@ -13,6 +13,7 @@ import { join, resolve } from 'node:path';
 import { gzipSync } from 'node:zlib';
 import { launch, serve } from '../tests/web/browser.mjs';
 import { choose, closeBox } from '../tests/web/lab-actions.mjs';
+import { compareFirstPaint, phaseLines } from '../bench/web/first-paint.mjs';
 
 const SITE = resolve(process.argv[2] ?? 'build/web/site');
 const FRAMES = 500;
@@ -22,17 +23,24 @@ const TICKS = 100;  // USER_HZ on Linux
 const kb = (bytes) => `${(bytes / 1024).toFixed(0)} KB`;
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
 
+// Every file of the site, its languages' folders too.
+const siteFiles = (folder = SITE) => readdirSync(folder, { withFileTypes: true }).flatMap((entry) =>
+  (entry.isDirectory() ? siteFiles(join(folder, entry.name)) : [join(folder, entry.name)]));
+
 function sizes() {
   let raw = 0;
   let gzip = 0;
-  for (const name of readdirSync(SITE)) {
-    const bytes = readFileSync(join(SITE, name));
+  const files = siteFiles();
+  for (const file of files) {
+    const bytes = readFileSync(file);
     raw += bytes.length;
     gzip += gzipSync(bytes, { level: 9 }).length;
   }
   const wasm = readFileSync(join(SITE, 'molvap.wasm'));
+  const fonts = files.filter((file) => /\.(ttf|woff2?)$/.test(file))
+    .map((file) => `${file.slice(SITE.length + 1)} ${kb(statSync(file).size)}`);
   return { wasm: wasm.length, wasmGzip: gzipSync(wasm, { level: 9 }).length, raw, gzip,
-           files: readdirSync(SITE).length };
+           files: files.length, fonts };
 }
 
 // The renderer processes among chromium's descendants, by their command lines.
@@ -48,9 +56,14 @@ function renderers() {
   return found;
 }
 
+// null for a process that has gone (another chromium's, on a machine running tests too).
 const cpuTicks = (pid) => {
-  const fields = readFileSync(`/proc/${pid}/stat`, 'latin1').split(') ')[1].split(' ');
-  return Number(fields[11]) + Number(fields[12]);  // utime + stime
+  try {
+    const fields = readFileSync(`/proc/${pid}/stat`, 'latin1').split(') ')[1].split(' ');
+    return Number(fields[11]) + Number(fields[12]);  // utime + stime
+  } catch {
+    return null;
+  }
 };
 
 // Processor share of the given processes over `seconds` of wall time.
@@ -59,7 +72,8 @@ async function share(pids, seconds) {
   const start = performance.now();
   await new Promise((wait) => setTimeout(wait, seconds * 1000));
   const wall = (performance.now() - start) / 1000;
-  const used = pids.map(cpuTicks).reduce((sum, ticks, i) => sum + ticks - before[i], 0) / TICKS;
+  const used = pids.map(cpuTicks).reduce((sum, ticks, i) =>
+    (ticks === null || before[i] === null ? sum : sum + ticks - before[i]), 0) / TICKS;
   return (100 * used) / wall;
 }
 
@@ -134,6 +148,12 @@ if (ticksOne !== 100 || ticksTwo !== 30) throw new Error(`ticks seen: ${ticksOne
 await browser.close();
 server.close();
 
+// The page's first paint against a bare page's that only fetches and compiles the same
+// program and fills a rectangle (bench/web/), loaded in turn, 8 of each.
+const againstBare = await compareFirstPaint(SITE, 8);
+// And a page in another language, which fetches its catalogue, painted texts and books too.
+const againstBareGerman = await compareFirstPaint(SITE, 8, '?lang=de');
+
 // The same frame natively, from the desktop's benchmark when a release build of it exists.
 const BENCH = resolve(process.env.MOLVAP_BENCH_BINARY ?? 'build/bench/bench/molvap_bench');
 let nativeUs = null;
@@ -154,6 +174,7 @@ console.log('| Figure | Measured |');
 console.log('|---|---|');
 console.log(`| molvap.wasm, raw / gzip | ${kb(site.wasm)} / ${kb(site.wasmGzip)} |`);
 console.log(`| Whole site (${site.files} files), raw / gzip | ${kb(site.raw)} / ${kb(site.gzip)} |`);
+console.log(`| The page's fonts, cut to its texts | ${site.fonts.join(', ')} |`);
 // The single offline file that scripts/web.sh makes beside the site.
 const OFFLINE = join(SITE, '..', 'molvap.html');
 const offline = existsSync(OFFLINE) ? readFileSync(OFFLINE) : null;
@@ -161,6 +182,12 @@ console.log(`| molvap.html, the single offline file, raw / gzip | ${offline === 
   : `${kb(offline.length)} / ${kb(gzipSync(offline, { level: 9 }).length)}`} |`);
 console.log(`| Navigation to first paint, headless chromium (median of 5) | ${median(paints).toFixed(0)} ms ` +
             `(${Math.min(...paints).toFixed(0)}-${Math.max(...paints).toFixed(0)}) |`);
+for (const [what, result] of [['', againstBare], [', German (?lang=de)', againstBareGerman]]) {
+  console.log(`| First paint${what}: the page against a bare page with the same program (median of 8 each, alternating) | ` +
+              `${result.page.toFixed(0)} ms against ${result.bare.toFixed(0)} ms: ${result.ratio.toFixed(2)} times |`);
+  console.log(`| The page's moments${what} (median, ms from the navigation) | ${phaseLines(result.pagePhases).join(', ')} |`);
+}
+console.log(`| The bare page's moments (median, ms from the navigation) | ${phaseLines(againstBare.barePhases).join(', ')} |`);
 console.log(`| One frame of the pump at rate 50, 50 molecules, drawn and shown, in the page (wall, median of 5) | ${frameUs.toFixed(0)} us |`);
 console.log(`| One animation frame, 50 molecules, drawn only, natively (desktop benchmark, wall, median of 5) | ` +
             `${nativeUs === null ? `not measured (no ${BENCH})` : `${nativeUs.toFixed(0)} us`} |`);

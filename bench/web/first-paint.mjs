@@ -2,7 +2,7 @@
 // and compiled, one rectangle filled), loaded in turn from the same server in the same
 // headless chromium, and where the page's time goes. scripts/web-bench.mjs reports it; on
 // its own it prints the figures:
-//   node bench/web/first-paint.mjs [site] [runs]
+//   node bench/web/first-paint.mjs [site] [runs] [query, e.g. ?lang=de]
 import { mkdtempSync, readdirSync, rmSync, symlinkSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { dirname, join, resolve } from 'node:path';
@@ -74,14 +74,14 @@ function bothPages(site) {
 
 // `runs` loads of each, alternating which goes first, after one of each unmeasured (the
 // browser's caches then hold the program for both alike).
-export async function compareFirstPaint(site, runs = 8) {
+export async function compareFirstPaint(site, runs = 8, query = '') {
   const folder = bothPages(resolve(site));
   const server = await serve(folder);
   const browser = await launch();
   try {
     await browser.context.addInitScript(watchStart);
     const tab = browser.context.pages()[0] ?? await browser.context.newPage();
-    const loadPage = () => load(tab, server.url, () => window.molvap?.ready === true);
+    const loadPage = () => load(tab, `${server.url}${query}`, () => window.molvap?.ready === true);
     const loadBare = () => load(tab, `${server.url}bare.html`, () => window.bare?.ready === true);
     await loadPage();
     await loadBare();
@@ -118,7 +118,7 @@ export function phaseLines(phases) {
 
 if (process.argv[1] === fileURLToPath(import.meta.url)) {
   const site = process.argv[2] ?? 'build/web/site';
-  const result = await compareFirstPaint(site, Number(process.argv[3] ?? 8));
+  const result = await compareFirstPaint(site, Number(process.argv[3] ?? 8), process.argv[4] ?? '');
   console.log(`page ${result.page.toFixed(1)} ms, bare ${result.bare.toFixed(1)} ms, ` +
               `ratio ${result.ratio.toFixed(2)}`);
   console.log(`page: ${phaseLines(result.pagePhases).join(', ')}`);
