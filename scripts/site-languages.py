@@ -18,7 +18,10 @@ import sys
 
 FIELD = re.compile(r'^(msgctxt|msgid|msgstr)\s+"(.*)"\s*$')
 CONTINUED = re.compile(r'^"(.*)"\s*$')
-MARKER = '<option value="en" lang="en">English</option>'
+MARKER = '<option value="en" lang="en" data-short="EN">English</option>'
+# The chooser's face shows a language by its code, as a reader of it knows it; a script
+# other than Latin by a word or letter of its own, not by Latin letters.
+SHORT = {'zh': '中文', 'ar': 'ع'}
 
 
 def unescape(text):
@@ -73,9 +76,14 @@ def main():
         return ' '.join(book for book in ('molvap', 'winhelp')
                         if os.path.isfile(os.path.join(help_dir, code, book + '.html')))
 
+    def short(code):
+        language = code.split('_')[0]
+        return SHORT.get(language, language.upper())
+
     options = ''.join(
         f'\n<option value="{l["code"]}" lang="{l["code"].replace("_", "-")}" dir="{l["dir"]}"'
-        f' data-help="{books(l["code"])}">{html.escape(l["name"])}</option>' for l in languages)
+        f' data-help="{books(l["code"])}" data-short="{html.escape(short(l["code"]))}">'
+        f'{html.escape(l["name"])}</option>' for l in languages)
     with open(page_out, 'w', encoding='utf-8') as out:
         out.write(page.replace(MARKER, MARKER + options, 1))
 

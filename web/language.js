@@ -175,19 +175,33 @@ export function speak(language) {
   const label = tr('language chooser', 'Language');
   select.setAttribute('aria-label', label);
   select.title = label;
-  // A test language is not among the choices: none shows chosen.
+  // A test language is not among the choices: none shows chosen, and the face names the
+  // language it stands in for.
   select.value = language?.code ?? 'en';
   if (select.value === '') select.selectedIndex = -1;
+  const face = select.closest('.language-choice')?.querySelector('.face');
+  if (face) {
+    face.textContent = select.selectedOptions[0]?.dataset.short ??
+                       (language?.code ?? 'en').split('_')[0].toUpperCase();
+  }
 }
 
 // Puts the chooser after the last entry of the first row of the menu bar with room for it,
-// as tall as that row. Where none has room, the bar leaves it room at the end of each row.
+// as tall as that row, CHOOSER_GAP after the entry where the row has that much room and at
+// least LEAST_GAP after it where it has less (a touch screen's wide entries leave a phone's
+// rows little). Where none has room (a bar of one row that only just holds its entries),
+// an English page keeps its lab where it stood before there was a chooser and shows none
+// until the window is wider or narrower; a page in another language makes room at the end
+// of each row, and takes a row more for it if need be, so that a reader who cannot read it
+// always has the way back.
 const CHOOSER_GAP = 12;
+const LEAST_GAP = 4;
 export function placeChooser() {
   const box = chooser()?.closest('.language-choice');
   const bar = document.getElementById('menubar');
   if (!box || box.hidden || !bar) return;
   bar.classList.remove('makes-room');
+  box.classList.remove('no-room');
   const rtl = pageDirection() === 'rtl';
   const outer = bar.getBoundingClientRect();
   const rows = new Map();
@@ -198,20 +212,28 @@ export function placeChooser() {
     row.end = rtl ? Math.min(row.end, left) : Math.max(row.end, right);
     rows.set(top, row);
   }
-  const width = box.offsetWidth + CHOOSER_GAP;
-  const room = (row) => (rtl ? row.end - outer.left : outer.right - row.end);
-  const fits = [...rows.values()].sort((a, b) => a.top - b.top).find((row) => room(row) >= width);
+  const width = box.offsetWidth;
+  // Whole pixels, as the chooser is placed: it never reaches past the bar's far end.
+  const room = (row) => (rtl ? Math.floor(row.end) - Math.ceil(outer.left)
+                             : Math.floor(outer.right) - Math.ceil(row.end));
+  const fits = [...rows.values()].sort((a, b) => a.top - b.top)
+    .find((row) => room(row) >= width + LEAST_GAP);
   if (fits || rows.size === 0) {
     // Just after the row's last entry, so that the bar's far end stays the bar's.
+    const gap = fits ? Math.min(CHOOSER_GAP, room(fits) - width) : 0;
     box.style.top = `${fits ? fits.top - outer.top : 0}px`;
     box.style.height = fits ? `${fits.bottom - fits.top}px` : '';
-    box.style.insetInlineStart = fits ? `${Math.ceil(rtl ? outer.right - fits.end : fits.end - outer.left) + CHOOSER_GAP}px` : '';
+    box.style.insetInlineStart = fits ? `${Math.ceil(rtl ? outer.right - fits.end : fits.end - outer.left) + gap}px` : '';
     box.style.insetInlineEnd = fits ? 'auto' : '';
     return;
   }
   box.style.insetInlineStart = '';
   box.style.insetInlineEnd = '';
-  document.documentElement.style.setProperty('--chooser-width', `${width}px`);
+  if (document.documentElement.lang === 'en') {
+    box.classList.add('no-room');
+    return;
+  }
+  document.documentElement.style.setProperty('--chooser-width', `${width + CHOOSER_GAP}px`);
   bar.classList.add('makes-room');
   const first = bar.querySelector(':scope > .entry');
   box.style.top = '0px';
