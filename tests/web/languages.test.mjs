@@ -315,6 +315,41 @@ test('right to left: the menus, boxes and dialog run right to left; the lab does
   }
 });
 
+// The page after Molvap, Exit in Arabic: the end panel in the page's language and direction,
+// and its button starts the program again in Arabic.
+test('the end panel after Exit runs right to left and speaks Arabic', async () => {
+  const opened = await openPage('?lang=ar');
+  try {
+    const { page } = opened;
+    const CM_EXIT = 24340;  // shell/Commands.h
+    await page.click('#menubar > .entry:nth-child(1)');
+    await page.click(`#menubar [data-command="${CM_EXIT}"]`);
+    await page.waitForSelector('.program-ended');
+    const panel = await page.$eval('.program-ended', (element) => {
+      const rect = (e) => e.getBoundingClientRect();
+      const button = element.querySelector('button');
+      const said = element.querySelector('.body p');
+      const text = document.createRange();
+      text.selectNodeContents(said);
+      return { dir: getComputedStyle(element).direction, said: said.textContent,
+               button: button.textContent, focused: document.activeElement === button,
+               // Right to left: the words start at the panel's right, not its left.
+               wordsAtRight: Math.round(rect(element.querySelector('.body')).right - text.getBoundingClientRect().right) <
+                             Math.round(text.getBoundingClientRect().left - rect(element.querySelector('.body')).left) };
+    });
+    assert.deepEqual(panel, { dir: 'rtl', said: menuText('ar', 'end', 'Molvap has ended.'),
+                              button: menuText('ar', 'end', 'Start again'), focused: true,
+                              wordsAtRight: true });
+    assert.notEqual(panel.said, 'Molvap has ended.', 'the catalogue has the end translated');
+    await page.click('.program-ended button');
+    await started(page);
+    assert.equal((await spoken(page)).variables, menuText('ar', ...CHANGE_VARIABLES));
+    assert.deepEqual(opened.problems, []);
+  } finally {
+    await opened.close();
+  }
+});
+
 // The boxes the program shows one after another from here, each measured with `measure`
 // and closed with OK, and with `next` the tour's Next chosen while the menu offers it; done
 // once the program waits for nothing.
