@@ -225,39 +225,102 @@ describe('the chooser', () => {
     });
   }
 
-  // Outside the lab, which stays where an English page without the chooser has it.
-  for (const viewport of [{ width: 1024, height: 768 }, { width: 390, height: 844 }]) {
-    test(`stands clear of the menu and the lab at ${viewport.width}x${viewport.height}`, async () => {
-      const context = await browser.newContext({ viewport, hasTouch: viewport.width < 500,
-                                                 isMobile: viewport.width < 500 });
+  // Outside the lab, which stays where an English page without the chooser has it: at the
+  // lab's smallest layout, on phones and tablets whose wide touch entries leave the rows
+  // little room, and where the bar's one row only just holds its entries ('band': the
+  // entries' end plus a few pixels), where an English page shows no chooser and a
+  // translated page's bar makes room for it. The select lies exactly over its face, a
+  // fingertip's size on a touch screen.
+  const PLACES = [
+    { width: 1024, height: 768 },
+    { width: 648, height: 458, why: "the lab's smallest layout" },
+    { width: 'band', height: 600, shown: false },
+    { width: 390, height: 844, touch: true },
+    { width: 360, height: 640, touch: true },
+    { width: 600, height: 960, touch: true },
+    { width: 'band', height: 960, touch: true, shown: false },
+    { query: '?lang=ar', width: 648, height: 458 },
+    { query: '?lang=ar', width: 390, height: 844, touch: true },
+    { query: '?lang=de', width: 'band', height: 600, labStays: false },
+  ];
+  for (const { query = '', width, height, touch = false, shown = true, labStays = true, why } of PLACES) {
+    test(`${query || 'English'}: ${shown ? 'stands clear of the menu and the lab' : 'none shown, the lab in place'} at ${width === 'band' ? `a width that only just holds the entries, ${height} high` : `${width}x${height}`}${touch ? ' by touch' : ''}${why ? ` (${why})` : ''}`, async () => {
+      const context = await browser.newContext({ viewport: { width: 1024, height }, hasTouch: touch,
+                                                 isMobile: touch });
       const page = await context.newPage();
       try {
-        await page.goto(server.url);
+        await page.goto(`${server.url}${query}`);
         await started(page);
         await page.evaluate(() => document.fonts.ready);
+        let wide = width;
+        if (width === 'band') {
+          wide = await page.evaluate(() => Math.ceil(Math.max(...[...document.querySelectorAll('#menubar > .entry')]
+            .map((entry) => entry.getBoundingClientRect().right))) + 10);
+        }
+        await page.setViewportSize({ width: wide, height });
+        await page.waitForFunction((w) => document.documentElement.clientWidth === w, wide);
+        await page.evaluate(() => new Promise((resolve) =>
+          requestAnimationFrame(() => requestAnimationFrame(resolve))));
         const placed = await page.evaluate(() => {
           const rect = (element) => element.getBoundingClientRect();
-          const chooser = rect(document.querySelector('.language-choice'));
+          const box = document.querySelector('.language-choice');
+          const chooser = rect(box);
+          const face = rect(box.querySelector('.face'));
+          const select = rect(document.getElementById('language'));
           const meets = (r) => r.left < chooser.right && chooser.left < r.right &&
                                r.top < chooser.bottom && chooser.top < r.bottom;
           const labTop = rect(document.getElementById('lab')).top;
           const bar = document.getElementById('menubar');
           const entries = [...bar.querySelectorAll(':scope > .entry')].map(rect);
           // The lab's place with the chooser gone and the bar as it was before it.
-          document.querySelector('.language-choice').hidden = true;
+          box.hidden = true;
           bar.classList.remove('makes-room');
           const labTopWithout = rect(document.getElementById('lab')).top;
-          return { inside: chooser.width > 0 && chooser.right <= innerWidth && chooser.top >= 0,
+          return { shown: chooser.width > 0,
+                   inside: chooser.left >= 0 && chooser.right <= innerWidth && chooser.top >= 0,
                    overEntry: entries.some(meets), belowBar: chooser.bottom > labTop,
-                   labTop, labTopWithout };
+                   selectOverFace: ['left', 'top', 'right', 'bottom'].every((side) => Math.abs(select[side] - face[side]) < 1),
+                   faceSize: [face.width, face.height], labStays: labTop === labTopWithout };
         });
-        assert.deepEqual(placed, { inside: true, overEntry: false, belowBar: false,
-                                   labTop: placed.labTopWithout, labTopWithout: placed.labTopWithout });
+        if (!shown) {
+          assert.deepEqual({ shown: placed.shown, labStays: placed.labStays }, { shown: false, labStays: true });
+          return;
+        }
+        assert.deepEqual(placed, { shown: true, inside: true, overEntry: false, belowBar: false,
+                                   selectOverFace: true, faceSize: placed.faceSize, labStays });
+        const least = touch ? 44 : 14;
+        assert.ok(placed.faceSize.every((side) => side >= least), `face ${placed.faceSize} at least ${least} px`);
       } finally {
         await context.close();
       }
     });
   }
+
+  // The face names the language shortly, in the page's font; the select keeps the full
+  // name, and its label is the page's language.
+  test('the face shows the short name; the select reads the full one', async () => {
+    const CASES = [['', 'EN', 'English', 'Language'], ['?lang=de', 'DE', 'Deutsch', menuText('de', 'language chooser', 'Language')],
+                   ['?lang=pt_BR', 'PT', 'Português (Brasil)', menuText('pt_BR', 'language chooser', 'Language')],
+                   ['?lang=zh_CN', '中文', '简体中文', menuText('zh_CN', 'language chooser', 'Language')],
+                   ['?lang=ar', 'ع', 'العربية', menuText('ar', 'language chooser', 'Language')],
+                   ['?lang=en_XA', 'EN', undefined, menuText('en_XA', 'language chooser', 'Language')]];
+    for (const [query, face, name, label] of CASES) {
+      const opened = await openPage(query);
+      try {
+        const chooser = await opened.page.evaluate(() => {
+          const select = document.getElementById('language');
+          const face = document.querySelector('.language-choice .face');
+          return { face: face.textContent, name: select.selectedOptions[0]?.textContent,
+                   label: select.getAttribute('aria-label'), hidden: face.getAttribute('aria-hidden'),
+                   font: getComputedStyle(face).fontFamily };
+        });
+        assert.deepEqual(chooser, { face, name, label, hidden: 'true', font: '"Molvap DejaVu Sans", sans-serif' }, query);
+        if (query) assert.notEqual(label, 'Language', `${query} has the label translated`);
+      } finally {
+        await opened.close();
+      }
+    }
+  });
 });
 
 test('right to left: the menus, boxes and dialog run right to left; the lab does not', async () => {
