@@ -92,8 +92,8 @@ set(PROGRAM_SOURCES
   ${PROJECT_SOURCE_DIR}/shell/SceneDescription.cpp
   ${PROJECT_SOURCE_DIR}/shell/SpokenValues.cpp
   ${PROJECT_SOURCE_DIR}/shell/StartState.cpp
-  ${PROJECT_SOURCE_DIR}/shell/WindowSize.cpp
   ${PROJECT_SOURCE_DIR}/shell/ValueTextPlaces.cpp
+  ${PROJECT_SOURCE_DIR}/shell/WindowSize.cpp
   ${PROJECT_SOURCE_DIR}/gas/BarMove.cpp
   ${PROJECT_SOURCE_DIR}/gas/EquationOfState.cpp
   ${PROJECT_SOURCE_DIR}/gas/GasState.cpp
