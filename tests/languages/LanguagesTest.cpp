@@ -96,6 +96,11 @@ std::optional<QPoint> FindText(const platform::Window& window, std::string_view 
   return found.front();
 }
 
+// The quantities' painted labels, row by row.
+constexpr std::array<const platform::MarkedText*, 4> kLabels = {
+    &resources::kVolumeLabel, &resources::kMolesLabel, &resources::kTemperatureLabel,
+    &resources::kPressureLabel};
+
 class Languages : public TourFixture, public ::testing::WithParamInterface<std::string> {
  protected:
   void SetUp() override {
@@ -106,18 +111,20 @@ class Languages : public TourFixture, public ::testing::WithParamInterface<std::
     TourFixture::TearDown();
     UseLanguage("en");
   }
+
+  // The lab's value texts and bars, row by row.
+  std::array<platform::Control*, 8> Controls() const {
+    return {window->VolumeText.get(),   window->VolumeBar.get(),       window->MolesText.get(),
+            window->MolesBar.get(),     window->TemperatureText.get(), window->TemperatureBar.get(),
+            window->PressureText.get(), window->PressureBar.get()};
+  }
 };
 
 // The painted labels keep every inked pixel out of the bars, value texts and markers, at the
 // full screen and at the smallest window; the value texts show their whole text.
 TEST_P(Languages, LabelsStayClearOfTheControlsAndValueTextsFit) {
-  const std::array<const platform::MarkedText*, 4> labels = {
-      &resources::kVolumeLabel, &resources::kMolesLabel, &resources::kTemperatureLabel,
-      &resources::kPressureLabel};
-  const std::array<platform::Control*, 8> controls = {
-      window->VolumeText.get(),   window->VolumeBar.get(),       window->MolesText.get(),
-      window->MolesBar.get(),     window->TemperatureText.get(), window->TemperatureBar.get(),
-      window->PressureText.get(), window->PressureBar.get()};
+  const auto labels = kLabels;
+  const std::array<platform::Control*, 8> controls = Controls();
   const platform::DeviceContext measure(nullptr);
   const platform::Size variable = measure.GetTextExtent(platform::Tr(resources::kVariableMarker));
   const platform::Size constant = measure.GetTextExtent(platform::Tr(resources::kConstantMarker));
@@ -314,13 +321,8 @@ TEST_P(Languages, EnergyPanelCaptionsStayClearOfTheAxisLabelsAndMarkers) {
   const platform::DeviceContext measure(nullptr);
   const platform::Size variable = measure.GetTextExtent(platform::Tr(resources::kVariableMarker));
   const platform::Size constant = measure.GetTextExtent(platform::Tr(resources::kConstantMarker));
-  const std::array<const platform::MarkedText*, 4> labels = {
-      &resources::kVolumeLabel, &resources::kMolesLabel, &resources::kTemperatureLabel,
-      &resources::kPressureLabel};
-  const std::array<platform::Control*, 8> controls = {
-      window->VolumeText.get(),   window->VolumeBar.get(),       window->MolesText.get(),
-      window->MolesBar.get(),     window->TemperatureText.get(), window->TemperatureBar.get(),
-      window->PressureText.get(), window->PressureBar.get()};
+  const auto labels = kLabels;
+  const std::array<platform::Control*, 8> controls = Controls();
   struct Size {
     int width = 0, height = 0;
     bool titleShown = false;
