@@ -1,12 +1,13 @@
 // Loads the program and gives it the page: a canvas that shows the main window's backing
 // store, DOM elements for its controls, the clock, the setting's storage. The page only
 // shows and reports; every decision is the program's.
+// First of all: the program's compile and the language's files are under way (start.js).
+import { compiling, languageLoading } from './start.js';
 import { messageBox, templateDialog } from './dialogs.js';
 import { showEnd } from './ended.js';
 import { FocusRound } from './focus.js';
 import { HelpBooks } from './help.js';
-import { chosenCode, handOver, loadLanguage, placeChooser, setUpChooser, speak } from './language.js';
-import { fetchProgram } from './program.js';
+import { handOver, placeChooser, setUpChooser, speak } from './language.js';
 import { ScrollBar } from './scrollbar.js';
 import { Suspender } from './suspend.js';
 import { wasiImports } from './wasi.js';
@@ -15,14 +16,7 @@ import { PageWindow } from './windows.js';
 // The modules have loaded and run: startcheck.js need not say that they did not.
 document.documentElement.setAttribute('data-scripts-ran', '');
 
-// The program compiles while the page sets itself up: of everything before the first paint
-// it takes longest. A failure is the start's to report (below), not an unhandled one here.
-const compiling = (async () => WebAssembly.compileStreaming(fetchProgram()))();
-compiling.catch(() => {});
-
-// The reader's language comes in while the program does (English asks for nothing).
-const languageCode = chosenCode();
-const languageLoading = loadLanguage(languageCode);
+// The reader's language, once it has come in with the program (start.js).
 let language = null;
 
 // The lab's elements as the page first holds them: the program fills them at each start,

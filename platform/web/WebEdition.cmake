@@ -51,10 +51,15 @@ add_custom_command(
   COMMENT "Making the page's program, with Asyncify around ${ASYNCIFY_IMPORTS_ARG}"
   VERBATIM)
 
-# The page's own files are copied as they are, whatever the page folder holds: none of them
-# is compiled, and the offline file follows the modules main.js imports.
-file(GLOB PAGE_FILES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/web/*.js
-     ${CMAKE_SOURCE_DIR}/web/*.html ${CMAKE_SOURCE_DIR}/web/*.css)
+# The page's own files are copied as they are: none of them is compiled. Of its scripts only
+# the start check is served on its own (it must run where the modules cannot); the modules
+# reach the page inside main.js (below), and the offline file bundles them from web/ again.
+# helpbook.js and catalogue.js, which it imports, stay beside them for the help test, which
+# imports the book reader into the page to try it on hostile markup.
+file(GLOB PAGE_FILES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/web/*.html
+     ${CMAKE_SOURCE_DIR}/web/*.css)
+list(APPEND PAGE_FILES ${CMAKE_SOURCE_DIR}/web/startcheck.js ${CMAKE_SOURCE_DIR}/web/helpbook.js
+     ${CMAKE_SOURCE_DIR}/web/catalogue.js)
 set(SITE_COPIES)
 macro(molvap_site_copy source name)
   add_custom_command(
@@ -66,8 +71,6 @@ macro(molvap_site_copy source name)
 endmacro()
 # The page itself is written with the list of languages in its chooser (below).
 list(FILTER PAGE_FILES EXCLUDE REGEX "/index\\.html$")
-# Its modules are served as one script, main.js (below).
-list(FILTER PAGE_FILES EXCLUDE REGEX "/main\\.js$")
 foreach(file IN LISTS PAGE_FILES)
   get_filename_component(name ${file} NAME)
   molvap_site_copy(${file} ${name})
@@ -85,10 +88,20 @@ add_custom_command(
 list(APPEND SITE_COPIES ${SITE_DIR}/constants.js)
 # The page's modules in one script in place of main.js: a browser finds a module's imports
 # only once it has that module, and would fetch the page's modules in rounds one after the
-# other before it could even ask for the program. The others stay beside it as they are.
+# other before it could even ask for the program. (constants.js stays in the site: the
+# offline file's bundle takes it from there.)
 file(GLOB PAGE_MODULES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/web/*.js)
+# A site built before the modules were bundled still holds their copies: they go.
+set(UNSERVED_MODULES)
+foreach(module IN LISTS PAGE_MODULES)
+  get_filename_component(name ${module} NAME)
+  if(NOT name MATCHES "^(main|startcheck|helpbook|catalogue)\\.js$")
+    list(APPEND UNSERVED_MODULES ${SITE_DIR}/${name})
+  endif()
+endforeach()
 add_custom_command(
   OUTPUT ${SITE_DIR}/main.js
+  COMMAND ${CMAKE_COMMAND} -E rm -f ${UNSERVED_MODULES}
   COMMAND ${MOLVAP_NODE} ${CMAKE_SOURCE_DIR}/scripts/bundle-modules.mjs ${SITE_DIR}/main.js
           ${CMAKE_SOURCE_DIR}/web ${SITE_DIR}
   DEPENDS ${PAGE_MODULES} ${SITE_DIR}/constants.js ${CMAKE_SOURCE_DIR}/scripts/bundle-modules.mjs
