@@ -231,7 +231,8 @@ const page = {
     pageWindow(id).setFrame(text(pointer, length), x, y, visible !== 0),
   store_changed: (id, pointer, width, height, rowPixels, scale) =>
     pageWindow(id).storeChanged({ pointer, width, height, rowPixels, scale }),
-  show: (id, left, top, right, bottom) => pageWindow(id).show(memory(), left, top, right, bottom),
+  show: (id, left, top, right, bottom, rgba) =>
+    pageWindow(id).show(memory(), left, top, right, bottom, rgba),
   set_title: (pointer, length) => {
     document.title = text(pointer, length);
     main.setTitle(document.title);

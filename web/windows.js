@@ -152,24 +152,15 @@ export class PageWindow {
     this.canvas.style.height = `${store.height / store.scale}px`;
   }
 
-  // Puts a logical rectangle of the store on the canvas. The store's pixels are 0xFFRRGGBB
-  // words; the canvas wants R, G, B, A bytes.
-  show(memory, left, top, right, bottom) {
+  // Puts a logical rectangle of the store on the canvas. The program hands its device
+  // pixels over already as the canvas's R, G, B, A bytes, at `rgba` in its memory.
+  show(memory, left, top, right, bottom, rgba) {
     const store = this.store;
     if (!store || !store.pointer) return;
     const s = store.scale;
     const x = left * s, y = top * s, w = (right - left) * s, h = (bottom - top) * s;
     if (w <= 0 || h <= 0) return;
-    const image = this.context.createImageData(w, h);
-    const words = new Uint32Array(memory.buffer, store.pointer, store.rowPixels * store.height);
-    const out = new Uint32Array(image.data.buffer);
-    for (let row = 0; row < h; ++row) {
-      const from = (y + row) * store.rowPixels + x;
-      for (let col = 0; col < w; ++col) {
-        const p = words[from + col];
-        out[row * w + col] = 0xFF000000 | (p & 0xFF) << 16 | (p & 0xFF00) | (p >> 16) & 0xFF;
-      }
-    }
-    this.context.putImageData(image, x, y);
+    const bytes = new Uint8ClampedArray(memory.buffer, rgba, w * h * 4);
+    this.context.putImageData(new ImageData(bytes, w, h), x, y);
   }
 }

@@ -109,8 +109,29 @@ void NativeWindow::PaintIfDue() {
 void NativeWindow::ShowDrawn() {
   const DrawnAreas drawn = store->TakeDirty();
   if (!visible) return;
+  const PixelImage& pixels = store->Pixels();
+  const int scale = store->Scale();
+  // One buffer for every rectangle shown, kept for the program's life: a frame's areas are
+  // small, and the first one the whole client area.
+  static auto* rgba = new std::vector<std::uint32_t>;
   for (const Rect& area : drawn) {
-    molvap_page_show(pageId, area.left, area.top, area.right, area.bottom);
+    const int left = std::max(area.left, 0) * scale;
+    const int top = std::max(area.top, 0) * scale;
+    const int right = std::min(area.right * scale, pixels.Width());
+    const int bottom = std::min(area.bottom * scale, pixels.Height());
+    if (right <= left || bottom <= top) continue;
+    rgba->resize(static_cast<std::size_t>(right - left) * static_cast<std::size_t>(bottom - top));
+    std::uint32_t* out = rgba->data();
+    for (int y = top; y < bottom; ++y) {
+      const Pixel* row = pixels.Row(y);
+      for (int x = left; x < right; ++x) {
+        // 0xFFRRGGBB to the bytes R, G, B, A in memory (wasm is little-endian).
+        const Pixel p = row[x];
+        *out++ = 0xFF000000u | (p & 0xFFu) << 16 | (p & 0xFF00u) | (p >> 16 & 0xFFu);
+      }
+    }
+    molvap_page_show(pageId, left / scale, top / scale, right / scale, bottom / scale,
+                     reinterpret_cast<const std::uint8_t*>(rgba->data()));
   }
 }
 

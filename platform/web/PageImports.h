@@ -42,8 +42,13 @@ MOLVAP_PAGE_IMPORT(store_changed)
 void molvap_page_store_changed(int window, const std::uint32_t* pixels, int width, int height,
                                int rowPixels, int scale);
 // Puts the logical rectangle [left, right) x [top, bottom) of the store on the canvas.
+// `rgba` holds that rectangle's device pixels as the canvas takes them, R, G, B, A bytes
+// row after row with no gap, valid until the program runs again: the program turns its
+// 0xFFRRGGBB words round itself, compiled, where a loop in the page would run interpreted
+// on the first frame.
 MOLVAP_PAGE_IMPORT(show)
-void molvap_page_show(int window, int left, int top, int right, int bottom);
+void molvap_page_show(int window, int left, int top, int right, int bottom,
+                      const std::uint8_t* rgba);
 MOLVAP_PAGE_IMPORT(set_title) void molvap_page_set_title(const char* text, int length);
 
 // Child controls of a window, by control id (unique in the program), at logical pixel
