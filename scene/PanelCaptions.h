@@ -50,9 +50,13 @@ inline CaptionPlace PanelAxisCaptionAt(const platform::DeviceContext& dc,
 
 // The title stands under the horizontal axis from its origin; one too long for the room left
 // of the client's right edge moves left until it ends at that edge.
+// English always fits at the smallest layout and is not measured: the scene's paint is
+// what every uncovered window pays for.
 inline CaptionPlace PanelTitleAt(const platform::DeviceContext& dc, const platform::Rect& client,
                                  const PanelOrigin& origin) {
-  const int width = dc.GetTextExtent(platform::Tr(resources::kPanelTitle)).cx;
+  const std::string_view title = platform::Tr(resources::kPanelTitle);
+  if (title == resources::kPanelTitle.english) return {origin.gx, origin.gy + 15};
+  const int width = dc.GetTextExtent(title).cx;
   return {std::min(origin.gx, client.right - width), origin.gy + 15};
 }
 
