@@ -1,6 +1,6 @@
 #include "platform/Catalogue.h"
 
-#include <string>
+#include <algorithm>
 
 namespace platform {
 namespace {
@@ -70,20 +70,27 @@ std::optional<Catalogue> Catalogue::Read(std::span<const std::uint8_t> bytes) {
 
 std::optional<std::string_view> Catalogue::Find(std::string_view context,
                                                 std::string_view english) const {
-  std::string key;
-  if (!context.empty()) {
-    key.reserve(context.size() + 1 + english.size());
-    key.append(context).push_back('\x04');
-  }
-  key.append(english);
+  // The key is "context\x04English" (the English alone without a context), compared in its
+  // parts: a lookup runs for every text a paint writes, and needs no copy of the key.
+  const auto compare = [&](std::string_view original) {
+    if (!context.empty()) {
+      const std::size_t head = std::min(original.size(), context.size());
+      if (const int order = original.substr(0, head).compare(context); order != 0) return order;
+      if (original.size() == head) return -1;
+      const char separator = original[head];
+      if (separator != '\x04') return static_cast<unsigned char>(separator) < 0x04 ? -1 : 1;
+      original.remove_prefix(head + 1);
+    }
+    return original.compare(english);
+  };
   std::size_t low = 0;
   std::size_t high = count_;
   while (low < high) {
     const std::size_t middle = low + (high - low) / 2;
-    const std::string_view original = String(originals_, middle);
-    if (original < key) {
+    const int order = compare(String(originals_, middle));
+    if (order < 0) {
       low = middle + 1;
-    } else if (key < original) {
+    } else if (order > 0) {
       high = middle;
     } else {
       const std::string_view translation = String(translations_, middle);

@@ -32,6 +32,12 @@ TEST(CatalogueReader, FindsEachTextByItsContextInEitherByteOrder) {
     EXPECT_EQ(catalogue->Find("Mode menu", "&Start"), std::nullopt);
     EXPECT_EQ(catalogue->Find("tour", "Stop"), std::nullopt);
     EXPECT_EQ(catalogue->Find("tour", "Untranslated"), std::nullopt);
+    // A context or text that is only a prefix of a key, or longer than one, is another key.
+    EXPECT_EQ(catalogue->Find("tou", "Start"), std::nullopt);
+    EXPECT_EQ(catalogue->Find("tours", "Start"), std::nullopt);
+    EXPECT_EQ(catalogue->Find("tour", "Star"), std::nullopt);
+    EXPECT_EQ(catalogue->Find("tour", "Starts"), std::nullopt);
+    EXPECT_EQ(catalogue->Find("", "Star"), std::nullopt);
     EXPECT_EQ(catalogue->Size(), kEntries.size());
   }
 }
