@@ -139,6 +139,7 @@ set(SETTINGS_FILE_SOURCES
 # The desktop's own: it carries every language and chooses one from its command line and
 # environment; the page chooses in JavaScript and hands the program one catalogue.
 set(DESKTOP_LANGUAGE_SOURCES
+  ${PROJECT_SOURCE_DIR}/resources/Catalogues.cpp
   ${PROJECT_SOURCE_DIR}/shell/DesktopLanguage.cpp
 )
 

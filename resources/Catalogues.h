@@ -14,6 +14,13 @@ struct CompiledCatalogue {
 
 std::span<const CompiledCatalogue> CompiledCatalogues();
 
+// The catalogue of `code`, or null when the program has none.
+const CompiledCatalogue* FindCompiledCatalogue(std::string_view code);
+
+// Makes `code` the program's language: English for "en", otherwise its catalogue. False,
+// and English, when the program has no such language.
+bool UseCompiledLanguage(std::string_view code);
+
 // True for the pseudo-locales, which only an explicit --lang chooses.
 constexpr bool IsPseudoLocale(std::string_view code) {
   return code == "en_XA" || code == "ar_XB";

@@ -42,9 +42,6 @@ std::string_view UseDesktopLanguage(int argc, char** argv) {
     std::fprintf(stderr, "molvap: no language \"%.*s\"; using English\n",
                  static_cast<int>(option.size()), option.data());
   }
-  platform::UseEnglish();
-  for (const resources::CompiledCatalogue& catalogue : resources::CompiledCatalogues()) {
-    if (catalogue.code == code) platform::UseCatalogue(catalogue.code, catalogue.mo);
-  }
+  resources::UseCompiledLanguage(code);
   return platform::LanguageCode();
 }

@@ -44,12 +44,7 @@ std::vector<std::string> Codes() {
 }
 
 void UseLanguage(const std::string& code) {
-  platform::UseEnglish();
-  for (const resources::CompiledCatalogue& catalogue : resources::CompiledCatalogues()) {
-    if (catalogue.code == code) {
-      ASSERT_TRUE(platform::UseCatalogue(catalogue.code, catalogue.mo));
-    }
-  }
+  ASSERT_TRUE(resources::UseCompiledLanguage(code)) << code;
   RegisterResources();
 }
 

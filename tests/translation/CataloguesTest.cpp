@@ -29,17 +29,10 @@ Catalogue Read(const CompiledCatalogue& compiled) {
   return catalogue.value_or(*Catalogue::Read({}));
 }
 
-const CompiledCatalogue* Find(std::string_view code) {
-  for (const CompiledCatalogue& catalogue : resources::CompiledCatalogues()) {
-    if (catalogue.code == code) return &catalogue;
-  }
-  return nullptr;
-}
-
 // Every key the code marks, with a context (the header and the desktop entry's texts have
 // none), from the pseudo-locale written from the template.
 std::vector<std::string> MarkedKeys() {
-  const CompiledCatalogue* pseudo = Find("en_XA");
+  const CompiledCatalogue* pseudo = resources::FindCompiledCatalogue("en_XA");
   EXPECT_NE(pseudo, nullptr);
   std::vector<std::string> keys;
   if (!pseudo) return keys;
@@ -127,7 +120,7 @@ TEST(Catalogues, SeparatorAndDirectionAreTheLanguagesOwn) {
       {"ar", {".", true}},     {"en_XA", {",", false}}, {"ar_XB", {".", true}},
   };
   for (const auto& [code, want] : expected) {
-    const CompiledCatalogue* compiled = Find(code);
+    const CompiledCatalogue* compiled = resources::FindCompiledCatalogue(code);
     ASSERT_NE(compiled, nullptr) << code;
     ASSERT_TRUE(platform::UseCatalogue(compiled->code, compiled->mo));
     EXPECT_EQ(platform::DecimalSeparator(), want.first) << code;

@@ -10,13 +10,6 @@
 
 namespace {
 
-bool Use(std::string_view code) {
-  for (const resources::CompiledCatalogue& catalogue : resources::CompiledCatalogues()) {
-    if (catalogue.code == code) return platform::UseCatalogue(catalogue.code, catalogue.mo);
-  }
-  return false;
-}
-
 struct English : ::testing::Test {
   ~English() override { platform::UseEnglish(); }
 };
@@ -32,11 +25,7 @@ TEST_F(NumbersTest, EachSeparatorFamilyWritesTheSameDigitsAtTheSameWidth) {
       {"nl", ","}, {"pl", ","}, {"tr", ","}, {"zh_CN", "."}, {"ar", "."},    {"en_XA", ","},
   };
   for (const auto& family : families) {
-    if (family.code == "en") {
-      platform::UseEnglish();
-    } else {
-      ASSERT_TRUE(Use(family.code)) << family.code << " has no catalogue";
-    }
+    ASSERT_TRUE(resources::UseCompiledLanguage(family.code)) << family.code << " has no catalogue";
     const auto local = [&](std::string text) {
       for (std::size_t at = text.find('.'); at != std::string::npos; at = text.find('.', at)) {
         text.replace(at, 1, family.separator);
@@ -68,7 +57,7 @@ TEST_F(NumbersTest, TheSceneDescriptionWritesTheLanguagesNumbers) {
   gas.molesVariable = true;
   gas.temperatureVariable = false;
   gas.pressureVariable = true;
-  ASSERT_TRUE(Use("de"));
+  ASSERT_TRUE(resources::UseCompiledLanguage("de"));
   const std::string german = DescribeScene(gas, 3, true, true, 0);
   EXPECT_NE(german.find("0,50"), std::string::npos) << german;
   EXPECT_NE(german.find("2,447"), std::string::npos) << german;

@@ -26,19 +26,6 @@
 #include "tests/common/MemorySettingsStore.h"
 #include "tests/web/DesktopDigest.h"
 
-namespace {
-
-// Speaks the compiled catalogue `code` as the page does once it has handed it over; the
-// environment's language is never looked at, so the English digests stay English.
-bool UseLanguage(std::string_view code) {
-  for (const resources::CompiledCatalogue& catalogue : resources::CompiledCatalogues()) {
-    if (catalogue.code == code) return platform::UseCatalogue(catalogue.code, catalogue.mo);
-  }
-  return false;
-}
-
-}  // namespace
-
 // Arguments: the seed, and the offscreen screen's configuration file when the test wants a
 // screen other than the desktop tests' own (one of device pixel ratio 2, say); anywhere
 // among them --lang CODE for a language other than English.
@@ -47,7 +34,7 @@ int main(int argc, char** argv) {
   for (int i = 1; i < argc; ++i) {
     if (std::string_view(argv[i]) != "--lang") {
       positional.push_back(argv[i]);
-    } else if (i + 1 >= argc || !UseLanguage(argv[++i])) {
+    } else if (i + 1 >= argc || !resources::UseCompiledLanguage(argv[++i])) {
       std::fprintf(stderr, "%s: --lang needs the code of a compiled catalogue\n", argv[0]);
       return 2;
     }
