@@ -83,6 +83,22 @@ export async function launch({ viewport = { width: 1024, height: 768 }, deviceSc
   };
 }
 
+// One headless chromium and the site served, for a whole test file whose tests each open
+// contexts of their own: `browser` and `server` are there once the file's tests run.
+export function sharedChromium(site = SITE) {
+  const shared = { browser: null, server: null };
+  before(async () => {
+    shared.server = await serve(site);
+    shared.browser = await chromium.launch({ executablePath: CHROMIUM, headless: true,
+                                             args: ['--no-sandbox', '--disable-gpu'] });
+  });
+  after(async () => {
+    await shared.browser?.close();
+    shared.server?.close();
+  });
+  return shared;
+}
+
 // The lab as a test file sees it: the site served, chromium started, the page loaded and
 // the program ready. `problems` gathers the page's errors; `shot` keeps a screenshot when
 // MOLVAP_SHOTS names a folder. `options` go to launch().

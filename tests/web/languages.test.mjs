@@ -8,9 +8,8 @@ import { after, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
 import { join } from 'node:path';
-import { chromium } from 'playwright-core';
 import { parseCatalogue } from '../../web/catalogue.js';
-import { CHROMIUM, OFFLINE, SITE, serve } from './browser.mjs';
+import { OFFLINE, SITE, sharedChromium } from './browser.mjs';
 import { barTexts, started } from './lab-actions.mjs';
 import { boxFaults } from './text-fit.mjs';
 
@@ -27,23 +26,13 @@ const CHANGE_VARIABLES = ['menu bar', '&Change Variables/Constants'];
 // The menu bar's entries in their order, as the program makes them in every language.
 const ENTRY = { mode: 5, next: 6, variables: 3, rate: 4, help: 7 };
 
-let server;
-let browser;
-before(async () => {
-  server = await serve(SITE);
-  browser = await chromium.launch({ executablePath: CHROMIUM, headless: true,
-                                    args: ['--no-sandbox', '--disable-gpu'] });
-});
-after(async () => {
-  await browser?.close();
-  server?.close();
-});
+const shared = sharedChromium();
 
 // A page in a context of its own: `locale` is the browser's language, `stored` a choice
 // kept from an earlier visit. `requests` lists the paths it asked for; `problems` its errors.
 async function openPage(query, { locale = 'en-US', stored = null,
                                  viewport = { width: 1024, height: 768 } } = {}) {
-  const context = await browser.newContext({ locale, viewport });
+  const context = await shared.browser.newContext({ locale, viewport });
   if (stored !== null) {
     await context.addInitScript((code) => {
       if (!sessionStorage.getItem('seeded')) {
@@ -58,7 +47,7 @@ async function openPage(query, { locale = 'en-US', stored = null,
   page.on('request', (request) => requests.push(new URL(request.url()).pathname));
   page.on('pageerror', (error) => problems.push(error.message));
   page.on('console', (message) => message.type() === 'error' && problems.push(message.text()));
-  await page.goto(`${server.url}${query}`);
+  await page.goto(`${shared.server.url}${query}`);
   await started(page);
   return { page, requests, problems, close: () => context.close() };
 }
@@ -150,7 +139,7 @@ describe('the language a page speaks', () => {
   });
 
   test('the offline file carries the languages: German and the right-to-left test language', async () => {
-    const context = await browser.newContext({ viewport: { width: 1024, height: 768 } });
+    const context = await shared.browser.newContext({ viewport: { width: 1024, height: 768 } });
     const page = await context.newPage();
     try {
       for (const [query, expect] of [['?lang=de', { lang: 'de', dir: '', volume: '0,50' }],
@@ -166,13 +155,13 @@ describe('the language a page speaks', () => {
   });
 
   test('a catalogue that does not come leaves the page in English, saying why', async () => {
-    const context = await browser.newContext({ viewport: { width: 1024, height: 768 } });
+    const context = await shared.browser.newContext({ viewport: { width: 1024, height: 768 } });
     const page = await context.newPage();
     const warnings = [];
     page.on('console', (message) => message.type() === 'warning' && warnings.push(message.text()));
     await page.route('**/lang/de.mo', (route) => route.fulfill({ status: 404, body: '' }));
     try {
-      await page.goto(`${server.url}?lang=de`);
+      await page.goto(`${shared.server.url}?lang=de`);
       await started(page);
       assert.equal((await spoken(page)).variables, 'Change Variables/Constants');
       assert.equal(await page.evaluate(() => document.documentElement.lang), 'en');
@@ -245,11 +234,11 @@ describe('the chooser', () => {
   ];
   for (const { query = '', width, height, touch = false, shown = true, labStays = true, why } of PLACES) {
     test(`${query || 'English'}: ${shown ? 'stands clear of the menu and the lab' : 'none shown, the lab in place'} at ${width === 'band' ? `a width that only just holds the entries, ${height} high` : `${width}x${height}`}${touch ? ' by touch' : ''}${why ? ` (${why})` : ''}`, async () => {
-      const context = await browser.newContext({ viewport: { width: 1024, height }, hasTouch: touch,
+      const context = await shared.browser.newContext({ viewport: { width: 1024, height }, hasTouch: touch,
                                                  isMobile: touch });
       const page = await context.newPage();
       try {
-        await page.goto(`${server.url}${query}`);
+        await page.goto(`${shared.server.url}${query}`);
         await started(page);
         await page.evaluate(() => document.fonts.ready);
         let wide = width;
@@ -442,7 +431,7 @@ describe('every language fits', () => {
   let context;
   let page;
   before(async () => {
-    context = await browser.newContext({ viewport: { width: 1024, height: 768 } });
+    context = await shared.browser.newContext({ viewport: { width: 1024, height: 768 } });
     page = await context.newPage();
   });
   after(async () => context?.close());
@@ -457,7 +446,7 @@ describe('every language fits', () => {
         for (const fault of await page.evaluate(boxFaults, { selector, texts })) faults.push(`${where}: ${fault}`);
       };
       try {
-        await page.goto(`${server.url}?lang=${code}&seed=1`);
+        await page.goto(`${shared.server.url}?lang=${code}&seed=1`);
         await started(page);
         await page.evaluate(() => document.fonts.ready);
         assert.equal(await page.evaluate(() => document.documentElement.lang), code.replace('_', '-'));

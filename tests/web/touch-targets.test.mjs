@@ -4,36 +4,25 @@
 // round what is drawn works as a tap on the target. With a mouse, nothing of it shows: no
 // target takes taps beyond what it draws.
 // Run by scripts/web-test.sh over build/web/site.
-import { after, before, test } from 'node:test';
+import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { chromium } from 'playwright-core';
-import { CHROMIUM, SITE, keepShot, serve } from './browser.mjs';
+import { keepShot, sharedChromium } from './browser.mjs';
 import { measure } from './hit-areas.mjs';
 import { choose, load } from './lab-actions.mjs';
 
 const FINGER = 44;
 
-let server;
-let browser;
-before(async () => {
-  server = await serve(SITE);
-  browser = await chromium.launch({ executablePath: CHROMIUM, headless: true,
-                                    args: ['--no-sandbox', '--disable-gpu'] });
-});
-after(async () => {
-  await browser?.close();
-  server?.close();
-});
+const shared = sharedChromium();
 
 // A fresh lab on a touch screen or with a mouse; `problems` gathers the page's errors.
 async function openLab({ touch }) {
-  const context = await browser.newContext({ viewport: { width: 1024, height: 768 },
+  const context = await shared.browser.newContext({ viewport: { width: 1024, height: 768 },
                                              hasTouch: touch });
   const page = await context.newPage();
   const problems = [];
   page.on('pageerror', (error) => problems.push(error.message));
   page.on('console', (message) => message.type() === 'error' && problems.push(message.text()));
-  await load(page, server.url);
+  await load(page, shared.server.url);
   return { page, problems, close: () => context.close() };
 }
 
