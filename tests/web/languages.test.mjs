@@ -259,6 +259,8 @@ describe('the chooser', () => {
           const meets = (r) => r.left < chooser.right && chooser.left < r.right &&
                                r.top < chooser.bottom && chooser.top < r.bottom;
           const labTop = rect(document.getElementById('lab')).top;
+          // The lab stands at the window's left edge in every language, shrunk or not.
+          const labAtLeft = Math.abs(rect(document.getElementById('lab')).left) < 0.5;
           const bar = document.getElementById('menubar');
           const entries = [...bar.querySelectorAll(':scope > .entry')].map(rect);
           // The lab's place with the chooser gone and the bar as it was before it.
@@ -269,14 +271,17 @@ describe('the chooser', () => {
                    inside: chooser.left >= 0 && chooser.right <= innerWidth && chooser.top >= 0,
                    overEntry: entries.some(meets), belowBar: chooser.bottom > labTop,
                    selectOverFace: ['left', 'top', 'right', 'bottom'].every((side) => Math.abs(select[side] - face[side]) < 1),
-                   faceSize: [face.width, face.height], labStays: labTop === labTopWithout };
+                   faceSize: [face.width, face.height], labStays: labTop === labTopWithout,
+                   labAtLeft };
         });
         if (!shown) {
-          assert.deepEqual({ shown: placed.shown, labStays: placed.labStays }, { shown: false, labStays: true });
+          assert.deepEqual({ shown: placed.shown, labStays: placed.labStays, labAtLeft: placed.labAtLeft },
+                           { shown: false, labStays: true, labAtLeft: true });
           return;
         }
         assert.deepEqual(placed, { shown: true, inside: true, overEntry: false, belowBar: false,
-                                   selectOverFace: true, faceSize: placed.faceSize, labStays });
+                                   selectOverFace: true, faceSize: placed.faceSize, labStays,
+                                   labAtLeft: true });
         const least = touch ? 44 : 14;
         assert.ok(placed.faceSize.every((side) => side >= least), `face ${placed.faceSize} at least ${least} px`);
       } finally {
