@@ -17,6 +17,9 @@ struct MenuItem {
   std::string text;             // with '&' before the mnemonic
   int id = 0;                   // command id; 0 for a pop-up
   std::vector<MenuItem> popup;  // items of a pop-up; empty for a command
+  // The key that also gives the command, shown at the item's right ("R"); empty for none.
+  // The accelerator table binds the key: this only tells the user.
+  std::string shortcut;
 };
 using MenuTemplate = std::vector<MenuItem>;  // the items of a menu bar, left to right
 

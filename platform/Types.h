@@ -67,9 +67,13 @@ constexpr unsigned HELP_INDEX = 3;
 
 // Message box types and dialog results.
 constexpr unsigned MB_OK = 0x00;
+constexpr unsigned MB_YESNO = 0x04;
+constexpr unsigned MB_ICONQUESTION = 0x20;
 constexpr unsigned MB_ICONEXCLAMATION = 0x30;
 constexpr int IDOK = 1;
 constexpr int IDCANCEL = 2;
+constexpr int IDYES = 6;
+constexpr int IDNO = 7;
 
 // Private window messages start here.
 constexpr unsigned WM_USER = 0x0400;
