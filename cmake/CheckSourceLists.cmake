@@ -13,7 +13,7 @@ list(APPEND listed ${PROJECT_SOURCE_DIR}/shell/main.cpp ${PROJECT_SOURCE_DIR}/sh
      ${PROJECT_SOURCE_DIR}/settings/web/LocalStorageStore.cpp
      ${PROJECT_SOURCE_DIR}/platform/qt/bake/BakeStamps.cpp)
 set(found)
-foreach(dir platform platform/qt platform/qt/bake platform/web shell shell/web gas scene
+foreach(dir platform platform/qt platform/qt/bake platform/web shell shell/web gas scene data
         animation tour settings settings/web resources)
   file(GLOB in_dir ${PROJECT_SOURCE_DIR}/${dir}/*.cpp ${PROJECT_SOURCE_DIR}/${dir}/*.c)
   list(APPEND found ${in_dir})

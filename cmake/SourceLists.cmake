@@ -10,6 +10,7 @@ set(PLATFORM_PORTABLE_SOURCES
   ${PROJECT_SOURCE_DIR}/platform/Check.cpp
   ${PROJECT_SOURCE_DIR}/platform/Clock.cpp
   ${PROJECT_SOURCE_DIR}/platform/Controls.cpp
+  ${PROJECT_SOURCE_DIR}/platform/DataOut.cpp
   ${PROJECT_SOURCE_DIR}/platform/DeviceContext.cpp
   ${PROJECT_SOURCE_DIR}/platform/Dialogs.cpp
   ${PROJECT_SOURCE_DIR}/platform/EllipseDrawing.cpp
@@ -25,6 +26,7 @@ set(PLATFORM_PORTABLE_SOURCES
   ${PROJECT_SOURCE_DIR}/platform/ScrollBar.cpp
   ${PROJECT_SOURCE_DIR}/platform/Stamp.cpp
   ${PROJECT_SOURCE_DIR}/platform/StampFile.cpp
+  ${PROJECT_SOURCE_DIR}/platform/TableView.cpp
   ${PROJECT_SOURCE_DIR}/platform/TextFace.cpp
   ${PROJECT_SOURCE_DIR}/platform/Translation.cpp
   ${PROJECT_SOURCE_DIR}/platform/Window.cpp
@@ -38,6 +40,7 @@ set(PLATFORM_QT_SOURCES
   ${PROJECT_SOURCE_DIR}/platform/qt/ApplicationPump.cpp
   ${PROJECT_SOURCE_DIR}/platform/qt/BitmapDecode.cpp
   ${PROJECT_SOURCE_DIR}/platform/qt/Controls.cpp
+  ${PROJECT_SOURCE_DIR}/platform/qt/DataOut.cpp
   ${PROJECT_SOURCE_DIR}/platform/qt/DefaultFont.cpp
   ${PROJECT_SOURCE_DIR}/platform/qt/DialogGrowth.cpp
   ${PROJECT_SOURCE_DIR}/platform/qt/DeferredIconStyle.cpp
@@ -51,6 +54,7 @@ set(PLATFORM_QT_SOURCES
   ${PROJECT_SOURCE_DIR}/platform/qt/ScrollBarTrack.cpp
   ${PROJECT_SOURCE_DIR}/platform/qt/ScrollBarWidget.cpp
   ${PROJECT_SOURCE_DIR}/platform/qt/SystemClock.cpp
+  ${PROJECT_SOURCE_DIR}/platform/qt/TableView.cpp
   ${PROJECT_SOURCE_DIR}/platform/qt/TemplateDialog.cpp
   ${PROJECT_SOURCE_DIR}/platform/qt/TextStamps.cpp
   ${PROJECT_SOURCE_DIR}/platform/qt/Window.cpp
@@ -66,6 +70,7 @@ set(PLATFORM_WEB_SOURCES
   ${PROJECT_SOURCE_DIR}/platform/web/ApplicationPump.cpp
   ${PROJECT_SOURCE_DIR}/platform/web/BitmapDecode.cpp
   ${PROJECT_SOURCE_DIR}/platform/web/Controls.cpp
+  ${PROJECT_SOURCE_DIR}/platform/web/DataOut.cpp
   ${PROJECT_SOURCE_DIR}/platform/web/DialogDescription.cpp
   ${PROJECT_SOURCE_DIR}/platform/web/Dialogs.cpp
   ${PROJECT_SOURCE_DIR}/platform/web/EllipseStamps.cpp
@@ -77,6 +82,7 @@ set(PLATFORM_WEB_SOURCES
   ${PROJECT_SOURCE_DIR}/platform/web/NativeWindow.cpp
   ${PROJECT_SOURCE_DIR}/platform/web/StackProtector.c
   ${PROJECT_SOURCE_DIR}/platform/web/SystemClock.cpp
+  ${PROJECT_SOURCE_DIR}/platform/web/TableView.cpp
   ${PROJECT_SOURCE_DIR}/platform/web/TextStamps.cpp
   ${PROJECT_SOURCE_DIR}/platform/web/Window.cpp
   ${PROJECT_SOURCE_DIR}/platform/web/WindowMenu.cpp
@@ -97,6 +103,7 @@ set(PROGRAM_SOURCES
   ${PROJECT_SOURCE_DIR}/gas/BarMove.cpp
   ${PROJECT_SOURCE_DIR}/gas/EquationOfState.cpp
   ${PROJECT_SOURCE_DIR}/gas/GasState.cpp
+  ${PROJECT_SOURCE_DIR}/gas/StatePlan.cpp
   ${PROJECT_SOURCE_DIR}/gas/Rounding.cpp
   ${PROJECT_SOURCE_DIR}/gas/ThermalVelocity.cpp
   ${PROJECT_SOURCE_DIR}/gas/ValueTexts.cpp
@@ -120,6 +127,11 @@ set(PROGRAM_SOURCES
   ${PROJECT_SOURCE_DIR}/settings/RateWindow.cpp
   ${PROJECT_SOURCE_DIR}/settings/SettingsFormat.cpp
   ${PROJECT_SOURCE_DIR}/settings/SettingsScanner.cpp
+  ${PROJECT_SOURCE_DIR}/data/DataCommands.cpp
+  ${PROJECT_SOURCE_DIR}/data/StateLink.cpp
+  ${PROJECT_SOURCE_DIR}/data/StateTable.cpp
+  ${PROJECT_SOURCE_DIR}/data/TableText.cpp
+  ${PROJECT_SOURCE_DIR}/data/TableWindow.cpp
   ${PROJECT_SOURCE_DIR}/resources/Bitmaps.cpp
   ${PROJECT_SOURCE_DIR}/resources/Menus.cpp
   ${PROJECT_SOURCE_DIR}/resources/ParametersDialog.cpp
