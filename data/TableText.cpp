@@ -1,1 +1,191 @@
-// (being written)
+#include "data/TableText.h"
+
+#include <charconv>
+#include <string_view>
+#include <utility>
+
+#include "gas/Rounding.h"
+#include "platform/Translation.h"
+
+using platform::Format;
+using platform::LocalNumber;
+using platform::Tr;
+
+namespace {
+
+// One row's texts with "." as the decimal point. The table window, the clipboard and the
+// CSV file all start from these, so a value cannot be shown one way in the window and
+// another in the file.
+struct RowTexts {
+  std::string number, seconds, mode, volume, moles, temperature, pressure, variable;
+  std::string volumeFull, molesFull, pressureFull;
+};
+
+// The shortest text that reads back to the same double.
+std::string FullValue(double x) {
+  char text[32];
+  const auto result = std::to_chars(text, text + sizeof text, x);
+  return std::string(text, result.ptr);
+}
+
+std::string ModeText(int step) {
+  if (step == 0) {
+    // TRANSLATORS: the data table's mode column for a state recorded by hand, outside the
+    // tour.
+    return std::string(Tr("data table", "manual"));
+  }
+  // TRANSLATORS: the data table's mode column for a state recorded during the tour; %1 is
+  // the step's number, 1 to 6.
+  return Format(Tr("data table", "step %1"), {std::to_string(step)});
+}
+
+// The symbols of the quantities that vary, in the order the bars stand. The symbols are
+// the equation's letters and stay as they are in every language.
+std::string VariableText(const GasState& gas) {
+  std::string text;
+  for (const auto& [quantity, symbol] :
+       {std::pair{Quantity::Volume, "V"}, std::pair{Quantity::Moles, "n"},
+        std::pair{Quantity::Temperature, "T"}, std::pair{Quantity::Pressure, "P"}}) {
+    if (!gas.IsVariable(quantity)) continue;
+    if (!text.empty()) text += ", ";
+    text += symbol;
+  }
+  return text;
+}
+
+// A translation could carry a tab or a line break; the clipboard's text has no quoting, so
+// one would split a cell or a row.
+std::string OneLine(std::string text) {
+  for (char& c : text) {
+    if (c == '\t' || c == '\n' || c == '\r') c = ' ';
+  }
+  return text;
+}
+
+RowTexts TextsOf(const StateRow& row) {
+  // Width 0: the value texts' padding only lines numbers up under a bar; the rounding is
+  // theirs (gas/ValueTexts.cpp).
+  const GasState& gas = row.gas;
+  return {
+      .number = std::to_string(row.number),
+      .seconds = Fixed(row.seconds, 0, 2),
+      .mode = OneLine(ModeText(row.step)),
+      .volume = Fixed(gas.volume, 0, 2),
+      .moles = Fixed(gas.moles, 0, 3),
+      .temperature = std::to_string(gas.temperature),
+      .pressure = Fixed(gas.pressure, 0, 3),
+      .variable = VariableText(gas),
+      .volumeFull = FullValue(gas.volume),
+      .molesFull = FullValue(gas.moles),
+      .pressureFull = FullValue(gas.pressure),
+  };
+}
+
+}  // namespace
+
+std::vector<std::string> TableHeaders() {
+  return {
+      // TRANSLATORS: data table column: the recorded state's number, 1, 2, ...
+      std::string(Tr("data table", "Row")),
+      // TRANSLATORS: data table column: when the state was recorded, in seconds since the
+      // lab started. Keep the unit's symbol s.
+      std::string(Tr("data table", "Time (s)")),
+      // TRANSLATORS: data table column: "manual" or the tour step the state was recorded in.
+      std::string(Tr("data table", "Mode")),
+      // TRANSLATORS: data table column: the volume V in litres. Keep V and the unit's
+      // symbol L.
+      std::string(Tr("data table", "V (L)")),
+      // TRANSLATORS: data table column: the amount of gas n in moles. Keep n and mol.
+      std::string(Tr("data table", "n (mol)")),
+      // TRANSLATORS: data table column: the temperature T in kelvin. Keep T and K.
+      std::string(Tr("data table", "T (K)")),
+      // TRANSLATORS: data table column: the pressure P in atmospheres. Keep P and atm.
+      std::string(Tr("data table", "P (atm)")),
+      // TRANSLATORS: data table column: which two quantities vary, e.g. "n, P".
+      std::string(Tr("data table", "Variable")),
+  };
+}
+
+std::vector<std::string> TableCells(const StateRow& row) {
+  const RowTexts t = TextsOf(row);
+  return {t.number,
+          LocalNumber(t.seconds),
+          t.mode,
+          LocalNumber(t.volume),
+          LocalNumber(t.moles),
+          t.temperature,
+          LocalNumber(t.pressure),
+          t.variable};
+}
+
+std::string TabSeparatedText(std::span<const StateRow> rows) {
+  std::string text;
+  const auto line = [&text](const std::vector<std::string>& cells) {
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+      if (i > 0) text += '\t';
+      text += OneLine(cells[i]);
+    }
+    text += '\n';
+  };
+  line(TableHeaders());
+  for (const StateRow& row : rows) line(TableCells(row));
+  return text;
+}
+
+std::string CsvField(std::string_view text) {
+  if (text.find_first_of(",\"\r\n") == std::string_view::npos) return std::string(text);
+  std::string field = "\"";
+  for (char c : text) {
+    if (c == '"') field += '"';
+    field += c;
+  }
+  field += '"';
+  return field;
+}
+
+namespace {
+
+// The window's headers with a column for each quantity's full value beside its shown one.
+std::vector<std::string> CsvHeaders() {
+  const std::vector<std::string> shown = TableHeaders();
+  return {
+      shown[0],
+      shown[1],
+      shown[2],
+      shown[3],
+      // TRANSLATORS: CSV column beside "V (L)": the volume to the last digit the program
+      // holds, not rounded as the lab shows it. Keep V and L.
+      std::string(Tr("data table", "V full (L)")),
+      shown[4],
+      // TRANSLATORS: CSV column beside "n (mol)": the amount not rounded. Keep n and mol.
+      std::string(Tr("data table", "n full (mol)")),
+      shown[5],
+      // TRANSLATORS: CSV column beside "T (K)": the temperature not rounded (it is always
+      // whole). Keep T and K.
+      std::string(Tr("data table", "T full (K)")),
+      shown[6],
+      // TRANSLATORS: CSV column beside "P (atm)": the pressure not rounded. Keep P and atm.
+      std::string(Tr("data table", "P full (atm)")),
+      shown[7],
+  };
+}
+
+}  // namespace
+
+std::string CsvText(std::span<const StateRow> rows) {
+  std::string text = "\xEF\xBB\xBF";
+  const auto line = [&text](const std::vector<std::string>& fields) {
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+      if (i > 0) text += ',';
+      text += CsvField(fields[i]);
+    }
+    text += "\r\n";
+  };
+  line(CsvHeaders());
+  for (const StateRow& row : rows) {
+    const RowTexts t = TextsOf(row);
+    line({t.number, t.seconds, t.mode, t.volume, t.volumeFull, t.moles, t.molesFull, t.temperature,
+          t.temperature, t.pressure, t.pressureFull, t.variable});
+  }
+  return text;
+}

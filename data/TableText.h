@@ -5,6 +5,7 @@
 // quantity's full value beside it, exact to the last bit of the double.
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "data/StateTable.h"
@@ -25,6 +26,9 @@ std::string TabSeparatedText(std::span<const StateRow> rows);
 // point whatever the language. A header row with units, then two columns for each
 // quantity: as the lab shows it, and its full value.
 std::string CsvText(std::span<const StateRow> rows);
+// One CSV field: as it is, or in double quotes (inner quotes doubled) when it holds a
+// comma, a quote or a line break.
+std::string CsvField(std::string_view text);
 
 // The file name the CSV is offered under.
 inline constexpr const char* kCsvFileName = "molvap-data.csv";
