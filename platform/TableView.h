@@ -20,8 +20,9 @@ class TableView : public Control {
 
   // The header row's texts, one per column; clears the rows.
   void SetColumns(std::vector<std::string> headers);
-  // Rows at the end, each with one text per column. A view that showed the last row before
-  // keeps showing the last row, so that rows recorded meanwhile come into sight.
+  // Rows at the end, each with one text per column (a short row is padded with empty texts,
+  // a long one cut to the columns). A view that showed the last row before keeps showing
+  // the last row, so that rows recorded meanwhile come into sight.
   void AppendRows(std::vector<Row> rows);
   void ClearRows();
 
@@ -34,6 +35,11 @@ class TableView : public Control {
   NativeControl* CreateNative() override;
 
  private:
+  // The window system's side of each change, called only while the view has a window.
+  void ShowColumns();            // new headers, and no rows
+  void ShowAppended(int first);  // rows from `first` to the end are new
+  void ShowCleared();            // every row went
+
   std::vector<std::string> headers_;
   std::vector<Row> rows_;
 };
