@@ -80,6 +80,9 @@ void Application::SetAccelerators(const AcceleratorTable* table) {
       for (const QKeySequence& sequence : keys) {
         auto* shortcut = new QShortcut(sequence, frame);
         shortcut->setContext(Qt::WindowShortcut);
+        // A plain key held down gives its command once, not once per repeat: a letter is
+        // easily held too long, and the command (Record State) should not run a dozen times.
+        shortcut->setAutoRepeat(accelerator.alt);
         const int command = accelerator.command;
         QObject::connect(shortcut, &QShortcut::activated, shortcut, [this, command] {
           Window* window = MainWindow();

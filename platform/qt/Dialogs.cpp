@@ -48,21 +48,33 @@ std::string ProgramName() {
 }  // namespace
 
 MessageBoxFunction StandardMessageBox() {
-  return
-      [](Window* owner, const std::string& text, const std::string& caption, unsigned type) -> int {
-        if (!HaveWidgets()) return IDOK;
-        QWidget* parent = owner ? owner->native()->Widget() : nullptr;
-        QMessageBox box(IconFor(type), QString::fromStdString(caption),
-                        QString::fromStdString(text), QMessageBox::Ok, parent);
-        box.setTextFormat(Qt::PlainText);
-        box.button(QMessageBox::Ok)->setText(QtText(Tr("button", "OK")));
-        box.setWindowModality(Qt::ApplicationModal);
-        // The box's own loop paints the windows beneath and dispatches the program's messages.
-        messages::ModalScope modal;
-        box.exec();
-        ReturnFocus(parent);
-        return IDOK;
-      };
+  return [](Window* owner, const std::string& text, const std::string& caption,
+            unsigned type) -> int {
+    if (!HaveWidgets()) return IDOK;
+    QWidget* parent = owner ? owner->native()->Widget() : nullptr;
+    const bool yesNo = (type & 0x0F) == MB_YESNO;
+    QMessageBox box(IconFor(type), QString::fromStdString(caption), QString::fromStdString(text),
+                    yesNo ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok, parent);
+    // The text may quote what came from outside (a link, the command line): a "<" in it
+    // must not make Qt read it as markup.
+    box.setTextFormat(Qt::PlainText);
+    if (yesNo) {
+      box.button(QMessageBox::Yes)->setText(QtText(Tr("button", "&Yes")));
+      box.button(QMessageBox::No)->setText(QtText(Tr("button", "&No")));
+      box.setDefaultButton(QMessageBox::Yes);
+      // Escape and closing the box are a No, never a Yes.
+      box.setEscapeButton(QMessageBox::No);
+    } else {
+      box.button(QMessageBox::Ok)->setText(QtText(Tr("button", "OK")));
+    }
+    box.setWindowModality(Qt::ApplicationModal);
+    // The box's own loop paints the windows beneath and dispatches the program's messages.
+    messages::ModalScope modal;
+    box.exec();
+    ReturnFocus(parent);
+    if (!yesNo) return IDOK;
+    return box.clickedButton() == box.button(QMessageBox::Yes) ? IDYES : IDNO;
+  };
 }
 
 void StandardFatalError(int errorNumber) {

@@ -15,6 +15,15 @@ bool IsSeparator(const MenuItem& item) {
   return item.popup.empty() && item.id == 0 && item.text.empty();
 }
 
+// A pop-up's item with its key after a tab: the menu draws it in its own column, at the
+// right (at the left right to left). Only shown: the accelerator table binds the key, and a
+// shortcut set on the action as well would fire it twice or fight the menu's mnemonics.
+QString Face(const MenuItem& item) {
+  QString face = QString::fromStdString(item.text);
+  if (!item.shortcut.empty()) face += u'\t' + QString::fromStdString(item.shortcut);
+  return face;
+}
+
 }  // namespace
 
 WindowMenu::WindowMenu(Window& window, const MenuTemplate& menu)
@@ -47,7 +56,7 @@ void WindowMenu::AddItems(QMenu& menu, const std::vector<MenuItem>& items, std::
     } else if (IsPopup(item)) {
       AddItems(*menu.addMenu(QString::fromStdString(item.text)), item.popup, next);
     } else {
-      Bind(menu.addAction(QString::fromStdString(item.text)), next++);
+      Bind(menu.addAction(Face(item)), next++);
     }
   }
 }

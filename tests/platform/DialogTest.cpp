@@ -1,6 +1,7 @@
 // The standard dialog built from a template, the standard message box and the fatal error.
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QDialog>
 #include <QFrame>
@@ -9,6 +10,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <array>
+#include <functional>
 
 #include "platform/Dialogs.h"
 #include "platform/Resources.h"
@@ -232,6 +234,61 @@ TEST_F(DialogTest, MessageBoxShowsCaptionTextIconAndOneOkButton) {
   }
 }
 
+TEST_F(DialogTest, YesNoBoxAnswersByItsButtonsAndEscapeOrClosingIsNo) {
+  struct Case {
+    const char* how;
+    std::function<void(QMessageBox&)> answer;
+    int expected;
+  };
+  const Case cases[] = {
+      {"Yes", [](QMessageBox& box) { box.button(QMessageBox::Yes)->click(); }, IDYES},
+      {"No", [](QMessageBox& box) { box.button(QMessageBox::No)->click(); }, IDNO},
+      {"Return", [](QMessageBox& box) { QTest::keyClick(&box, Qt::Key_Return); }, IDYES},
+      {"Escape", [](QMessageBox& box) { QTest::keyClick(&box, Qt::Key_Escape); }, IDNO},
+      {"closing", [](QMessageBox& box) { box.close(); }, IDNO},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.how);
+    QStringList faces;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QAbstractButton* focused = nullptr;
+    bool yesIsFocused = false;
+    WhenModal([&](QWidget& modal) {
+      auto& box = static_cast<QMessageBox&>(modal);
+      for (QAbstractButton* button : box.buttons()) faces << button->text();
+      icon = box.icon();
+      focused = qobject_cast<QAbstractButton*>(QApplication::focusWidget());
+      yesIsFocused = focused == box.button(QMessageBox::Yes);
+      c.answer(box);
+    });
+    EXPECT_EQ(MessageBox(&owner, "Clear the recorded states?", "Data", MB_YESNO | MB_ICONQUESTION),
+              c.expected);
+    faces.sort();
+    EXPECT_EQ(faces, (QStringList{"&No", "&Yes"}));
+    EXPECT_EQ(icon, QMessageBox::Question);
+    EXPECT_TRUE(yesIsFocused) << "Yes is the default and has the focus";
+  }
+}
+
+TEST_F(DialogTest, MessageBoxTextThatLooksLikeMarkupShowsLiterally) {
+  const QString quoted = "State <b>x</b><img src=y> not read";
+  QString shown;
+  Qt::TextFormat format = Qt::RichText;
+  WhenModal([&](QWidget& modal) {
+    // The label Qt shows the text in, not what the box was given.
+    for (QLabel* label : modal.findChildren<QLabel*>()) {
+      if (label->text().contains("State")) {
+        shown = label->text();
+        format = label->textFormat();
+      }
+    }
+    static_cast<QMessageBox&>(modal).button(QMessageBox::Ok)->click();
+  });
+  EXPECT_EQ(MessageBox(&owner, quoted.toStdString(), "Data", MB_OK), IDOK);
+  EXPECT_EQ(shown, quoted);
+  EXPECT_EQ(format, Qt::PlainText);
+}
+
 TEST_F(DialogTest, BoundFunctionsAreCalledInsteadOfTheStandardOnes) {
   std::vector<std::string> calls;
   BindMessageBox(
@@ -273,16 +330,17 @@ TEST(FatalErrorDeathTest, StandardBoxGivesTheNumberAndEndsWithIt) {
       {
         WhenModal([](QWidget& modal) {
           auto& box = static_cast<QMessageBox&>(modal);
-          std::fprintf(stderr, "box [%s] [%s] modal=%d top=%d\n",
+          std::fprintf(stderr, "box [%s] [%s] modal=%d top=%d plain=%d\n",
                        box.windowTitle().toUtf8().constData(), box.text().toUtf8().constData(),
                        box.windowModality() == Qt::ApplicationModal,
-                       (box.windowFlags() & Qt::WindowStaysOnTopHint) ? 1 : 0);
+                       (box.windowFlags() & Qt::WindowStaysOnTopHint) ? 1 : 0,
+                       box.textFormat() == Qt::PlainText);
           box.button(QMessageBox::Ok)->click();
         });
         StandardFatalError(2);
       },
       ::testing::ExitedWithCode(2),
-      "box \\[Molvap\\] \\[Molvap cannot go on: error 2\\.\\] modal=1 top=1");
+      "box \\[Molvap\\] \\[Molvap cannot go on: error 2\\.\\] modal=1 top=1 plain=1");
 }
 
 TEST(FatalErrorDeathTest, NumberThatWouldReadAsSuccessEndsWithAFailure) {

@@ -1,15 +1,18 @@
 // Menus built from templates, their item states, and the accelerator table.
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QImage>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QTest>
 #include <functional>
 #include <vector>
 
 #include "platform/Application.h"
+#include "platform/Dialogs.h"
 #include "platform/Menu.h"
 #include "platform/Resources.h"
 #include "platform/qt/WindowMenu.h"
@@ -24,11 +27,12 @@ namespace {
 constexpr int kExit = 24340, kStart = 401, kPause = 402, kManual = 501, kAutomatic = 502;
 
 void RegisterTestMenu() {
-  RegisterMenu("MENU_TEST",
-               {{"&File", 0, {{"E&xit", kExit, {}}}},
-                {"&Start", kStart, {}},
-                {"&Pause", kPause, {}},
-                {"&Mode", 0, {{"&Manual", kManual, {}}, {"&Automatic", kAutomatic, {}}}}});
+  RegisterMenu(
+      "MENU_TEST",
+      {{"&File", 0, {{"E&xit", kExit, {}, {}}}, {}},
+       {"&Start", kStart, {}, {}},
+       {"&Pause", kPause, {}, {}},
+       {"&Mode", 0, {{"&Manual", kManual, {}, {}}, {"&Automatic", kAutomatic, {}, {}}}, {}}});
 }
 
 class MenuTest : public ::testing::Test {
@@ -60,6 +64,25 @@ TEST_F(MenuTest, TemplateBecomesPopupsAndCommandsOnTheBar) {
   Action(kStart)->trigger();
   onBar[0]->menu()->actions().at(0)->trigger();
   EXPECT_EQ(window.commands, (std::vector<int>{kStart, kExit}));
+}
+
+TEST_F(MenuTest, PopupItemShowsItsShortcutKeyWithoutBindingIt) {
+  constexpr int kRecord = 601, kClear = 602;
+  RegisterMenu(
+      "MENU_KEYS",
+      {{"&Data", 0, {{"&Record State", kRecord, {}, "R"}, {"&Clear", kClear, {}, {}}}, {}}});
+  ASSERT_TRUE(window.SetMenu("Menu_Keys"));
+  window.Create();
+  // After a tab the menu draws the key in its own column, at the item's end.
+  EXPECT_EQ(Action(kRecord)->text(), "&Record State\tR");
+  EXPECT_EQ(Action(kClear)->text(), "&Clear");
+  // The accelerator table binds the key: a shortcut on the action too would fire twice.
+  EXPECT_TRUE(Action(kRecord)->shortcut().isEmpty());
+  // What the program reads back is the item's own text.
+  EXPECT_EQ(window.GetMenu()->ItemText(kRecord), "&Record State");
+
+  Action(kRecord)->trigger();
+  EXPECT_EQ(window.commands, std::vector<int>{kRecord});
 }
 
 TEST_F(MenuTest, EnableAndCheckReturnThePreviousStates) {
@@ -279,6 +302,61 @@ TEST_F(AcceleratorTest, AltXReachesTheMainWindowAsACommand) {
   app.main->EnableMenuItem(kExit, MF_GRAYED);
   QTest::keyClick(FrameOf(*app.main), Qt::Key_X, Qt::AltModifier);
   EXPECT_EQ(app.main->commands.size(), 1u) << "not for a grayed item";
+}
+
+TEST_F(AcceleratorTest, PlainKeyWorksAloneOrWithShiftInTheMainAndOwnedWindows) {
+  RecordingWindow owned(app.main, "owned", log);
+  owned.Create();
+  owned.ShowWindow(SW_SHOWNORMAL);
+  table.push_back({'r', false, kPause});
+  // The windows the main window owns when the table is set take the keys too.
+  app.SetAccelerators(&table);
+  struct Case {
+    const char* how;
+    Qt::KeyboardModifiers modifiers;
+    bool gives;
+  };
+  const Case cases[] = {{"alone", Qt::NoModifier, true},
+                        {"with Shift", Qt::ShiftModifier, true},
+                        {"with Ctrl", Qt::ControlModifier, false},
+                        {"with Alt", Qt::AltModifier, false},
+                        {"with Ctrl+Shift", Qt::ControlModifier | Qt::ShiftModifier, false}};
+  for (RecordingWindow* target : {app.main, &owned}) {
+    QWidget* frame = FrameOf(*target);
+    frame->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(frame));
+    for (const Case& c : cases) {
+      SCOPED_TRACE(target->Title() + " " + c.how);
+      app.main->commands.clear();
+      QTest::keyClick(frame, Qt::Key_R, c.modifiers);
+      EXPECT_EQ(app.main->commands, c.gives ? std::vector<int>{kPause} : std::vector<int>{});
+    }
+  }
+  EXPECT_TRUE(owned.commands.empty()) << "the command goes to the main window";
+}
+
+TEST_F(AcceleratorTest, PlainKeyIsTheMenusOrTheBoxsWhileOneIsOpen) {
+  table.push_back({'r', false, kPause});
+  app.SetAccelerators(&table);
+  // An open pop-up takes the keys: R there would be its mnemonic, not the accelerator.
+  QMenu* file = FrameOf(*app.main)->menuBar()->actions().at(0)->menu();
+  file->popup(FrameOf(*app.main)->mapToGlobal(QPoint(0, 0)));
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(file));
+  QTest::keyClick(file, Qt::Key_R);
+  file->close();
+  EXPECT_TRUE(app.main->commands.empty());
+
+  window_test::WhenModal([](QWidget& box) {
+    QTest::keyClick(&box, Qt::Key_R);
+    static_cast<QMessageBox&>(box).button(QMessageBox::Ok)->click();
+  });
+  MessageBox(app.main, "Wait.", "Box", MB_OK);
+  EXPECT_TRUE(app.main->commands.empty());
+
+  FrameOf(*app.main)->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(FrameOf(*app.main)));
+  QTest::keyClick(FrameOf(*app.main), Qt::Key_R);
+  EXPECT_EQ(app.main->commands, std::vector<int>{kPause}) << "and works again after";
 }
 
 TEST_F(AcceleratorTest, AltAndTheMnemonicChooseACommandOnTheBar) {
