@@ -1,6 +1,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/DataOut.h"
 #include "platform/Dialogs.h"
 #include "resources/Resources.h"
 #include "settings/SettingsFileStore.h"
@@ -32,6 +33,8 @@ int main(int argc, char** argv) {
   platform::BindDialog(platform::StandardDialog());
   platform::BindHelp(platform::StandardHelp());
   platform::BindFatalError(platform::StandardFatalError);
+  platform::BindSave(platform::StandardSave());
+  platform::BindClipboard(platform::StandardClipboard());
   RegisterResources();
 
   SettingsFileStore settings(SettingsPath(argc, argv));
