@@ -3,6 +3,7 @@
 // shows and reports; every decision is the program's.
 // First of all: the program's compile and the language's files are under way (start.js).
 import { compiling, languageLoading } from './start.js';
+import { dataOutImports } from './dataout.js';
 import { messageBox, templateDialog } from './dialogs.js';
 import { showEnd } from './ended.js';
 import { FocusRound } from './focus.js';
@@ -297,6 +298,7 @@ const page = {
       return refusal(error);
     }
   },
+  ...dataOutImports({ memory, suspender }),
 };
 
 // The pump asks to be called again after `seconds`, or only after input (-1).

@@ -1,1 +1,38 @@
-// (being written)
+// The page's standard save and clipboard. A page cannot ask where to write: it hands the
+// browser a download under the suggested name, and the browser's own settings say where it
+// goes (or ask). The clipboard is the page's to ask for, and it may refuse.
+#include "platform/DataOut.h"
+
+#include "platform/Translation.h"
+#include "platform/web/PageImports.h"
+
+namespace platform {
+
+SaveFunction StandardSave() {
+  return [](Window*, const SaveRequest& request) -> SaveResult {
+    const auto name = request.suggestedName;
+    if (const Picture* picture = request.picture) {
+      if (picture->width <= 0 || picture->height <= 0 ||
+          picture->pixels.size() != static_cast<std::size_t>(picture->width) *
+                                        static_cast<std::size_t>(picture->height)) {
+        return {SaveOutcome::Failed,
+                std::string(Tr("save dialog", "There is no picture to save."))};
+      }
+      molvap_page_save_picture(name.data(), static_cast<int>(name.size()), picture->pixels.data(),
+                               picture->width, picture->height);
+    } else {
+      molvap_page_save_text(name.data(), static_cast<int>(name.size()), request.text.data(),
+                            static_cast<int>(request.text.size()));
+    }
+    // The browser takes the download from here; the page learns nothing of where it went.
+    return {SaveOutcome::Saved, {}};
+  };
+}
+
+ClipboardFunction StandardClipboard() {
+  return [](std::string_view text) {
+    return molvap_page_clipboard_write(text.data(), static_cast<int>(text.size())) != 0;
+  };
+}
+
+}  // namespace platform

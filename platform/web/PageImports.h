@@ -116,4 +116,17 @@ MOLVAP_PAGE_IMPORT(help_shown) int molvap_page_help_shown(const char* key, int k
 // setting turned it off), 3 any other failure.
 MOLVAP_PAGE_IMPORT(setting_read) int molvap_page_setting_read(char* buffer, int capacity);
 MOLVAP_PAGE_IMPORT(setting_write) int molvap_page_setting_write(const char* text, int length);
+
+// Downloads a file under `name` ("molvap-data.csv"): the text's bytes as they are, or the
+// picture (width x height pixels, 0xFFRRGGBB, row after row) as a PNG. The browser decides
+// where it goes; the program goes on at once.
+MOLVAP_PAGE_IMPORT(save_text)
+void molvap_page_save_text(const char* name, int nameLength, const char* text, int length);
+MOLVAP_PAGE_IMPORT(save_picture)
+void molvap_page_save_picture(const char* name, int nameLength, const std::uint32_t* pixels,
+                              int width, int height);
+// Puts the text on the clipboard; returns 1 once it is there, 0 when the browser refused.
+// The program waits for the answer with the page as it is, the user's input held back.
+MOLVAP_PAGE_IMPORT_WAITS(clipboard_write)
+int molvap_page_clipboard_write(const char* text, int length);
 }

@@ -4,6 +4,7 @@
 // lives as long as the module's instance, so it is never destroyed: the page starts the
 // program again with a fresh instance.
 #include "platform/Application.h"
+#include "platform/DataOut.h"
 #include "platform/Dialogs.h"
 #include "resources/Resources.h"
 #include "settings/web/LocalStorageStore.h"
@@ -14,6 +15,8 @@ extern "C" __attribute__((export_name("molvap_start"))) int molvap_start() {
   platform::BindDialog(platform::StandardDialog());
   platform::BindHelp(platform::StandardHelp());
   platform::BindFatalError(platform::StandardFatalError);
+  platform::BindSave(platform::StandardSave());
+  platform::BindClipboard(platform::StandardClipboard());
   RegisterResources();
 
   static int argc = 1;
