@@ -49,6 +49,7 @@ set(PLATFORM_QT_SOURCES
   ${PROJECT_SOURCE_DIR}/platform/qt/FontSetUp.cpp
   ${PROJECT_SOURCE_DIR}/platform/qt/HelpViewer.cpp
   ${PROJECT_SOURCE_DIR}/platform/qt/NativeWindow.cpp
+  ${PROJECT_SOURCE_DIR}/platform/qt/PageAddress.cpp
   ${PROJECT_SOURCE_DIR}/platform/qt/PlainTextRun.cpp
   ${PROJECT_SOURCE_DIR}/platform/qt/ScrollBar.cpp
   ${PROJECT_SOURCE_DIR}/platform/qt/ScrollBarTrack.cpp
@@ -80,6 +81,7 @@ set(PLATFORM_WEB_SOURCES
   ${PROJECT_SOURCE_DIR}/platform/web/LocaleStamps.cpp
   ${PROJECT_SOURCE_DIR}/platform/web/ModalLoop.cpp
   ${PROJECT_SOURCE_DIR}/platform/web/NativeWindow.cpp
+  ${PROJECT_SOURCE_DIR}/platform/web/PageAddress.cpp
   ${PROJECT_SOURCE_DIR}/platform/web/StackProtector.c
   ${PROJECT_SOURCE_DIR}/platform/web/SystemClock.cpp
   ${PROJECT_SOURCE_DIR}/platform/web/TableView.cpp

@@ -1,1 +1,147 @@
-// (being written)
+// The lab's side of the Data menu: recording states, the table window, the picture, and a
+// state as a link, both ways.
+#include <string>
+
+#include "data/StateLink.h"
+#include "gas/Rounding.h"
+#include "gas/StatePlan.h"
+#include "platform/Application.h"
+#include "platform/Clock.h"
+#include "platform/DataOut.h"
+#include "platform/Dialogs.h"
+#include "platform/PageAddress.h"
+#include "platform/Translation.h"
+#include "shell/Commands.h"
+#include "shell/LabWindow.h"
+
+using namespace platform;
+
+namespace {
+
+constexpr const char* kPictureFileName = "molvap.png";
+
+// `gas` with `a` and `b` the two quantities that vary, as the variables dialog sets them.
+GasState WithVariables(GasState gas, Quantity a, Quantity b) {
+  const auto varies = [&](Quantity q) { return q == a || q == b; };
+  gas.volumeVariable = varies(Quantity::Volume);
+  gas.molesVariable = varies(Quantity::Moles);
+  gas.temperatureVariable = varies(Quantity::Temperature);
+  gas.pressureVariable = varies(Quantity::Pressure);
+  return gas;
+}
+
+std::string_view FullCaption() {
+  // TRANSLATORS: the caption of the box that says the data table is full.
+  return Tr("data table", "Table Full");
+}
+
+}  // namespace
+
+double LabWindow::LabSeconds() const {
+  return CurrentClock().Now() - startSeconds_;
+}
+
+void LabWindow::Record(bool tellAtOnce) {
+  if (Table.Record(LabSeconds(), ManualMode ? 0 : TourStep, Gas())) {
+    tableFullTold_ = false;
+    if (TableWin) TableWin->RowsRecorded();
+    return;
+  }
+  if (tableFullTold_) return;
+  tableFullTold_ = true;
+  if (!tellAtOnce) {
+    // A tour tick cannot stop for a box: the lab says it when the step is over.
+    if (Application* application = Application::Current())
+      application->PostMessage(*this, WM_TABLE_FULL);
+    return;
+  }
+  TellTableFull();
+}
+
+void LabWindow::TellTableFull() {
+  // The user may have cleared the table before the lab got round to saying it.
+  if (!Table.Full()) return;
+  MessageBox(this,
+             Format(Tr("data table",
+                       "The table is full: it holds %1 rows, and records no more. Copy or "
+                       "save them from the table window, then clear it to record again."),
+                    {std::to_string(StateTable::kCapacity)}),
+             FullCaption(), MB_OK | MB_ICONEXCLAMATION);
+}
+
+void LabWindow::RecordState() {
+  // Once full, every further Record State says so again: the user asked for a row.
+  if (Table.Full()) tableFullTold_ = false;
+  Record(true);
+}
+
+void LabWindow::RecordTourTick() {
+  Record(false);
+}
+
+void LabWindow::ShowTable() {
+  if (TableWin) TableWin->ShowOver(GetClientRect());
+}
+
+void LabWindow::SavePicture() {
+  const Picture picture = CapturePicture(*this);
+  const SaveResult result = Save(this, {kPictureFileName, {}, &picture});
+  if (result.outcome != SaveOutcome::Failed) return;
+  MessageBox(this, Format(Tr("data table", "The picture could not be saved: %1"), {result.reason}),
+             // TRANSLATORS: the caption of a box about Save Picture, as the Data menu's item.
+             Tr("data table", "Save Picture"), MB_OK | MB_ICONEXCLAMATION);
+}
+
+void LabWindow::CopyLink() {
+  const std::string link = LinkWithFragment(StateLinkText(Gas()));
+  // TRANSLATORS: the caption of the box after Copy Link, as the Data menu's item.
+  const std::string_view caption = Tr("state link", "Copy Link");
+  if (CopyToClipboard(link)) {
+    MessageBox(this,
+               Format(Tr("state link", "This link to the present state is on the clipboard:\n\n%1"),
+                      {link}),
+               caption, MB_OK);
+  } else {
+    MessageBox(this,
+               Format(Tr("state link",
+                         "The clipboard did not take the link. It reads, to copy by hand:\n\n%1"),
+                      {link}),
+               caption, MB_OK | MB_ICONEXCLAMATION);
+  }
+}
+
+void LabWindow::OpenStateWhenShown(std::string link) {
+  stateToOpen_ = std::move(link);
+}
+
+void LabWindow::OpenState(std::string_view link) {
+  const StateLinkReading reading = ReadStateLink(link);
+  std::string problem = reading.problem;
+  if (reading.state && ManualMode) {
+    const GasState& target = *reading.state;
+    if (const auto moves = PlanMoves(target)) {
+      // As the user would: choose the two variables, move the bar, and again.
+      for (const PlannedMove& move : *moves) {
+        SetGas(WithVariables(Gas(), move.moved, move.partner));
+        BarOf(move.moved).SetPosition(move.position);
+        BarMoved(move.moved);
+      }
+      GasState reached = Gas();
+      reached.volumeVariable = target.volumeVariable;
+      reached.molesVariable = target.molesVariable;
+      reached.temperatureVariable = target.temperatureVariable;
+      reached.pressureVariable = target.pressureVariable;
+      SetGas(reached);
+      InvalidateRect(false);
+      return;
+    }
+    problem = Format(
+        Tr("state link", "The bars cannot be set to this state: V = %1 L, n = %2 mol, T = %3 K."),
+        {Fixed(target.volume, 0, 2), Fixed(target.moles, 0, 3),
+         std::to_string(target.temperature)});
+  }
+  if (problem.empty()) return;
+  MessageBox(this, problem,
+             // TRANSLATORS: the caption of the box that says why a link's state was not opened.
+             Tr("state link", "State Not Opened"), MB_OK | MB_ICONEXCLAMATION);
+}

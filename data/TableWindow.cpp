@@ -1,1 +1,128 @@
-// (being written)
+#include "data/TableWindow.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "data/TableText.h"
+#include "platform/Application.h"
+#include "platform/DataOut.h"
+#include "platform/Dialogs.h"
+#include "platform/Translation.h"
+#include "resources/ResourceNames.h"
+#include "shell/Commands.h"
+
+using namespace platform;
+
+namespace {
+
+// The grid's room: eight columns of short numbers and a dozen rows, as the window first
+// shows. A lab smaller than that gets a window as large as it allows.
+constexpr int kViewWidth = 560;
+constexpr int kViewHeight = 300;
+
+}  // namespace
+
+TableWindow::TableWindow(Window* parent, StateTable& table)
+    : Window(parent,
+             // TRANSLATORS: the title of the window with the table of recorded states.
+             std::string(Tr("table window", "Data Table"))),
+      table_(table) {
+  SetCaptionOnlyStyle();
+  SetMenu(resources::kTableMenu);
+  View = std::make_unique<TableView>(this, ID_DATA_TABLE, 0, 0, kViewWidth, kViewHeight);
+  View->SetColumns(TableHeaders());
+  View->SetAccessibleName(Tr("screen reader", "Recorded states"));
+}
+
+TableWindow::~TableWindow() = default;
+
+void TableWindow::OnCommand(int commandId) {
+  switch (commandId) {
+    case CM_TABLE_COPY:
+      Copy();
+      break;
+    case CM_TABLE_SAVE:
+      Save();
+      break;
+    case CM_TABLE_CLEAR:
+      Clear();
+      break;
+    case CM_TABLE_RETURN:
+      Return();
+      break;
+    default:
+      Window::OnCommand(commandId);
+      break;
+  }
+}
+
+void TableWindow::OnMessage(unsigned message) {
+  if (message == WM_TABLE_CHANGED) {
+    refreshPosted_ = false;
+    Refresh();
+  }
+}
+
+void TableWindow::RowsRecorded() {
+  if (refreshPosted_ || !IsVisible()) return;
+  if (Application* application = Application::Current()) {
+    refreshPosted_ = true;
+    application->PostMessage(*this, WM_TABLE_CHANGED);
+  }
+}
+
+void TableWindow::Refresh() {
+  const auto rows = table_.Rows();
+  const auto shown = static_cast<std::size_t>(View->RowCount());
+  if (shown > rows.size()) View->ClearRows();
+  std::vector<TableView::Row> cells;
+  for (std::size_t i = static_cast<std::size_t>(View->RowCount()); i < rows.size(); ++i)
+    cells.push_back(TableCells(rows[i]));
+  if (!cells.empty()) View->AppendRows(std::move(cells));
+}
+
+void TableWindow::ShowOver(const Rect& ownerClient) {
+  Refresh();
+  if (!IsVisible()) {
+    const int width = std::min(ownerClient.right, kViewWidth + 16);
+    const int height = std::min(ownerClient.bottom, kViewHeight + 60);
+    MoveWindow(std::max(0, ownerClient.right - width), 0, width, height, true);
+    ShowWindow(SW_SHOWNORMAL);
+  }
+  SetFocus();
+}
+
+void TableWindow::Copy() {
+  if (!CopyToClipboard(TabSeparatedText(table_.Rows()))) {
+    MessageBox(this, Tr("table window", "The clipboard did not take the table."),
+               // TRANSLATORS: the caption of a box about the table window's Copy.
+               Tr("table window", "Copy"), MB_OK | MB_ICONEXCLAMATION);
+  }
+}
+
+void TableWindow::Save() {
+  const std::string csv = CsvText(table_.Rows());
+  const SaveResult result = platform::Save(this, {kCsvFileName, csv, nullptr});
+  if (result.outcome != SaveOutcome::Failed) return;
+  MessageBox(this, Format(Tr("table window", "The table could not be saved: %1"), {result.reason}),
+             // TRANSLATORS: the caption of a box about the table window's Save.
+             Tr("table window", "Save"), MB_OK | MB_ICONEXCLAMATION);
+}
+
+void TableWindow::Clear() {
+  if (table_.Size() == 0) return;
+  const std::string question =
+      Format(Tr("table window", "Remove all %1 rows from the table? They cannot be brought back."),
+             {std::to_string(table_.Size())});
+  // TRANSLATORS: the caption of the box that asks before the table is emptied.
+  if (MessageBox(this, question, Tr("table window", "Clear"), MB_YESNO | MB_ICONQUESTION) != IDYES)
+    return;
+  table_.Clear();
+  View->ClearRows();
+}
+
+void TableWindow::Return() {
+  ShowWindow(SW_HIDE);
+  if (Parent() != nullptr) Parent()->SetFocus();
+}

@@ -30,6 +30,19 @@ void RegisterMenus() {
            {{Tr("Mode menu", "&Manual"), CM_MANUAL, {}},
             {Tr("Mode menu", "&Automatic"), CM_AUTOMATIC, {}}}},
           {Tr("menu bar", "&Next"), CM_NEXT, {}},
+          // TRANSLATORS: the menu that records the states of the gas and takes them, a
+          // picture of the lab or a link to its state out of the program.
+          {Tr("menu bar", "&Data"),
+           0,
+           {// TRANSLATORS: adds the present state as a row of the data table. The key R
+            // gives it too, in every language.
+            {Tr("Data menu", "&Record State"), CM_RECORD_STATE, {}, "R"},
+            // TRANSLATORS: opens the window with the table of recorded states.
+            {Tr("Data menu", "&Table…"), CM_DATA_TABLE, {}},
+            // TRANSLATORS: saves the lab's picture as a PNG file.
+            {Tr("Data menu", "Save &Picture…"), CM_SAVE_PICTURE, {}},
+            // TRANSLATORS: puts a link that opens the present state on the clipboard.
+            {Tr("Data menu", "Copy &Link"), CM_COPY_LINK, {}}}},
           {Tr("menu bar", "&Help"),
            0,
            {{Tr("Help menu", "Help &Index"), CM_HELP_INDEX, {}},
@@ -37,6 +50,20 @@ void RegisterMenus() {
       });
   platform::RegisterMenu(resources::kRateMenu.Text(),
                          {{Tr("rate window menu", "&Return"), CM_RETURN, {}}});
-  // x typed with Alt: a character entry, so either case of the letter counts.
-  platform::RegisterAccelerators(resources::kLabAccelerators.Text(), {{'x', true, CM_EXIT}});
+  platform::RegisterMenu(
+      resources::kTableMenu.Text(),
+      {// TRANSLATORS: copies the whole table to the clipboard, for a spreadsheet.
+       {Tr("table window menu", "&Copy"), CM_TABLE_COPY, {}},
+       // TRANSLATORS: saves the table as a CSV file.
+       {Tr("table window menu", "&Save…"), CM_TABLE_SAVE, {}},
+       // TRANSLATORS: removes every row, after asking.
+       {Tr("table window menu", "C&lear"), CM_TABLE_CLEAR, {}},
+       // TRANSLATORS: closes the table window, as Return closes the rate window.
+       {Tr("table window menu", "&Return"), CM_TABLE_RETURN, {}}});
+  // x typed with Alt: a character entry, so either case of the letter counts. R alone records
+  // the state: every browser and desktop keeps Ctrl+R, Ctrl+S and the function keys for
+  // itself, Chromebook and tablet keyboards have no function keys, and Alt with a letter
+  // opens the menus.
+  platform::RegisterAccelerators(resources::kLabAccelerators.Text(),
+                                 {{'x', true, CM_EXIT}, {'r', false, CM_RECORD_STATE}});
 }

@@ -13,9 +13,25 @@ constexpr int CM_NEXT = 503;
 constexpr int CM_HELP_INDEX = 901;
 constexpr int CM_USING_HELP = 902;
 constexpr int CM_RETURN = 150;
+// The Data menu and the table window's menu.
+constexpr int CM_RECORD_STATE = 601;
+constexpr int CM_DATA_TABLE = 602;
+constexpr int CM_SAVE_PICTURE = 603;
+constexpr int CM_COPY_LINK = 604;
+constexpr int CM_TABLE_COPY = 161;
+constexpr int CM_TABLE_SAVE = 162;
+constexpr int CM_TABLE_CLEAR = 163;
+constexpr int CM_TABLE_RETURN = 164;
 
 // Posted by the idle hook while the animation runs; both parameters are 0.
 constexpr unsigned WM_ANIMATE = platform::WM_USER + 1;
+// The table window shows the rows recorded since it last looked; posted once for a batch
+// of rows, so that a tour tick only records.
+constexpr unsigned WM_TABLE_CHANGED = platform::WM_USER + 2;
+// The lab opens the state it was started with, once it is shown.
+constexpr unsigned WM_OPEN_STATE = platform::WM_USER + 3;
+// A tour tick found the table full; the lab says so once the step is over.
+constexpr unsigned WM_TABLE_FULL = platform::WM_USER + 4;
 
 // Child control ids.
 constexpr int ID_VOLUME_BAR = 101;
@@ -28,6 +44,7 @@ constexpr int ID_TEMPERATURE_TEXT = 203;
 constexpr int ID_PRESSURE_TEXT = 204;
 constexpr int ID_RATE_BAR = 151;
 constexpr int ID_RATE_TEXT = 113;
+constexpr int ID_DATA_TABLE = 160;
 
 // Help files, as the help engine knows them.
 inline constexpr const char* kProgramHelpFile = "molvap.HLP";

@@ -1,6 +1,7 @@
 #include "shell/LabApplication.h"
 
 #include <memory>
+#include <utility>
 
 #include "platform/Resources.h"
 #include "resources/ResourceNames.h"
@@ -9,11 +10,14 @@
 
 bool Running = false;
 
-LabApplication::LabApplication(int& argc, char** argv, SettingsStore& settings)
-    : Application("Molvap", argc, argv), settings_(settings) {}
+LabApplication::LabApplication(int& argc, char** argv, SettingsStore& settings,
+                               std::string stateLink)
+    : Application("Molvap", argc, argv), settings_(settings), stateLink_(std::move(stateLink)) {}
 
 void LabApplication::InitMainWindow() {
-  SetMainWindow(std::make_unique<LabWindow>(Running, settings_));
+  auto window = std::make_unique<LabWindow>(Running, settings_);
+  if (!stateLink_.empty()) window->OpenStateWhenShown(stateLink_);
+  SetMainWindow(std::move(window));
 }
 
 void LabApplication::InitInstance() {

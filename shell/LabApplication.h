@@ -1,4 +1,6 @@
 #pragma once
+#include <string>
+
 #include "platform/Application.h"
 #include "settings/SettingsStore.h"
 
@@ -9,7 +11,8 @@ extern bool Running;
 class LabApplication : public platform::Application {
  public:
   // `settings` keeps the animation rate between runs; it must outlive the application.
-  LabApplication(int& argc, char** argv, SettingsStore& settings);
+  // `stateLink`, when not empty, is a state to open once the lab shows (data/StateLink.h).
+  LabApplication(int& argc, char** argv, SettingsStore& settings, std::string stateLink = {});
   void InitMainWindow() override;
   void InitInstance() override;
   bool IdleAction() override;
@@ -23,4 +26,5 @@ class LabApplication : public platform::Application {
 
  private:
   SettingsStore& settings_;
+  std::string stateLink_;
 };

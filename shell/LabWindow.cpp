@@ -1,11 +1,16 @@
 // Construction and set-up of the main window, and the dispatch of its commands,
 // control notifications and messages.
 #include "shell/LabWindow.h"
+
+#include <utility>
+
 #include "platform/Translation.h"
 
 #include "gas/EquationOfState.h"
 #include "gas/ValueTexts.h"
+#include "platform/Application.h"
 #include "platform/Check.h"
+#include "platform/Clock.h"
 #include "platform/Dialogs.h"
 #include "platform/Random.h"
 #include "resources/PaintedTexts.h"
@@ -53,6 +58,8 @@ LabWindow::LabWindow(bool& running, SettingsStore& settings)
   Rate = saved.rate;
 
   RateWin = std::make_unique<RateWindow>(this, Rate, settings);
+  TableWin = std::make_unique<TableWindow>(this, Table);
+  startSeconds_ = CurrentClock().Now();
 
   SetStartQuantities();
   VolumeText =
@@ -107,6 +114,13 @@ void LabWindow::SetupWindow() {
   SetBarRange(*PressureBar, 0, 150);
   PressureBar->SetPageMagnitude(1);
   PressureBar->SetPosition(0);
+
+  // A state from a link is opened once the lab shows, so that a box about it has a window
+  // to stand over, and in the order a user would set it.
+  if (!stateToOpen_.empty()) {
+    if (Application* application = Application::Current())
+      application->PostMessage(*this, WM_OPEN_STATE);
+  }
 }
 
 void LabWindow::OnCommand(int commandId) {
@@ -130,6 +144,8 @@ void LabWindow::OnCommand(int commandId) {
       EnterManualMode();
       break;
     case CM_AUTOMATIC:
+      // A tour whose rows a full table refuses says so once, whatever was said before.
+      tableFullTold_ = false;
       Automatic();
       break;
     case CM_NEXT:
@@ -140,6 +156,18 @@ void LabWindow::OnCommand(int commandId) {
       break;
     case CM_USING_HELP:
       UsingHelp();
+      break;
+    case CM_RECORD_STATE:
+      RecordState();
+      break;
+    case CM_DATA_TABLE:
+      ShowTable();
+      break;
+    case CM_SAVE_PICTURE:
+      SavePicture();
+      break;
+    case CM_COPY_LINK:
+      CopyLink();
       break;
     default:
       break;
@@ -188,5 +216,17 @@ void LabWindow::MeasureGlyph(DeviceContext& dc) {
 }
 
 void LabWindow::OnMessage(unsigned message) {
-  if (message == WM_ANIMATE) AnimateFrame();
+  switch (message) {
+    case WM_ANIMATE:
+      AnimateFrame();
+      break;
+    case WM_OPEN_STATE:
+      OpenState(std::exchange(stateToOpen_, {}));
+      break;
+    case WM_TABLE_FULL:
+      TellTableFull();
+      break;
+    default:
+      break;
+  }
 }

@@ -7,8 +7,11 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "animation/MoleculeStep.h"
+#include "data/StateTable.h"
+#include "data/TableWindow.h"
 #include "gas/GasState.h"
 #include "platform/Controls.h"
 #include "platform/DeviceContext.h"
@@ -116,6 +119,23 @@ class LabWindow : public platform::Window {
   // --- speed setting (shell/, the window in settings/) ---------------------------------
   void ChangeRate();
 
+  // --- data out (data/) ----------------------------------------------------------------
+  void RecordState();  // CM_RECORD_STATE
+  void ShowTable();    // CM_DATA_TABLE
+  void SavePicture();  // CM_SAVE_PICTURE
+  void CopyLink();     // CM_COPY_LINK
+  // A row for the frame a tour tick has just drawn: the point its state graph shows.
+  void RecordTourTick();
+  // The state a link or the command line asks for, opened once the window shows.
+  void OpenStateWhenShown(std::string link);
+  // Sets the bars to the state as a user would, or says why it cannot; the lab is in its
+  // start state either way first.
+  void OpenState(std::string_view link);
+  // The seconds since the lab started, as the table records them.
+  double LabSeconds() const;
+  // The box that says the table is full, if it still is.
+  void TellTableFull();
+
   // --- state, in the order the program has always kept it ------------------------------
   bool MolesVariable = true;
   bool PressureVariable = true;
@@ -139,6 +159,10 @@ class LabWindow : public platform::Window {
   std::int16_t MoleculeCount = 0;
   MoleculeArray Molecules{};
 
+  // The recorded states, and the window that shows them.
+  StateTable Table;
+  std::unique_ptr<TableWindow> TableWin;
+
   // The controls; constructed by the constructor in the order their windows are made.
   std::unique_ptr<RateWindow> RateWin;
   std::unique_ptr<platform::StaticText> VolumeText;
@@ -156,4 +180,11 @@ class LabWindow : public platform::Window {
   // False until set-up has first laid the gas space out: the window takes its size while it
   // is being shown, before there is a gas space to move.
   bool gasSpaceLaidOut_ = false;
+  // Data out: the clock's reading when the lab started, the link to open once shown, and
+  // whether the user has heard that the table is full since it last had room.
+  double startSeconds_ = 0;
+  std::string stateToOpen_;
+  bool tableFullTold_ = false;
+  // Records a row; says once, when the table is full, that it records nothing more.
+  void Record(bool tellAtOnce);
 };

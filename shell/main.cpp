@@ -22,6 +22,22 @@ std::string SettingsPath(int argc, char** argv) {
   return kSettingsFileName;
 }
 
+// --state TEXT or --state=TEXT: a state to open, as a link to the page carries it after "#".
+// An option given without its text opens the start state with a box that says so, as an
+// empty state does.
+std::string StateLink(int argc, char** argv) {
+  constexpr std::string_view option = "--state";
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view argument = argv[i];
+    if (argument == option) return i + 1 < argc ? std::string(argv[i + 1]) : std::string(" ");
+    if (argument.starts_with(option) && argument[option.size()] == '=') {
+      const std::string_view text = argument.substr(option.size() + 1);
+      return text.empty() ? std::string(" ") : std::string(text);
+    }
+  }
+  return {};
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -38,6 +54,6 @@ int main(int argc, char** argv) {
   RegisterResources();
 
   SettingsFileStore settings(SettingsPath(argc, argv));
-  LabApplication application(argc, argv, settings);
+  LabApplication application(argc, argv, settings, StateLink(argc, argv));
   return application.Run();
 }

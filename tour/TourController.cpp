@@ -86,8 +86,11 @@ void LabWindow::ClearGraphArea() {
   ReleaseDC(dc);
 }
 
+// Each frame of a step draws one point of its state graph, and the table gets the same
+// point as a row.
 void LabWindow::DrawFillingFrame(DeviceContext& dc) {
   ::DrawFillingFrame(*this, dc, {GetClientRect(), Gas(), PistonHeight, Molecules, MoleculeCount});
+  RecordTourTick();
 }
 
 void LabWindow::DrawTourFrame(DeviceContext& dc) {
@@ -95,4 +98,5 @@ void LabWindow::DrawTourFrame(DeviceContext& dc) {
       ::DrawTourFrame(*this, dc, {GetClientRect(), Gas(), PistonHeight, Molecules, MoleculeCount});
   GlyphWidth = static_cast<std::int16_t>(glyph.cx);
   GlyphHeight = static_cast<std::int16_t>(glyph.cy);
+  RecordTourTick();
 }

@@ -6,6 +6,7 @@
 #include "platform/Application.h"
 #include "platform/DataOut.h"
 #include "platform/Dialogs.h"
+#include "platform/PageAddress.h"
 #include "resources/Resources.h"
 #include "settings/web/LocalStorageStore.h"
 #include "shell/LabApplication.h"
@@ -23,7 +24,8 @@ extern "C" __attribute__((export_name("molvap_start"))) int molvap_start() {
   static char name[] = "molvap";
   static char* argv[] = {name, nullptr};
   static auto* settings = new LocalStorageStore;
-  static auto* application = new LabApplication(argc, argv, *settings);
+  // A link's state follows "#" in the page's address.
+  static auto* application = new LabApplication(argc, argv, *settings, platform::OpenedFragment());
   // The web pump sets the program up and returns at once; the page runs it from here on.
   return application->Run();
 }

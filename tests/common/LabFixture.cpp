@@ -49,7 +49,7 @@ void LabFixture::SetUp() {
   platform::BindMessageBox([this](platform::Window*, const std::string& text,
                                   const std::string& caption, unsigned type) {
     messageBoxes.push_back({text, caption, type});
-    return platform::IDOK;
+    return answerMessageBox ? answerMessageBox(messageBoxes.back()) : platform::IDOK;
   });
   platform::BindDialog([this](platform::Window&, const platform::DialogTemplate&,
                               std::span<const int>, std::span<std::uint16_t> words) {
@@ -69,6 +69,7 @@ void LabFixture::SetUp() {
 void LabFixture::CreateWindow(std::uint64_t seed) {
   clock.SetSeed(seed);
   window = std::make_unique<LabWindow>(running, *settings);
+  if (beforeCreate) beforeCreate(*window);
   window->Create();
 }
 

@@ -76,6 +76,10 @@ class LabFixture : public ::testing::Test {
   std::unique_ptr<LabWindow> window;
   platform::FakeClock clock{7};
   std::vector<MessageBoxCall> messageBoxes;
+  // The button a message box returns; without it, IDOK.
+  std::function<int(const MessageBoxCall&)> answerMessageBox;
+  // Runs on the window CreateWindow builds, before its native window exists.
+  std::function<void(LabWindow&)> beforeCreate;
   std::vector<HelpCall> helpCalls;
   // Answers for successive dialog showings; when it runs out the dialog is cancelled.
   std::vector<DialogAnswer> dialogAnswers;

@@ -1,0 +1,39 @@
+#pragma once
+// The table window: the recorded states in a grid, and Copy, Save…, Clear and Return. It
+// is owned by the lab, like the rate window, and shows the lab's table, which it never
+// changes except by Clear.
+#include <memory>
+
+#include "data/StateTable.h"
+#include "platform/TableView.h"
+#include "platform/Window.h"
+
+class TableWindow : public platform::Window {
+ public:
+  TableWindow(platform::Window* parent, StateTable& table);
+  ~TableWindow() override;
+
+  void OnCommand(int commandId) override;
+  void OnMessage(unsigned message) override;
+
+  // Table…: the grid brought up to date and the window shown over the right part of its
+  // owner's client area `ownerClient`, or raised when it shows already.
+  void ShowOver(const platform::Rect& ownerClient);
+  // Rows were recorded: a window that shows asks to look at them once the program is idle,
+  // one message for however many rows come before then.
+  void RowsRecorded();
+  // The grid gets the rows it does not show yet.
+  void Refresh();
+
+  void Copy();
+  void Save();
+  // Asks first; a table cleared is gone.
+  void Clear();
+  void Return();
+
+  std::unique_ptr<platform::TableView> View;
+
+ private:
+  StateTable& table_;
+  bool refreshPosted_ = false;
+};

@@ -1,0 +1,14 @@
+// The desktop has no address: a link's state is its own text (molvap --state TEXT).
+#include "platform/PageAddress.h"
+
+namespace platform {
+
+std::string LinkWithFragment(std::string_view fragment) {
+  return std::string(fragment);
+}
+
+std::string OpenedFragment() {
+  return {};
+}
+
+}  // namespace platform
