@@ -16,10 +16,12 @@ using namespace platform;
 
 namespace {
 
-// The grid's room: eight columns of short numbers and a dozen rows, as the window first
-// shows. A lab smaller than that gets a window as large as it allows.
-constexpr int kViewWidth = 560;
-constexpr int kViewHeight = 300;
+// The grid's room: the eight columns of short numbers and about nine rows. The window is
+// fitted round it, and stands in the free space under the quantities' rows, where it
+// covers neither the vessel nor the energy panel nor, on a full screen, the state graph.
+constexpr int kViewWidth = 440;
+constexpr int kViewHeight = 280;
+constexpr int kTop = 262;
 
 }  // namespace
 
@@ -85,10 +87,13 @@ void TableWindow::Refresh() {
 void TableWindow::ShowOver(const Rect& ownerClient) {
   Refresh();
   if (!IsVisible()) {
-    const int width = std::min(ownerClient.right, kViewWidth + 16);
-    const int height = std::min(ownerClient.bottom, kViewHeight + 60);
-    MoveWindow(std::max(0, ownerClient.right - width), 0, width, height, true);
+    const int top = std::max(0, std::min(kTop, ownerClient.bottom - kViewHeight - 60));
+    // The size given is the whole window's: once shown, the frame and menu bar are known,
+    // and the window grows by what they took from the grid.
+    MoveWindow(0, top, kViewWidth, kViewHeight, false);
     ShowWindow(SW_SHOWNORMAL);
+    const Rect client = GetClientRect();
+    MoveWindow(0, top, 2 * kViewWidth - client.Width(), 2 * kViewHeight - client.Height(), true);
   }
   SetFocus();
 }

@@ -11,6 +11,7 @@ import { HelpBooks } from './help.js';
 import { handOver, placeChooser, setUpChooser, speak } from './language.js';
 import { ScrollBar } from './scrollbar.js';
 import { Suspender } from './suspend.js';
+import { tableImports } from './table.js';
 import { wasiImports } from './wasi.js';
 import { PageWindow } from './windows.js';
 
@@ -241,6 +242,7 @@ const page = {
   create_scroll_bar: createScrollBar,
   scroll_bar_state: (id, min, max, position, page) => bars.get(id)?.setState(min, max, position, page),
   create_static_text: createStaticText,
+  ...tableImports({ text, controlsOf: (id) => pageWindow(id).controls }),
   set_static_text: (id, pointer, length) => {
     const element = statics.get(id);
     if (element) element.textContent = text(pointer, length);

@@ -49,9 +49,10 @@ export class PageWindow {
     return !element?.closest('.owned-window');
   }
 
-  // The scroll bars that show, in their order on the page.
+  // The scroll bars and tables that show, in their order on the page: the Tab round's
+  // stops (a table's stop is its active cell).
   bars() {
-    return [...this.controls.querySelectorAll('.scroll-bar')]
+    return [...this.controls.querySelectorAll('.scroll-bar, .table-view')]
       .filter((bar) => bar.getClientRects().length > 0);
   }
 

@@ -68,6 +68,18 @@ void molvap_page_set_accessible_name(int id, const char* text, int length);
 MOLVAP_PAGE_IMPORT(set_accessible_value)
 void molvap_page_set_accessible_value(int id, const char* text, int length);
 
+// A table of text cells (platform/TableView.h, web/table.js): the header row's texts,
+// `columns` of them parted by tabs, which clears the rows; rows at the end, their cells
+// parted by tabs and the rows by line ends, one call a batch; no rows. The page keeps the
+// cells and draws the rows in view, and never calls back for them.
+MOLVAP_PAGE_IMPORT(create_table)
+void molvap_page_create_table(int window, int id, int x, int y, int width, int height);
+MOLVAP_PAGE_IMPORT(table_columns)
+void molvap_page_table_columns(int id, int columns, const char* text, int length);
+MOLVAP_PAGE_IMPORT(table_rows) void molvap_page_table_rows(int id, const char* text, int length);
+MOLVAP_PAGE_IMPORT(table_clear) void molvap_page_table_clear(int id);
+MOLVAP_PAGE_IMPORT(table_name) void molvap_page_table_name(int id, const char* text, int length);
+
 // What a screen reader says about a window's picture, which it cannot read; sent only when
 // the words change, and the page reads the new words out once they have settled.
 MOLVAP_PAGE_IMPORT(set_description)
