@@ -3,7 +3,7 @@
 // (suspend.js), and the page beneath takes no input. To assistive technology a message box
 // is an alert dialog named by its caption and described by its text; the focus goes back
 // where it was when a box or dialog closes.
-import { IDCANCEL, IDOK, MB_ICONEXCLAMATION } from './constants.js';
+import { IDCANCEL, IDNO, IDOK, IDYES, MB_ICONEXCLAMATION, MB_YESNO } from './constants.js';
 import { tr } from './catalogue.js';
 import { moveFocus } from './focus.js';
 
@@ -100,7 +100,9 @@ function button(face, id, dialog) {
   return element;
 }
 
-// A box with the text and OK: every way of closing it answers OK, as the desktop's does.
+// A box with the text and OK, or Yes and No. Every way of closing a box with OK answers OK,
+// as the desktop's does; Escape on a Yes/No box is a No, never a Yes. The text is set as
+// text, never as markup: it may quote what came from outside (a link, the command line).
 export async function messageBox(text, caption, type) {
   const dialog = frame(caption);
   dialog.classList.add('message-box');
@@ -118,13 +120,25 @@ export async function messageBox(text, caption, type) {
   words.textContent = text;
   dialog.setAttribute('aria-describedby', newId(words));
   body.append(words);
-  const ok = button(tr('button', 'OK'), IDOK, dialog);
+  const yesNo = (type & 0x0F) === MB_YESNO;
+  const faces = yesNo ? [[tr('button', 'Yes'), IDYES], [tr('button', 'No'), IDNO]]
+    : [[tr('button', 'OK'), IDOK]];
+  const shown = faces.map(([face, id]) => button(face, id, dialog));
+  const [first] = shown;
+  first.classList.add('default');
   const buttons = document.createElement('div');
   buttons.className = 'buttons';
-  buttons.append(ok);
+  buttons.append(...shown);
   dialog.append(body, buttons);
-  await runModal(dialog, ok);
-  return IDOK;
+  // Return on anything but a button (which answers for itself) is the default button.
+  dialog.addEventListener('keydown', (event) => {
+    if (event.key !== 'Enter' || event.target.tagName === 'BUTTON') return;
+    event.preventDefault();
+    dialog.close(String(yesNo ? IDYES : IDOK));
+  });
+  const result = await runModal(dialog, first);
+  if (!yesNo) return IDOK;
+  return result === IDYES ? IDYES : IDNO;
 }
 
 // Dialog units of the page's font, as the desktop measures them: a quarter of the average

@@ -273,8 +273,9 @@ const page = {
     ids.forEach((id, i) => { words[i] = checked.get(id) ? 1 : 0; });
     return result;
   }),
-  menu_item: (id, entry, item, commandId, pointer, length) =>
-    pageWindow(id).menuBar.addItem(entry, item, commandId, text(pointer, length)),
+  menu_item: (id, entry, item, commandId, pointer, length, shortcutPointer, shortcutLength) =>
+    pageWindow(id).menuBar.addItem(entry, item, commandId, text(pointer, length),
+                                   text(shortcutPointer, shortcutLength)),
   menu_item_state: (commandId, enable, checked) => {
     for (const { menuBar } of windows.values()) menuBar.setState(commandId, enable, checked);
   },
@@ -387,14 +388,41 @@ window.addEventListener('resize', () => {
 })();
 
 // An accelerator's handler may open a dialog (Alt+C) and wait for it: the key was used.
-function acceleratorUsed(code) {
-  const used = suspender.call('molvap_key', code, 1);
+function acceleratorUsed(code, alt = 1) {
+  const used = suspender.call('molvap_key', code, alt);
   settle(used, (value) => { if (value) report('molvap_pump'); });
   return used instanceof Promise || used === 1;
 }
 
+// The character a key without Ctrl, Alt or Meta types, for the accelerators of plain keys
+// (R): 0 for any other key, and where the key is the reader's to type (a text field, the
+// language chooser, a help book) or an active menu's (its mnemonics). A layout that is not
+// Latin (Greek, Russian, Arabic) types no Latin letter: there the key's place on the keyboard
+// stands for it, as the desktop's shortcuts do.
+function plainKey(event) {
+  if (event.altKey || event.ctrlKey || event.metaKey || event.isComposing) return 0;
+  if (focusRound.activeMenuBar() || help.holds(event.target)) return 0;
+  const typing = 'input, textarea, select, [contenteditable]:not([contenteditable="false"])';
+  if (event.target instanceof Element && event.target.closest(typing)) return 0;
+  if (event.key.length === 1 && event.key.charCodeAt(0) > 0x20 && event.key.charCodeAt(0) < 0x7F) {
+    return event.key.charCodeAt(0);
+  }
+  const physical = /^(?:Key|Digit)([A-Z0-9])$/.exec(event.code ?? '');
+  return [...event.key].length === 1 && physical ? physical[1].toLowerCase().charCodeAt(0) : 0;
+}
+
+// A plain key held down gives its command once: its repeats are kept from the page too.
+let heldPlainKey = 0;
+function plainAccelerator(event) {
+  const code = plainKey(event);
+  if (event.repeat) return code === heldPlainKey;
+  heldPlainKey = acceleratorUsed(code, 0) ? code : 0;
+  return heldPlainKey !== 0;
+}
+
 // Tab walks the round of bars and menu bars (focus.js), leaving an active menu. Then the
-// accelerators come first (Alt+X); in a help book, the keys they leave are the book's;
+// accelerators come first (Alt+X, or a plain key such as R; a held key gives its command
+// once); in a help book, the keys they leave are the book's;
 // elsewhere the menu bar of the window that has the focus (Alt+R is Change Rate in the lab,
 // Return in the rate window); keys it leaves go to the bar that has the focus.
 // While a box or dialog is open, its keys are its own; during a tour tick they wait.
@@ -407,6 +435,8 @@ function keyDown(event) {
     used = true;
   } else if (event.altKey && !event.ctrlKey && !event.metaKey && event.key.length === 1 &&
       !focusRound.activeMenuBar() && acceleratorUsed(event.key.charCodeAt(0))) {
+    used = true;
+  } else if (plainKey(event) && plainAccelerator(event)) {
     used = true;
   } else if (help.holds(event.target)) {
     used = help.keyDown(event);

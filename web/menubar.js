@@ -90,7 +90,9 @@ export class MenuBar {
     if (this.entries.length > 0 && this.current < 0) this.highlight(0);
   }
 
-  addItem(entryIndex, itemIndex, commandId, text) {
+  // `shortcut` is the key shown at a pop-up item's end ("R"), '' for none: the program's
+  // accelerators bind it, the menu only shows it.
+  addItem(entryIndex, itemIndex, commandId, text, shortcut = '') {
     if (entryIndex === 0 && itemIndex < 0) {
       this.close();
       this.element.textContent = '';
@@ -152,6 +154,17 @@ export class MenuBar {
     element.dataset.command = commandId;
     const item = { element, commandId, grayed: false };
     item.mnemonic = labelled(element, text, { withAlt: false });
+    if (shortcut) {
+      const key = document.createElement('span');
+      key.className = 'shortcut';
+      key.textContent = shortcut;
+      element.append(key);
+      element.classList.add('with-shortcut');
+      // The key works anywhere in the lab; the mnemonic only while the pop-up is open.
+      const keys = new Set([shortcut, element.getAttribute('aria-keyshortcuts')]);
+      keys.delete(null);
+      element.setAttribute('aria-keyshortcuts', [...keys].join(' '));
+    }
     element.addEventListener('click', () => this.activate(item));
     element.addEventListener('pointerenter', () => this.highlightItem(entry.items.indexOf(item)));
     entry.items[itemIndex] = item;

@@ -89,10 +89,12 @@ MOLVAP_PAGE_IMPORT(focus_window) void molvap_page_focus_window(int window);
 
 // A window's menu: each entry of the bar (`item` -1) and each item of its pop-up
 // (`item` 0, 1, ...), with its text and its "&" mnemonic; command id 0 is a pop-up's title.
-// The first entry (0, -1) starts a new bar in place of the old one.
+// `shortcut` is the key the item shows at its right ("R"), empty for none: the accelerators
+// bind it, the menu only shows it. The first entry (0, -1) starts a new bar in place of the
+// old one.
 MOLVAP_PAGE_IMPORT(menu_item)
 void molvap_page_menu_item(int window, int entry, int item, int commandId, const char* text,
-                           int length);
+                           int length, const char* shortcut, int shortcutLength);
 // How an item (command ids are unique in the program) is drawn from now on: `enable` is MF_ENABLED,
 // MF_GRAYED or MF_DISABLED; `checked` is 1 or 0, or -1 for an item the program has never
 // checked or unchecked (a plain command rather than a choice).

@@ -9,7 +9,8 @@ namespace platform {
 namespace {
 void SendItem(int window, int entry, int item, const MenuItem& menuItem) {
   molvap_page_menu_item(window, entry, item, menuItem.id, menuItem.text.data(),
-                        static_cast<int>(menuItem.text.size()));
+                        static_cast<int>(menuItem.text.size()), menuItem.shortcut.data(),
+                        static_cast<int>(menuItem.shortcut.size()));
 }
 }  // namespace
 
