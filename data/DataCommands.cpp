@@ -3,7 +3,6 @@
 #include <string>
 
 #include "data/StateLink.h"
-#include "gas/Rounding.h"
 #include "gas/StatePlan.h"
 #include "platform/Application.h"
 #include "platform/Clock.h"
@@ -135,10 +134,9 @@ void LabWindow::OpenState(std::string_view link) {
       InvalidateRect(false);
       return;
     }
-    problem = Format(
-        Tr("state link", "The bars cannot be set to this state: V = %1 L, n = %2 mol, T = %3 K."),
-        {Fixed(target.volume, 0, 2), Fixed(target.moles, 0, 3),
-         std::to_string(target.temperature)});
+    // The reader has planned the same moves already: not expected to happen.
+    problem =
+        Format(Tr("state link", "The bars cannot reach the state %1."), {StateLinkText(target)});
   }
   if (problem.empty()) return;
   MessageBox(this, problem,
