@@ -24,9 +24,10 @@ ClipboardFunction& BoundClipboard() {
 
 }  // namespace
 
-// The store is the picture both editions show: copying it gives the user exactly what the
-// window shows, at its full resolution, without asking the window system to draw again.
-Picture CapturePicture(const Window& window) {
+// The store is the picture both editions show under the controls: copying it gives the
+// scene at its full resolution without asking the window system to draw again. Each
+// edition's CapturePicture puts the controls over it.
+Picture StorePicture(const Window& window) {
   const BackingStore& store = backend::StoreOf(window);
   const PixelImage& pixels = store.Pixels();
   Picture picture;

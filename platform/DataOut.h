@@ -14,7 +14,7 @@ namespace platform {
 
 class Window;
 
-// A window's client area as it stands in its backing store: device pixels, 0xFFRRGGBB,
+// A picture of a window's client area: device pixels, 0xFFRRGGBB,
 // row after row with no gap. `scale` device pixels make one logical pixel.
 struct Picture {
   int width = 0;
@@ -22,8 +22,14 @@ struct Picture {
   int scale = 1;
   std::vector<std::uint32_t> pixels;
 };
-// Exactly the pixels the window shows, at the scale its store is drawn at.
+// Exactly the pixels the window shows in its client area, at the scale its store is drawn
+// at: the store with the child controls (scroll bars, value texts) drawn over it as they
+// stand. The desktop draws them in at once; the page draws them in when it saves the
+// picture, from the controls on the page. Owned windows are windows of their own and are
+// not in it.
 Picture CapturePicture(const Window& window);
+// The window's store alone, without its controls.
+Picture StorePicture(const Window& window);
 
 enum class SaveOutcome { Saved, Cancelled, Failed };
 struct SaveResult {

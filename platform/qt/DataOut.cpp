@@ -9,6 +9,7 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QImageWriter>
+#include <QPainter>
 #include <QSaveFile>
 #include <QStandardPaths>
 #include <cstring>
@@ -116,6 +117,30 @@ SaveResult WriteTo(const QString& path, const SaveRequest& request) {
 }
 
 }  // namespace
+
+// The controls are widgets over the canvas, drawn by Qt after the store: each visible one
+// is rendered over a copy of the store, bottom to top, as the window's own paint stacks
+// them. The image carries the store's ratio, so they are drawn at the resolution the scene
+// is, whatever the screen's. The canvas itself is not rendered: its paint would count the
+// store's drawing as shown on the screen.
+Picture CapturePicture(const Window& window) {
+  Picture picture = StorePicture(window);
+  const NativeWindow* native = window.native();
+  QWidget* canvas = native ? native->Canvas() : nullptr;
+  if (!canvas || picture.pixels.empty()) return picture;
+  QImage image(reinterpret_cast<uchar*>(picture.pixels.data()), picture.width, picture.height,
+               QImage::Format_RGB32);
+  image.setDevicePixelRatio(picture.scale);
+  {
+    QPainter painter(&image);
+    for (QWidget* child : canvas->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+      if (child->isWindow() || !child->isVisible()) continue;
+      child->render(&painter, child->pos(), QRegion(),
+                    QWidget::DrawWindowBackground | QWidget::DrawChildren);
+    }
+  }
+  return picture;
+}
 
 void BindSavePath(SavePathFunction function) {
   BoundSavePath() = std::move(function);

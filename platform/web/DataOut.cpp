@@ -8,6 +8,12 @@
 
 namespace platform {
 
+// The controls are elements of the page, which a program cannot read back as pixels: the
+// page draws them over the store's pixels when it saves the picture (web/picture.js).
+Picture CapturePicture(const Window& window) {
+  return StorePicture(window);
+}
+
 SaveFunction StandardSave() {
   return [](Window*, const SaveRequest& request) -> SaveResult {
     const auto name = request.suggestedName;

@@ -1,5 +1,6 @@
-// Data leaving the program: the window's picture as its store holds it, the standard save
-// (written through the path seam, so that no dialog is needed) and the clipboard.
+// Data leaving the program: the window's picture (its store, and the controls over it as the
+// user sees them), the standard save (written through the path seam, so that no dialog is
+// needed) and the clipboard.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -17,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/Controls.h"
 #include "platform/DataOut.h"
 #include "platform/DeviceContext.h"
 #include "platform/PixelImage.h"
@@ -24,6 +26,7 @@
 #include "tests/platform/WindowTestSupport.h"
 
 using namespace platform;
+using window_test::CanvasOf;
 using window_test::FrameOf;
 using window_test::RecordingWindow;
 
@@ -102,11 +105,11 @@ QByteArray ReadAll(const QString& path) {
   return file.readAll();
 }
 
-TEST_F(DataOut, CaptureIsTheStoreAtEveryDevicePixelAndPixelAtAtEveryLogicalOne) {
+TEST_F(DataOut, StorePictureIsTheStoreAtEveryDevicePixelAndPixelAtAtEveryLogicalOne) {
   for (const int ratio : {1, 2}) {
     SCOPED_TRACE("ratio " + std::to_string(ratio));
     DrawAt(ratio);
-    const Picture picture = CapturePicture(main);
+    const Picture picture = StorePicture(main);
     ASSERT_EQ(picture.scale, ratio);
     ASSERT_EQ(picture.width, 80 * ratio);
     ASSERT_EQ(picture.height, 50 * ratio);
@@ -130,6 +133,107 @@ TEST_F(DataOut, CaptureIsTheStoreAtEveryDevicePixelAndPixelAtAtEveryLogicalOne) 
                                            (2u * ratio * 2) << 8 | ((72u * ratio) & 0xFF)));
     EXPECT_EQ(main.PixelAt(0, 0), RGB(0, 0, 0));
     EXPECT_EQ(main.PixelAt(5, 43), RGB(255, 255, 255));
+  }
+}
+
+// A window as the lab is built: a white scene with a line across it, a scroll bar and a
+// value text over it, and an owned window shown over its client area.
+class LabPicture : public ::testing::Test {
+ protected:
+  LabPicture() {
+    main.Create();
+    main.MoveWindow(0, 0, 220, 90, false);
+    main.ShowWindow(SW_SHOWNORMAL);
+    main.UpdateWindow();
+    owned.MoveWindow(20, 20, 100, 60, false);
+    owned.ShowWindow(SW_SHOWNORMAL);
+  }
+
+  void DrawAt(double ratio) {
+    const auto& store = main.native()->Store();
+    store->Resize(220, 90, ratio);
+    store->Pixels().Fill(0xFFFFFFFFu);
+    DeviceContext dc(store);
+    dc.MoveTo(0, 85);
+    dc.LineTo(219, 85);
+  }
+
+  // Device pixels of `picture` inside the logical rectangle `box` that `test` holds for.
+  template <typename Test>
+  static int Count(const Picture& picture, const Rect& box, Test test) {
+    int count = 0;
+    for (int y = box.top * picture.scale; y < box.bottom * picture.scale; ++y) {
+      for (int x = box.left * picture.scale; x < box.right * picture.scale; ++x) {
+        count += test(picture.pixels[y * picture.width + x], x, y);
+      }
+    }
+    return count;
+  }
+
+  std::vector<std::string> log;
+  RecordingWindow main{nullptr, "main", log};
+  ScrollBar bar{&main, 1, 10, 10, 150};
+  StaticText value{&main, 2, "4.893 atm", 10, 50, 90, 15};
+  RecordingWindow owned{&main, "owned", log};
+};
+
+bool Dark(std::uint32_t pixel) {
+  return ((pixel >> 16) & 0xFF) + ((pixel >> 8) & 0xFF) + (pixel & 0xFF) < 3 * 128;
+}
+
+// The picture is the client area as Qt shows it: the same pixels a grab of it gives, with
+// the bar and the value drawn over the scene and the owned window, a window of its own,
+// left out.
+TEST_F(LabPicture, IsTheClientAreaAsItsGrabShowsIt) {
+  DrawAt(1);
+  const Picture picture = CapturePicture(main);
+  const QImage grabbed = CanvasOf(main)->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+  ASSERT_EQ(grabbed.width(), picture.width);
+  ASSERT_EQ(grabbed.height(), picture.height);
+  ASSERT_EQ(picture.width, 220);
+  int mismatches = 0;
+  for (int y = 0; y < grabbed.height(); ++y) {
+    for (int x = 0; x < grabbed.width(); ++x) {
+      mismatches += grabbed.pixel(x, y) != picture.pixels[y * picture.width + x];
+    }
+  }
+  EXPECT_EQ(mismatches, 0);
+}
+
+// At every ratio: the value's words are in the picture where the store alone is white, the
+// bar covers its box, and everywhere else the picture is the store, line included.
+TEST_F(LabPicture, HoldsTheControlsOverTheStoreAndTheStoreElsewhere) {
+  for (const int ratio : {1, 2}) {
+    SCOPED_TRACE("ratio " + std::to_string(ratio));
+    DrawAt(ratio);
+    const Picture store = StorePicture(main);
+    const Picture picture = CapturePicture(main);
+    ASSERT_EQ(picture.scale, ratio);
+    ASSERT_EQ(picture.width, store.width);
+    ASSERT_EQ(picture.height, store.height);
+
+    const Rect valueBox = value.Geometry();
+    const Rect barBox = bar.Geometry();
+    EXPECT_EQ(Count(store, valueBox, [](std::uint32_t pixel, int, int) { return Dark(pixel); }), 0);
+    EXPECT_GT(Count(picture, valueBox, [](std::uint32_t pixel, int, int) { return Dark(pixel); }),
+              10 * ratio * ratio);
+    const int barArea = barBox.Width() * barBox.Height() * ratio * ratio;
+    EXPECT_GT(
+        Count(picture, barBox, [](std::uint32_t pixel, int, int) { return pixel != 0xFFFFFFFFu; }),
+        barArea / 2);
+
+    const Rect all{0, 0, 220, 90};
+    const auto inside = [ratio](const Rect& box, int x, int y) {
+      return x >= box.left * ratio && x < box.right * ratio && y >= box.top * ratio &&
+             y < box.bottom * ratio;
+    };
+    EXPECT_EQ(Count(picture, all,
+                    [&](std::uint32_t pixel, int x, int y) {
+                      return !inside(valueBox, x, y) && !inside(barBox, x, y) &&
+                             pixel != store.pixels[y * store.width + x];
+                    }),
+              0);
+    EXPECT_TRUE(Dark(picture.pixels[85 * ratio * picture.width + 200 * ratio]));
   }
 }
 
