@@ -5,8 +5,8 @@
 #   cmake -DTYPES_H=... -DCONTROLS_H=... -DOUTPUT=... -P cmake/PageConstants.cmake
 
 # What the page uses; a name missing from the header stops the build.
-set(NAMES MF_ENABLED MF_GRAYED MF_DISABLED MB_OK MB_YESNO MB_ICONEXCLAMATION IDOK IDCANCEL IDYES
-          IDNO)
+set(NAMES MF_ENABLED MF_GRAYED MF_DISABLED MB_OK MB_YESNO MB_ICONQUESTION MB_ICONEXCLAMATION
+          IDOK IDCANCEL IDYES IDNO)
 
 file(READ ${TYPES_H} types)
 set(body "")

@@ -3,7 +3,9 @@
 // (suspend.js), and the page beneath takes no input. To assistive technology a message box
 // is an alert dialog named by its caption and described by its text; the focus goes back
 // where it was when a box or dialog closes.
-import { IDCANCEL, IDNO, IDOK, IDYES, MB_ICONEXCLAMATION, MB_YESNO } from './constants.js';
+import {
+  IDCANCEL, IDNO, IDOK, IDYES, MB_ICONEXCLAMATION, MB_ICONQUESTION, MB_YESNO,
+} from './constants.js';
 import { tr } from './catalogue.js';
 import { moveFocus } from './focus.js';
 
@@ -109,10 +111,11 @@ export async function messageBox(text, caption, type) {
   dialog.setAttribute('role', 'alertdialog');
   const body = document.createElement('div');
   body.className = 'body';
-  if ((type & 0xF0) === MB_ICONEXCLAMATION) {
+  const glyph = { [MB_ICONEXCLAMATION]: '\u26A0', [MB_ICONQUESTION]: '?' }[type & 0xF0];
+  if (glyph) {
     const icon = document.createElement('span');
     icon.className = 'icon';
-    icon.textContent = '\u26A0';
+    icon.textContent = glyph;
     icon.setAttribute('aria-hidden', 'true');
     body.append(icon);
   }

@@ -119,6 +119,11 @@ async function askToClear() {
     return { buttons: [...dialog.querySelectorAll('button')].map((b) => b.textContent),
              focused: document.activeElement.textContent,
              defaults: [...dialog.querySelectorAll('button.default')].map((b) => b.textContent),
+             icon: dialog.querySelector('.icon')?.textContent,
+             gap: (() => {
+               const [yes, no] = [...dialog.querySelectorAll('button')].map((b) => b.getBoundingClientRect());
+               return no.left - yes.right;
+             })(),
              text: dialog.querySelector('p').textContent };
   });
 }
@@ -133,6 +138,8 @@ test('Clear asks Yes or No: Escape and No keep the rows, Return on the focused Y
   assert.deepEqual(box.buttons, ['Yes', 'No']);
   assert.deepEqual(box.defaults, ['Yes']);
   assert.equal(box.focused, 'Yes');
+  assert.equal(box.icon, '?', 'a question');
+  assert.ok(box.gap >= 6, `the buttons stand apart (${box.gap} px)`);
   assert.match(box.text, new RegExp(`Remove all ${start} rows`));
   await page.keyboard.press('Escape');
   await boxClosed();
