@@ -48,12 +48,12 @@ class HelpLinks : public ::testing::Test {
 
 TEST_F(HelpLinks, TabAndEnterFollowAContentsLink) {
   browser->setFocus();
-  // The contents list the sections in order; the fourteenth link is the keyboard's.
-  for (int i = 0; i < 14; ++i) QTest::keyClick(browser, Qt::Key_Tab);
+  // The contents list the sections in order; the fifteenth link is the keyboard's.
+  for (int i = 0; i < 15; ++i) QTest::keyClick(browser, Qt::Key_Tab);
   ASSERT_EQ(browser->textCursor().selectedText(), "Keyboard");
   QTest::keyClick(browser, Qt::Key_Return);
   EXPECT_GT(browser->verticalScrollBar()->value(), 0);
-  EXPECT_EQ(TopBlock(), "14. Keyboard");
+  EXPECT_EQ(TopBlock(), "15. Keyboard");
   // Back goes to the contents again.
   QTest::keyClick(browser, Qt::Key_Left, Qt::AltModifier);
   EXPECT_EQ(browser->verticalScrollBar()->value(), 0);
