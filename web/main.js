@@ -150,6 +150,21 @@ function storedSetting() {
   }
 }
 
+// Copies at most `capacity` bytes of `value` into the module's memory at `buffer` and gives
+// the full length, so that the program can ask again with room enough.
+function copyText(value, buffer, capacity) {
+  const bytes = encoder.encode(value);
+  new Uint8Array(memory().buffer, buffer, Math.min(capacity, bytes.length))
+    .set(bytes.subarray(0, capacity));
+  return bytes.length;
+}
+
+// A link's state follows "#" (data/StateLink.h). The address bar may carry it
+// percent-encoded; the program decodes it. A new state typed into the address bar of the open
+// page starts the lab afresh in it, as following the link would.
+const openedFragment = location.hash.slice(1);
+window.addEventListener('hashchange', () => location.reload());
+
 // Every report of input runs the program's pump, which paints its answer and says when it
 // wants to run again. While a handler waits, the program takes no other input: a box or
 // dialog is modal, input that came during a tour tick waits for the handler to be done,
@@ -286,12 +301,11 @@ const page = {
   help_shown: (pointer, length) => (help.shown(text(pointer, length)) ? 1 : 0),
   setting_read: (buffer, capacity) => {
     const value = storedSetting();
-    if (value === null) return -1;
-    const bytes = encoder.encode(value);
-    new Uint8Array(memory().buffer, buffer, Math.min(capacity, bytes.length))
-      .set(bytes.subarray(0, capacity));
-    return bytes.length;
+    return value === null ? -1 : copyText(value, buffer, capacity);
   },
+  page_address: (buffer, capacity) =>
+    copyText(location.href.split('#')[0], buffer, capacity),
+  opened_fragment: (buffer, capacity) => copyText(openedFragment, buffer, capacity),
   setting_write: (pointer, length) => {
     try {
       if (!window.localStorage) return STORAGE_TURNED_OFF;

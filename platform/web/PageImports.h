@@ -131,6 +131,12 @@ MOLVAP_PAGE_IMPORT(help_shown) int molvap_page_help_shown(const char* key, int k
 MOLVAP_PAGE_IMPORT(setting_read) int molvap_page_setting_read(char* buffer, int capacity);
 MOLVAP_PAGE_IMPORT(setting_write) int molvap_page_setting_write(const char* text, int length);
 
+// The page's address without its fragment, and the fragment it was opened with (without
+// "#", as the address bar has it): each copies at most `capacity` bytes of UTF-8 into
+// `buffer` and returns the full length.
+MOLVAP_PAGE_IMPORT(page_address) int molvap_page_address(char* buffer, int capacity);
+MOLVAP_PAGE_IMPORT(opened_fragment) int molvap_page_opened_fragment(char* buffer, int capacity);
+
 // Downloads a file under `name` ("molvap-data.csv"): the text's bytes as they are, or the
 // picture (width x height pixels, 0xFFRRGGBB, row after row) as a PNG. The browser decides
 // where it goes; the program goes on at once.
