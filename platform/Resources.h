@@ -6,6 +6,7 @@
 // that is not there, for the platform layer's own use.
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/DialogTemplate.h"
@@ -14,6 +15,16 @@
 namespace platform {
 
 struct MenuItem {
+  // Built by constructor rather than as a plain aggregate, so that tables may leave out the
+  // fields they do not use.
+  MenuItem() = default;
+  MenuItem(std::string itemText, int commandId, std::vector<MenuItem> items = {},
+           std::string key = {})
+      : text(std::move(itemText)),
+        id(commandId),
+        popup(std::move(items)),
+        shortcut(std::move(key)) {}
+
   std::string text;             // with '&' before the mnemonic
   int id = 0;                   // command id; 0 for a pop-up
   std::vector<MenuItem> popup;  // items of a pop-up; empty for a command

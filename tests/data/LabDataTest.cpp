@@ -100,7 +100,9 @@ TEST_F(LabDataTest, EveryTourTickIsARowOfItsStepWithTheStateItsFrameShowed) {
     EXPECT_EQ(row.gas.moles, frame.moles) << "row " << i + 1;
     EXPECT_EQ(row.gas.temperature, frame.temperature) << "row " << i + 1;
     EXPECT_EQ(row.gas.pressure, frame.pressure) << "row " << i + 1;
-    if (i > 0) EXPECT_GE(row.step, Row(i - 1).step);
+    if (i > 0) {
+      EXPECT_GE(row.step, Row(i - 1).step);
+    }
   }
   // Step one fills the vessel one moles-bar position a tick: 100 points of P against n.
   EXPECT_EQ(perStep[1], 100);
