@@ -1,6 +1,7 @@
 // Data the program hands out at the user's request: files downloaded under the name the
 // program suggests, and text put on the clipboard. A page cannot ask where to save; the
 // browser's own settings say where a download goes.
+import { drawControls } from './picture.js';
 
 // What a name's ending says about the file, for the browser and whatever opens it.
 function typeOf(name) {
@@ -41,8 +42,11 @@ export function pictureCanvas(pixels, width, height) {
   return canvas;
 }
 
+// The store's pixels with the window's controls drawn over them, as the user sees it. The
+// controls are drawn now, as they stand when the program saved; the PNG comes later.
 function savePicture(name, pixels, width, height) {
   const canvas = pictureCanvas(pixels, width, height);
+  drawControls(canvas);
   canvas.toBlob((blob) => {
     if (blob) download(blob, name);
   }, 'image/png');

@@ -1,5 +1,6 @@
 // Data out of the page, in Debian's headless chromium: Save Picture downloads molvap.png
-// holding exactly the lab's canvas, at every pixel ratio; the table's Save downloads
+// holding the lab as the user sees it, at every pixel ratio: exactly the canvas outside the
+// controls, and the value texts' words and the scroll bars over it; the table's Save downloads
 // molvap-data.csv with its bytes as the program wrote them; Copy Link puts the link on the
 // clipboard through navigator.clipboard, through the editing command where that is
 // missing, and the program hears when both refuse.
@@ -34,8 +35,10 @@ async function downloaded(page, action) {
   return { name: download.suggestedFilename(), bytes: readFileSync(await download.path()) };
 }
 
-// How many bytes of the decoded PNG differ from the lab's canvas, and both sizes.
-const differenceFromCanvas = (page, png) => page.evaluate(async (base64) => {
+// The decoded PNG beside the lab's canvas: both sizes, how many bytes differ outside the
+// controls' boxes, and inside each control's box (in device pixels) how many pixels are
+// dark ink in the PNG and in the canvas, and how many are not white in the PNG.
+const comparedWithCanvas = (page, png) => page.evaluate(async (base64) => {
   const raw = atob(base64);
   const bytes = Uint8Array.from(raw, (c) => c.charCodeAt(0));
   const bitmap = await createImageBitmap(new Blob([bytes], { type: 'image/png' }));
@@ -47,9 +50,42 @@ const differenceFromCanvas = (page, png) => page.evaluate(async (base64) => {
   const got = context.getImageData(0, 0, decoded.width, decoded.height).data;
   const scene = document.getElementById('scene');
   const want = scene.getContext('2d').getImageData(0, 0, scene.width, scene.height).data;
+  const origin = scene.getBoundingClientRect();
+  const scale = scene.width / origin.width;
+  const controls = [...document.querySelectorAll('#controls > *')]
+    .filter((element) => element.getClientRects().length > 0)
+    .map((element) => {
+      const box = element.getBoundingClientRect();
+      return { kind: element.className, text: element.textContent,
+               left: Math.round((box.left - origin.left) * scale),
+               top: Math.round((box.top - origin.top) * scale),
+               right: Math.round((box.right - origin.left) * scale),
+               bottom: Math.round((box.bottom - origin.top) * scale) };
+    });
+  const width = scene.width;
+  const dark = (data, i) => data[i] + data[i + 1] + data[i + 2] < 3 * 128;
   let differing = 0;
-  for (let i = 0; i < Math.min(got.length, want.length); ++i) differing += got[i] !== want[i];
-  return { png: [decoded.width, decoded.height], canvas: [scene.width, scene.height], differing };
+  for (let y = 0; y < Math.min(decoded.height, scene.height); ++y) {
+    for (let x = 0; x < width; ++x) {
+      if (controls.some((c) => x >= c.left && x < c.right && y >= c.top && y < c.bottom)) continue;
+      const i = (y * width + x) * 4;
+      for (let k = 0; k < 4; ++k) differing += got[i + k] !== want[i + k];
+    }
+  }
+  for (const control of controls) {
+    Object.assign(control, { ink: 0, canvasInk: 0, notWhite: 0,
+                             area: (control.right - control.left) * (control.bottom - control.top) });
+    for (let y = control.top; y < control.bottom; ++y) {
+      for (let x = control.left; x < control.right; ++x) {
+        const i = (y * width + x) * 4;
+        control.ink += dark(got, i);
+        control.canvasInk += dark(want, i);
+        control.notWhite += got[i] !== 255 || got[i + 1] !== 255 || got[i + 2] !== 255;
+      }
+    }
+  }
+  return { png: [decoded.width, decoded.height], canvas: [scene.width, scene.height], differing,
+           controls };
 }, png.toString('base64'));
 
 // The box Copy Link shows afterwards: its text, and whether it warns.
@@ -64,21 +100,54 @@ const closeLinkBox = (page) => page.click('dialog.message-box[open] button');
 
 describe('Save Picture', () => {
   for (const ratio of [1, 2]) {
-    test(`downloads molvap.png with exactly the canvas's pixels at ratio ${ratio}`, async () => {
+    test(`downloads molvap.png with the canvas and the controls over it at ratio ${ratio}`, async () => {
       const lab = await openPage({ deviceScaleFactor: ratio });
       try {
         const file = await downloaded(lab.page, () => choose(lab.page, 'Data', 'Save Picture…'));
         assert.equal(file.name, 'molvap.png');
         assert.deepEqual([...file.bytes.subarray(0, 8)], [0x89, 0x50, 0x4E, 0x47, 0x0D, 0x0A, 0x1A, 0x0A]);
-        const compared = await differenceFromCanvas(lab.page, file.bytes);
+        const compared = await comparedWithCanvas(lab.page, file.bytes);
         assert.deepEqual(compared.png, compared.canvas);
         assert.equal(compared.canvas[0], 1024 * ratio);
-        assert.equal(compared.differing, 0);
+        assert.equal(compared.differing, 0, 'outside the controls the picture is the canvas');
+        const texts = compared.controls.filter((c) => c.kind === 'static-text');
+        const bars = compared.controls.filter((c) => c.kind === 'scroll-bar');
+        assert.equal(texts.length, 4);
+        assert.equal(bars.length, 4);
+        for (const text of texts) {
+          assert.ok(text.ink > text.canvasInk + 10 * ratio * ratio,
+                    `the words of "${text.text}" are in the picture (${text.ink} dark pixels)`);
+        }
+        for (const bar of bars) {
+          assert.ok(bar.notWhite > bar.area / 2,
+                    `a scroll bar is drawn in its box (${bar.notWhite} of ${bar.area} not white)`);
+        }
         assert.deepEqual(lab.problems, []);
       } finally {
         await lab.close();
       }
     });
+  }
+});
+
+// The table and rate windows stand over the lab, but are windows of their own: the lab's
+// picture is its canvas and its own controls, with neither of them in it.
+test('leaves the owned windows out of the lab\'s picture', async () => {
+  const lab = await openPage();
+  try {
+    await choose(lab.page, 'Data', 'Record State');
+    await choose(lab.page, 'Data', 'Table…');
+    await choose(lab.page, 'Change Rate');
+    const shown = await lab.page.evaluate(() =>
+      [...document.querySelectorAll('.owned-window')].filter((frame) => !frame.hidden).length);
+    assert.equal(shown, 2);
+    const file = await downloaded(lab.page, () => choose(lab.page, 'Data', 'Save Picture…'));
+    const compared = await comparedWithCanvas(lab.page, file.bytes);
+    assert.equal(compared.differing, 0);
+    assert.equal(compared.controls.length, 8);
+    assert.deepEqual(lab.problems, []);
+  } finally {
+    await lab.close();
   }
 });
 
