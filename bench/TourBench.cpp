@@ -130,4 +130,29 @@ void BM_TourStepFourPacing(benchmark::State& state) {
 }
 BENCHMARK(BM_TourStepFourPacing)->Iterations(1)->Unit(benchmark::kMillisecond);
 
+// The work of step four's 40 ticks without their waits: the frames drawn on the fake
+// clock, whose waits take no time, so that what a tick adds to its drawing shows.
+void BM_TourStepFourWork(benchmark::State& state) {
+  BenchFolder folder("tour-work", 50);
+  SettingsFileStore settings;
+  platform::FakeClock fake{99};
+  platform::SetClock(&fake);
+  bool running = false;
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto window = std::make_unique<LabWindow>(running, settings);
+    window->Create();
+    window->OnCommand(CM_AUTOMATIC);
+    window->OnCommand(CM_NEXT);
+    window->OnCommand(CM_NEXT);
+    state.ResumeTiming();
+    window->OnCommand(CM_NEXT);
+    state.PauseTiming();
+    window.reset();
+    state.ResumeTiming();
+  }
+  platform::SetClock(nullptr);
+}
+BENCHMARK(BM_TourStepFourWork)->Unit(benchmark::kMillisecond);
+
 }  // namespace
