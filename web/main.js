@@ -101,6 +101,8 @@ const menuBarWatcher = new ResizeObserver(() => {
 
 let bars = null;
 let statics = null;
+// The tables by id, shared with table.js's imports so that a name given later reaches them.
+const tables = new Map();
 let help = null;
 
 // The page's side of a new start of the program: the lab as the page first held it, and
@@ -118,6 +120,7 @@ function freshLab() {
   windows.set(0, main);
   bars = new Map();
   statics = new Map();
+  tables.clear();
   help = new HelpBooks(lab);
   menuBarWatcher.disconnect();
   menuBarWatcher.observe(document.getElementById('menubar'));
@@ -257,13 +260,13 @@ const page = {
   create_scroll_bar: createScrollBar,
   scroll_bar_state: (id, min, max, position, page) => bars.get(id)?.setState(min, max, position, page),
   create_static_text: createStaticText,
-  ...tableImports({ text, controlsOf: (id) => pageWindow(id).controls }),
+  ...tableImports({ text, controlsOf: (id) => pageWindow(id).controls, tables }),
   set_static_text: (id, pointer, length) => {
     const element = statics.get(id);
     if (element) element.textContent = text(pointer, length);
   },
   set_accessible_name: (id, pointer, length) => {
-    const element = bars.get(id)?.element ?? statics.get(id);
+    const element = bars.get(id)?.element ?? statics.get(id) ?? tables.get(id)?.element;
     if (element) element.setAttribute('aria-label', text(pointer, length));
   },
   set_accessible_value: (id, pointer, length) =>

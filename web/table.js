@@ -316,9 +316,9 @@ export class TableView {
 
 // The page's side of platform/web/TableView.cpp, for main.js's imports. `text(pointer,
 // length)` reads a string from the module's memory; `controlsOf(window)` is the element
-// that holds that window's controls.
-export function tableImports({ text, controlsOf }) {
-  const tables = new Map();
+// that holds that window's controls; `tables` gets each table under its id, for the
+// page's other imports that name a control by id (its accessible name).
+export function tableImports({ text, controlsOf, tables = new Map() }) {
   return {
     create_table: (window, id, x, y, width, height) => {
       const table = new TableView(id, x, y, width, height);
