@@ -87,9 +87,21 @@ class DataMenu : public ::testing::Test {
     if (!program->WaitForWindow("Molvap", kWindowWait)) return nullptr;
     lab_ = FirstWindow(Session(), "Molvap");
     Focus(Session(), lab_);
-    // The first paint follows the window's mapping.
-    Sleep(0.8);
+    Settled();
     return program;
+  }
+
+  // The screen once the lab has painted: the piston drawn, and two shots in a row alike.
+  // Bounded: a sanitized build on a busy machine paints late, but not this late.
+  QImage Settled() const {
+    QImage last = Session().Screenshot();
+    for (int tries = 0; tries < 40; ++tries) {
+      Sleep(0.2);
+      const QImage shot = Session().Screenshot();
+      if (shot == last && PistonTop(shot) > 0) return shot;
+      last = shot;
+    }
+    return last;
   }
 
   // Alt+D opens the Data menu; `item` is the mnemonic of one of its items.
@@ -105,7 +117,7 @@ class DataMenu : public ::testing::Test {
     if (!startPistonTop_) {
       const auto program = Start();
       if (!program) return -1;
-      startPistonTop_ = PistonTop(Session().Screenshot());
+      startPistonTop_ = PistonTop(Settled());
     }
     return *startPistonTop_;
   }
@@ -118,29 +130,25 @@ class DataMenu : public ::testing::Test {
 
 struct GoodState {
   std::vector<std::string> arguments;
-  int minimumRise;  // pixels the piston stands above its start place, at least
-  int maximumRise;
+  int rise;  // pixels the piston stands above its start place: 100 to the litre
 };
 
 TEST_F(DataMenu, AGoodStateLinkOpensTheLabInThatState) {
   const int start = StartPistonTop();
   ASSERT_GT(start, 0) << "no piston found in the start state";
   const GoodState cases[] = {
-      // Half again the volume: the piston rises by half the bars' volume range or so.
-      {{"--state", "V=1.25&n=0.046&T=350&vars=nP"}, 40, 200},
-      {{"--state=V=2.00&n=0.100&T=298&vars=VT"}, 100, 260},
+      {{"--state", "V=1.25&n=0.046&T=350&vars=nP"}, 75},
+      {{"--state=V=2.00&n=0.100&T=298&vars=VT"}, 150},
       // The start volume: the piston stays, but the gas is there.
-      {{"--state=V=0.50&n=0.100&T=400&vars=nT"}, 0, 0},
+      {{"--state=V=0.50&n=0.100&T=400&vars=nT"}, 0},
   };
   for (const GoodState& good : cases) {
     SCOPED_TRACE(good.arguments.back());
     const auto program = Start(good.arguments);
     ASSERT_TRUE(program) << "no lab window";
-    const QImage shot = Session().Screenshot();
+    const QImage shot = Settled();
     EXPECT_TRUE(FirstWindow(Session(), "State Not Opened").empty());
-    const int rise = start - PistonTop(shot);
-    EXPECT_GE(rise, good.minimumRise);
-    EXPECT_LE(rise, good.maximumRise);
+    EXPECT_EQ(start - PistonTop(shot), good.rise);
     EXPECT_GT(Molecules(shot), 20) << "no molecules shown";
   }
 }
@@ -170,8 +178,7 @@ TEST_F(DataMenu, ABadStateLinkIsRefusedInABoxAndTheLabStaysAtItsStart) {
       Sleep(0.1);
     }
     EXPECT_TRUE(FirstWindow(Session(), "State Not Opened").empty()) << "the box stayed";
-    Sleep(0.3);
-    const QImage shot = Session().Screenshot();
+    const QImage shot = Settled();
     EXPECT_EQ(PistonTop(shot), start);
     EXPECT_EQ(Molecules(shot), 0);
     EXPECT_FALSE(program->WaitForExit(0.1).has_value()) << "the program ended";
@@ -204,14 +211,24 @@ TEST_F(DataMenu, RecordStateThenTableShowsTheDataTable) {
   DataMenuItem("t");
   ASSERT_TRUE(program->WaitForWindow("Data Table", kWindowWait));
   const std::string table = FirstWindow(Session(), "Data Table");
-  Sleep(0.5);
-  const QImage oneRow = WindowArea(Session(), table);
+  // The table as painted: two looks in a row alike.
+  QImage oneRow = WindowArea(Session(), table);
+  for (int tries = 0; tries < 25; ++tries) {
+    Sleep(0.2);
+    const QImage again = WindowArea(Session(), table);
+    if (!again.isNull() && again == oneRow) break;
+    oneRow = again;
+  }
   ASSERT_FALSE(oneRow.isNull());
   // The open table takes each further row as it is recorded.
   Focus(Session(), lab_);
   Session().Shell("xdotool key r");
-  Sleep(0.5);
-  EXPECT_NE(WindowArea(Session(), table), oneRow) << "a second R left the table as it was";
+  bool changed = false;
+  for (int tries = 0; tries < 25 && !changed; ++tries) {
+    Sleep(0.2);
+    changed = WindowArea(Session(), table) != oneRow;
+  }
+  EXPECT_TRUE(changed) << "a second R left the table as it was";
 }
 
 // Pixel by pixel: QImage's own == also asks for the same colour space, which a PNG written
@@ -267,7 +284,8 @@ TEST_F(DataMenu, SavePictureWritesTheLabAsTheScreenShowsIt) {
   ASSERT_TRUE(program->WaitForWindow("Save Picture", kWindowWait)) << "no save dialog";
   const std::string dialog = FirstWindow(Session(), "Save Picture");
   Focus(Session(), dialog);
-  Sleep(0.3);
+  // The dialog puts the keyboard in its file name field once it has laid itself out.
+  Sleep(0.5);
   const std::filesystem::path file = folder_.path() / "lab picture.png";
   Session().Shell("xdotool key ctrl+a BackSpace");
   Session().Shell("xdotool type --delay 5 '" + file.string() + "'");
