@@ -79,11 +79,12 @@ class DataMenu : public ::testing::Test {
 
   const XSession& Session() const { return *session_; }
 
-  // The program started with `arguments`, its lab window shown and focused; null when the
-  // lab window did not come.
+  // The program started with `arguments` and the scratch folder as its home, its lab window
+  // shown and focused; null when the lab window did not come.
   std::unique_ptr<RunningProgram> Start(std::vector<std::string> arguments = {}) {
-    auto program = std::make_unique<RunningProgram>(Session(), folder_.path(), MOLVAP_BINARY,
-                                                    LaunchOptions{std::move(arguments), {}});
+    auto program = std::make_unique<RunningProgram>(
+        Session(), folder_.path(), MOLVAP_BINARY,
+        LaunchOptions{std::move(arguments), {"HOME=" + folder_.path().string()}});
     if (!program->WaitForWindow("Molvap", kWindowWait)) return nullptr;
     lab_ = FirstWindow(Session(), "Molvap");
     Focus(Session(), lab_);
@@ -110,6 +111,25 @@ class DataMenu : public ::testing::Test {
     Session().Shell("xdotool key alt+d");
     Sleep(0.3);
     Session().Shell("xdotool key " + item);
+  }
+
+  // Save Picture… answered in Qt's own save dialog: `typed` replaces the offered name when
+  // given, else Enter takes the offer as it stands. True when the dialog came and went.
+  bool SavePicture(RunningProgram& program, const std::string& typed) {
+    DataMenuItem("p");
+    if (!program.WaitForWindow("Save Picture", kWindowWait)) return false;
+    Focus(Session(), FirstWindow(Session(), "Save Picture"));
+    // The dialog puts the keyboard in its file name field once it has laid itself out.
+    Sleep(0.5);
+    if (!typed.empty()) {
+      Session().Shell("xdotool key ctrl+a BackSpace");
+      Session().Shell("xdotool type --delay 5 '" + typed + "'");
+    }
+    Session().Shell("xdotool key Return");
+    for (int wait = 0; wait < 50 && !FirstWindow(Session(), "Save Picture").empty(); ++wait) {
+      Sleep(0.1);
+    }
+    return FirstWindow(Session(), "Save Picture").empty();
   }
 
   // Where the piston stands in the start state, from a run without --state.
@@ -231,6 +251,11 @@ TEST_F(DataMenu, RecordStateThenTableShowsTheDataTable) {
   EXPECT_TRUE(changed) << "a second R left the table as it was";
 }
 
+bool WaitForFile(const std::filesystem::path& file) {
+  for (int wait = 0; wait < 100 && !std::filesystem::exists(file); ++wait) Sleep(0.1);
+  return std::filesystem::exists(file);
+}
+
 // Pixel by pixel: QImage's own == also asks for the same colour space, which a PNG written
 // by Qt and one written by the screenshot tool need not say alike.
 bool SameAt(const QImage& shot, const QImage& picture, QPoint at) {
@@ -280,23 +305,22 @@ std::string Differences(const QImage& shot, const QImage& picture, QPoint at) {
 TEST_F(DataMenu, SavePictureWritesTheLabAsTheScreenShowsIt) {
   const auto program = Start();
   ASSERT_TRUE(program) << "no lab window";
-  DataMenuItem("p");
-  ASSERT_TRUE(program->WaitForWindow("Save Picture", kWindowWait)) << "no save dialog";
-  const std::string dialog = FirstWindow(Session(), "Save Picture");
-  Focus(Session(), dialog);
-  // The dialog puts the keyboard in its file name field once it has laid itself out.
-  Sleep(0.5);
+  // Enter takes the offered name, in the home folder since it has no Documents folder.
+  ASSERT_TRUE(SavePicture(*program, {})) << "the save dialog did not come, or stayed";
+  const std::filesystem::path offered = folder_.path() / "molvap.png";
+  ASSERT_TRUE(WaitForFile(offered)) << "no picture at " << offered;
   const std::filesystem::path file = folder_.path() / "lab picture.png";
-  Session().Shell("xdotool key ctrl+a BackSpace");
-  Session().Shell("xdotool type --delay 5 '" + file.string() + "'");
-  Session().Shell("xdotool key Return");
-  for (int wait = 0; wait < 100 && !std::filesystem::exists(file); ++wait) Sleep(0.1);
-  ASSERT_TRUE(std::filesystem::exists(file)) << "no picture at " << file;
+  ASSERT_TRUE(SavePicture(*program, file.string())) << "the save dialog did not come, or stayed";
+  ASSERT_TRUE(WaitForFile(file)) << "no picture at " << file;
 
   QImage picture(QString::fromStdString(file.string()));
   ASSERT_FALSE(picture.isNull()) << "the file is no PNG";
   picture = picture.convertToFormat(QImage::Format_RGB32);
   EXPECT_EQ(picture.width(), kScreenWidth);
+  const QImage first =
+      QImage(QString::fromStdString(offered.string())).convertToFormat(QImage::Format_RGB32);
+  EXPECT_TRUE(first.size() == picture.size() && SameAt(first, picture, {}))
+      << "the lab, unchanged, saved two different pictures";
 
   // The lab repaints where the dialog stood: look until the screen holds the picture.
   QImage shot;
