@@ -19,7 +19,7 @@ namespace {
 // The grid's room: the eight columns of short numbers and about nine rows. The window is
 // fitted round it, and stands in the free space under the quantities' rows, where it
 // covers neither the vessel nor the energy panel nor, on a full screen, the state graph.
-constexpr int kViewWidth = 440;
+constexpr int kViewWidth = 480;
 constexpr int kViewHeight = 280;
 constexpr int kTop = 262;
 

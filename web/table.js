@@ -16,7 +16,7 @@ const ROWS_BEYOND = 8;
 // that are all of a width, without measuring ten thousand.
 const ROWS_MEASURED = 50;
 // The cells' padding on each side (molvap.css) and a little room, in CSS pixels.
-const CELL_ROOM = 12;
+const CELL_ROOM = 8;
 
 // A number stays on the right in either direction, lined up on its last digit.
 const NUMBER = /^[-+\d.,eE ]*\d[-+\d.,eE ]*$/;
