@@ -3,6 +3,8 @@
 // return at once; everything else is the real window on the offscreen platform.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
+#include <QCoreApplication>
+#include <QEvent>
 
 #include <algorithm>
 #include <cstdio>
@@ -130,13 +132,28 @@ void BM_TourStepFourPacing(benchmark::State& state) {
 }
 BENCHMARK(BM_TourStepFourPacing)->Iterations(1)->Unit(benchmark::kMillisecond);
 
-// The work of step four's 40 ticks without their waits: the frames drawn on the fake
-// clock, whose waits take no time, so that what a tick adds to its drawing shows.
+// A clock whose waits take no time but, as the real clock's do, let the window system
+// handle what the frame gave it.
+class EventsOnlyClock final : public platform::Clock {
+ public:
+  double Now() override { return now_; }
+  std::uint64_t SeedValue() override { return 99; }
+  void WaitUntil(double deadline) override {
+    now_ = std::max(now_, deadline);
+    QCoreApplication::processEvents();
+  }
+
+ private:
+  double now_ = 1000.0;
+};
+
+// The work of step four's 40 ticks without their waits, so that what a tick adds to its
+// drawing shows.
 void BM_TourStepFourWork(benchmark::State& state) {
   BenchFolder folder("tour-work", 50);
   SettingsFileStore settings;
-  platform::FakeClock fake{99};
-  platform::SetClock(&fake);
+  EventsOnlyClock clock;
+  platform::SetClock(&clock);
   bool running = false;
   for (auto _ : state) {
     state.PauseTiming();
@@ -145,10 +162,15 @@ void BM_TourStepFourWork(benchmark::State& state) {
     window->OnCommand(CM_AUTOMATIC);
     window->OnCommand(CM_NEXT);
     window->OnCommand(CM_NEXT);
+    // What the program's pump would have handled by now, so that one iteration's leftover
+    // events do not slow the next one down.
+    QCoreApplication::sendPostedEvents();
     state.ResumeTiming();
     window->OnCommand(CM_NEXT);
     state.PauseTiming();
     window.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::sendPostedEvents();
     state.ResumeTiming();
   }
   platform::SetClock(nullptr);
