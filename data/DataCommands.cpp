@@ -79,7 +79,14 @@ void LabWindow::RecordTourTick() {
 }
 
 void LabWindow::ShowTable() {
-  if (TableWin) TableWin->ShowOver(GetClientRect());
+  if (!TableWin) {
+    TableWin = std::make_unique<TableWindow>(this, Table);
+    TableWin->Create();
+    // The accelerators reach every window the lab owns; this one is new.
+    if (Application* application = Application::Current())
+      application->SetAccelerators(application->Accelerators());
+  }
+  TableWin->ShowOver(GetClientRect());
 }
 
 void LabWindow::SavePicture() {

@@ -58,7 +58,6 @@ LabWindow::LabWindow(bool& running, SettingsStore& settings)
   Rate = saved.rate;
 
   RateWin = std::make_unique<RateWindow>(this, Rate, settings);
-  TableWin = std::make_unique<TableWindow>(this, Table);
   startSeconds_ = CurrentClock().Now();
 
   SetStartQuantities();

@@ -159,7 +159,8 @@ class LabWindow : public platform::Window {
   std::int16_t MoleculeCount = 0;
   MoleculeArray Molecules{};
 
-  // The recorded states, and the window that shows them.
+  // The recorded states, and the window that shows them, made the first time it is asked
+  // for: a lab that never shows its table pays nothing for it at start-up.
   StateTable Table;
   std::unique_ptr<TableWindow> TableWin;
 
