@@ -11,7 +11,7 @@ import { readFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { parseCatalogue } from '../../web/catalogue.js';
 import { SITE, sharedChromium } from './browser.mjs';
-import { barTexts, choose, closeBox, started } from './lab-actions.mjs';
+import { barTexts, choose, closeBox, markers, started } from './lab-actions.mjs';
 
 const shared = sharedChromium();
 
@@ -75,20 +75,6 @@ async function downloaded(page, action) {
   return { name: download.suggestedFilename(), path: await download.path() };
 }
 
-// Which quantities the markers call variable and constant, volume to pressure.
-const markers = (page) => page.evaluate(() => {
-  const context = document.getElementById('scene').getContext('2d');
-  return [50, 100, 150, 200].map((y) => {
-    const { data } = context.getImageData(220, y, 70, 16);
-    let green = 0;
-    let red = 0;
-    for (let i = 0; i < data.length; i += 4) {
-      if (data[i] === 0 && data[i + 1] === 255 && data[i + 2] === 0) ++green;
-      if (data[i] === 255 && data[i + 1] === 0 && data[i + 2] === 0) ++red;
-    }
-    return green > 20 && red === 0 ? 'variable' : red > 20 && green === 0 ? 'constant' : '?';
-  });
-});
 const VAR = 'variable';
 const CON = 'constant';
 

@@ -141,3 +141,18 @@ export const canvasDigests = (page) => page.evaluate(() => {
   return { scale, logical: digest(lab.clientWidth, lab.clientHeight, scale),
            device: digest(canvas.width, canvas.height, 1) };
 });
+
+// Which quantities the markers call variable (green) and constant (red), volume to pressure.
+export const markers = (page) => page.evaluate(() => {
+  const context = document.getElementById('scene').getContext('2d');
+  return [50, 100, 150, 200].map((y) => {
+    const { data } = context.getImageData(220, y, 70, 16);
+    let green = 0;
+    let red = 0;
+    for (let i = 0; i < data.length; i += 4) {
+      if (data[i] === 0 && data[i + 1] === 255 && data[i + 2] === 0) ++green;
+      if (data[i] === 255 && data[i + 1] === 0 && data[i + 2] === 0) ++red;
+    }
+    return green > 20 && red === 0 ? 'variable' : red > 20 && green === 0 ? 'constant' : '?';
+  });
+});

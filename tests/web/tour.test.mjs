@@ -6,8 +6,8 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { keepShot, labForFile } from './browser.mjs';
-import { RATE_FIVE, choose, chooseReturn, closeBox, load, menuState, pressOnRate, rateWindow, started }
-  from './lab-actions.mjs';
+import { RATE_FIVE, choose, chooseReturn, closeBox, load, markers, menuState, pressOnRate,
+  rateWindow, started } from './lab-actions.mjs';
 import { plotArea, traceErrors, tourEnds, tourTraces } from './tour-trace.mjs';
 
 // The seeded page's clock stands still between waits, so a step takes no real time.
@@ -78,20 +78,6 @@ const quantities = (on) => on.evaluate(() => {
   return { positions, texts };
 });
 
-// Which quantities the markers call variable (green) and constant (red), top to bottom.
-const markers = (on) => on.evaluate(() => {
-  const context = document.getElementById('scene').getContext('2d');
-  return [50, 100, 150, 200].map((y) => {
-    const { data } = context.getImageData(220, y, 70, 16);
-    let green = 0;
-    let red = 0;
-    for (let i = 0; i < data.length; i += 4) {
-      if (data[i] === 0 && data[i + 1] === 255 && data[i + 2] === 0) ++green;
-      if (data[i] === 255 && data[i + 1] === 0 && data[i + 2] === 0) ++red;
-    }
-    return green > 20 && red === 0 ? 'variable' : red > 20 && green === 0 ? 'constant' : '?';
-  });
-});
 
 // A page of its own beside the lab's, loaded with the seed, for `use`; closed after it.
 async function onSeededPage(use) {
