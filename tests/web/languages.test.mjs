@@ -24,7 +24,7 @@ function menuText(code, context, english) {
 const CHANGE_VARIABLES = ['menu bar', '&Change Variables/Constants'];
 
 // The menu bar's entries in their order, as the program makes them in every language.
-const ENTRY = { mode: 5, next: 6, variables: 3, rate: 4, help: 7 };
+const ENTRY = { mode: 5, next: 6, variables: 3, rate: 4, data: 7, help: 8 };
 
 const shared = sharedChromium();
 
@@ -226,7 +226,7 @@ describe('the chooser', () => {
     { width: 'band', height: 600, shown: false },
     { width: 390, height: 844, touch: true },
     { width: 360, height: 640, touch: true },
-    { width: 600, height: 960, touch: true },
+    { width: 768, height: 1024, touch: true, why: 'a tablet upright' },
     { width: 'band', height: 960, touch: true, shown: false },
     { query: '?lang=ar', width: 648, height: 458 },
     { query: '?lang=ar', width: 390, height: 844, touch: true },
