@@ -3,6 +3,7 @@
 #include "platform/TableView.h"
 
 #include <QAbstractTableModel>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QScrollBar>
 #include <QTableView>
@@ -107,8 +108,14 @@ class NativeTableView final : public QTableView, public NativeControl {
     setTabKeyNavigation(false);
     setWordWrap(false);
     verticalHeader()->hide();
-    // Every row as tall as the font's line: the view then places rows without asking each.
+    // Every row as tall as the font's line and a little room, as the page's grid has it: the
+    // view then places rows without asking each.
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
+    // A table is a form, not the lab's picture: in a right-to-left language its columns run
+    // from the right, as the page's grid does, though the canvas it stands on is pinned
+    // left to right.
+    setLayoutDirection(QGuiApplication::layoutDirection());
     horizontalHeader()->setResizeContentsPrecision(kRowsMeasured);
     horizontalHeader()->setHighlightSections(false);
     FitColumns(false);

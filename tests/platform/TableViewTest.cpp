@@ -7,6 +7,7 @@
 
 #include <QAccessible>
 #include <QAccessibleTableInterface>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QScrollBar>
 #include <QTableView>
@@ -213,3 +214,20 @@ TEST_F(TableViewTest, AFewRowsThatFitFollowIntoAScrollingTable) {
 }
 
 }  // namespace
+
+// The lab's canvas is pinned left to right; a table on it is a form, whose columns run from
+// the right in a right-to-left language, as the page's grid does.
+TEST_F(TableViewTest, ColumnsRunFromTheRightInARightToLeftLanguage) {
+  for (const Qt::LayoutDirection direction : {Qt::LeftToRight, Qt::RightToLeft}) {
+    QGuiApplication::setLayoutDirection(direction);
+    RecordingWindow owner{nullptr, "owner", log};
+    TableView view{&owner, 302, 0, 0, 480, 380};
+    view.SetColumns(kHeaders);
+    owner.Create();
+    QWidget* widget = window_test::WidgetOf(view);
+    ASSERT_NE(widget, nullptr);
+    EXPECT_EQ(widget->layoutDirection(), direction);
+    EXPECT_EQ(widget->parentWidget()->layoutDirection(), Qt::LeftToRight);
+  }
+  QGuiApplication::setLayoutDirection(Qt::LeftToRight);
+}
