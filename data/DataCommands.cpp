@@ -62,6 +62,8 @@ void LabWindow::TellTableFull() {
   if (!Table.Full()) return;
   MessageBox(this,
              Format(Tr("data table",
+                       // TRANSLATORS: said when Record State, or a tour step, finds no room
+                       // left in the data table; %1 is how many rows it holds.
                        "The table is full: it holds %1 rows, and records no more. Copy or "
                        "save them from the table window, then clear it to record again."),
                     {std::to_string(StateTable::kCapacity)}),
@@ -93,7 +95,10 @@ void LabWindow::SavePicture() {
   const Picture picture = CapturePicture(*this);
   const SaveResult result = Save(this, {kPictureFileName, {}, &picture});
   if (result.outcome != SaveOutcome::Failed) return;
-  MessageBox(this, Format(Tr("data table", "The picture could not be saved: %1"), {result.reason}),
+  MessageBox(this,
+             // TRANSLATORS: after Save Picture failed; %1 is the reason, as the system or the
+             // save dialog gives it (a sentence of its own, which may be in English).
+             Format(Tr("data table", "The picture could not be saved: %1"), {result.reason}),
              // TRANSLATORS: the caption of a box about Save Picture, as the Data menu's item.
              Tr("data table", "Save Picture"), MB_OK | MB_ICONEXCLAMATION);
 }
@@ -104,12 +109,17 @@ void LabWindow::CopyLink() {
   const std::string_view caption = Tr("state link", "Copy Link");
   if (CopyToClipboard(link)) {
     MessageBox(this,
+               // TRANSLATORS: after Copy Link; %1 is the link (the page's address with V=, n=,
+               // T= and vars= after its "#"), shown after an empty line. Keep the two "\n".
                Format(Tr("state link", "This link to the present state is on the clipboard:\n\n%1"),
                       {link}),
                caption, MB_OK);
   } else {
     MessageBox(this,
                Format(Tr("state link",
+                         // TRANSLATORS: after Copy Link, when the clipboard refused the link;
+                         // %1 is the link, shown after an empty line for the user to copy it by
+                         // hand. Keep the two "\n".
                          "The clipboard did not take the link. It reads, to copy by hand:\n\n%1"),
                       {link}),
                caption, MB_OK | MB_ICONEXCLAMATION);

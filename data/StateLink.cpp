@@ -131,9 +131,9 @@ const NumberRule kVolumeRule{
     platform::Marked("state link", "V=%1 lies between the volume bar's steps: give it to 0.01 L.")};
 const NumberRule kMolesRule{
     0, 200, 1,
-    // TRANSLATORS: a state link's amount of gas lies outside the moles bar; %1 is the value
-    // as given. Keep "n=" as it is.
     platform::Marked("state link",
+                     // TRANSLATORS: a state link's amount of gas lies outside the moles bar; %1
+                     // is the value as given. Keep "n=" as it is.
                      "n=%1 is out of range: the amount goes from 0.000 to 0.200 mol."),
     // TRANSLATORS: %1 is the amount as given, with more than three decimals.
     platform::Marked("state link", "n=%1 has too many decimals: give it to 0.001 mol.")};
@@ -150,12 +150,12 @@ std::optional<std::int64_t> ReadNumber(std::string_view name, std::string_view v
                                        const NumberRule& rule, std::string& problem) {
   const std::optional<Decimal> d = ParseDecimal(value);
   if (!d) {
-    // TRANSLATORS: a value in a state link is not a number; %1 is the name (V, n or T),
-    // %2 the value as given. The example keeps its "." in every language.
-    problem = Format(Tr("state link",
-                        "%1=%2 is not a number: write digits with a \".\", "
-                        "such as 0.50."),
-                     {Quoted(name), Quoted(value)});
+    problem = Format(
+        // TRANSLATORS: a value in a state link is not a number; %1 is the name (V, n or T),
+        // %2 the value as given. Keep the "=" and the example's "." in every language: the
+        // link is read with a point, whatever the language writes.
+        Tr("state link", "%1=%2 is not a number: write digits with a \".\", such as 0.50."),
+        {Quoted(name), Quoted(value)});
     return std::nullopt;
   }
   const bool zero = d->thousandths == 0 && !d->finer;
@@ -201,9 +201,10 @@ std::optional<std::string> Unwrapped(std::string_view text, std::string& problem
     const int high = i + 1 < text.size() ? HexDigit(text[i + 1]) : -1;
     const int low = i + 2 < text.size() ? HexDigit(text[i + 2]) : -1;
     if (high < 0 || low < 0) {
-      // TRANSLATORS: a percent sign in a state link is not followed by two hexadecimal
-      // digits, as an address's escapes are; %1 is that piece of the link.
       problem = Format(Tr("state link",
+                          // TRANSLATORS: a percent sign in a state link is not followed by two
+                          // hexadecimal digits, as an address's escapes are (%41 for A); %1 is
+                          // that piece of the link.
                           "\"%1\" is a broken escape: a percent sign takes two "
                           "hexadecimal digits after it."),
                        {Quoted(text.substr(i, 3))});
@@ -238,6 +239,8 @@ StateLinkReading ReadStateLink(std::string_view text) {
   const std::optional<std::string> decoded = Unwrapped(text, problem);
   if (!decoded) return reading;
   if (decoded->empty()) {
+    // TRANSLATORS: the state link given (after --state, or after the "#" of the page's
+    // address) holds nothing once its escapes are read.
     problem = Tr("state link", "The state link is empty.");
     return reading;
   }
@@ -261,9 +264,9 @@ StateLinkReading ReadStateLink(std::string_view text) {
     const auto known = std::find_if(kNames.begin(), kNames.end(),
                                     [&](std::string_view n) { return SameName(n, name); });
     if (known == kNames.end()) {
-      // TRANSLATORS: %1 is a name in a state link that is none of V, n, T and vars; keep
-      // those four as they are.
       problem = Format(Tr("state link",
+                          // TRANSLATORS: %1 is a name in a state link that is none of V, n, T
+                          // and vars; keep those four as they are.
                           "\"%1\" is not a name a state link knows: use V, n, "
                           "T and vars."),
                        {Quoted(name)});
@@ -295,9 +298,10 @@ StateLinkReading ReadStateLink(std::string_view text) {
   if (!temperature) return reading;
   const auto variables = ReadVariables(*values[3]);
   if (!variables) {
-    // TRANSLATORS: %1 is the value of vars in a state link, which should be two different
-    // letters of V, n, T and P (the quantities that vary); keep the letters as they are.
     problem = Format(Tr("state link",
+                        // TRANSLATORS: %1 is the value of vars in a state link, which should be
+                        // two different letters of V, n, T and P (the quantities that vary);
+                        // keep "vars=" and the letters as they are.
                         "vars=%1 does not name two different quantities of V, "
                         "n, T and P."),
                      {Quoted(*values[3])});

@@ -34,6 +34,8 @@ TableWindow::TableWindow(Window* parent, StateTable& table)
   SetMenu(resources::kTableMenu);
   View = std::make_unique<TableView>(this, ID_DATA_TABLE, 0, 0, kViewWidth, kViewHeight);
   View->SetColumns(TableHeaders());
+  // TRANSLATORS: what a screen reader says for the table in the table window, the list of
+  // states recorded with Record State.
   View->SetAccessibleName(Tr("screen reader", "Recorded states"));
 }
 
@@ -100,7 +102,10 @@ void TableWindow::ShowOver(const Rect& ownerClient) {
 
 void TableWindow::Copy() {
   if (!CopyToClipboard(TabSeparatedText(table_.Rows()))) {
-    MessageBox(this, Tr("table window", "The clipboard did not take the table."),
+    MessageBox(this,
+               // TRANSLATORS: after the table window's Copy, when the clipboard refused the
+               // table.
+               Tr("table window", "The clipboard did not take the table."),
                // TRANSLATORS: the caption of a box about the table window's Copy.
                Tr("table window", "Copy"), MB_OK | MB_ICONEXCLAMATION);
   }
@@ -110,7 +115,10 @@ void TableWindow::Save() {
   const std::string csv = CsvText(table_.Rows());
   const SaveResult result = platform::Save(this, {kCsvFileName, csv, nullptr});
   if (result.outcome != SaveOutcome::Failed) return;
-  MessageBox(this, Format(Tr("table window", "The table could not be saved: %1"), {result.reason}),
+  MessageBox(this,
+             // TRANSLATORS: after the table window's Save failed; %1 is the reason, as the system
+             // or the save dialog gives it (a sentence of its own, which may be in English).
+             Format(Tr("table window", "The table could not be saved: %1"), {result.reason}),
              // TRANSLATORS: the caption of a box about the table window's Save.
              Tr("table window", "Save"), MB_OK | MB_ICONEXCLAMATION);
 }
@@ -118,6 +126,8 @@ void TableWindow::Save() {
 void TableWindow::Clear() {
   if (table_.Size() == 0) return;
   const std::string question =
+      // TRANSLATORS: the question the table window's Clear asks, with Yes and No; %1 is the
+      // number of rows, 1 or more: one text serves every number, so word it to suit any.
       Format(Tr("table window", "Remove all %1 rows from the table? They cannot be brought back."),
              {std::to_string(table_.Size())});
   // TRANSLATORS: the caption of the box that asks before the table is emptied.

@@ -20,15 +20,31 @@ void RegisterMenus() {
       {
           // TRANSLATORS: the program's own menu, named after it; translate only the name's
           // letters if the language writes it in another script.
-          {Tr("menu bar", "&Molvap"), 0, {{Tr("Molvap menu", "E&xit"), CM_EXIT, {}}}},
+          {Tr("menu bar", "&Molvap"),
+           0,
+           {// TRANSLATORS: ends the program; Alt+X gives it too, in every language.
+            {Tr("Molvap menu", "E&xit"), CM_EXIT, {}}}},
+          // TRANSLATORS: a command on the menu bar itself, not a menu: sets the molecules in
+          // motion. Start and Pause take turns, one of them grayed.
           {Tr("menu bar", "&Start"), CM_START, {}},
+          // TRANSLATORS: a command on the menu bar itself: stops the molecules where they are.
           {Tr("menu bar", "&Pause"), CM_PAUSE, {}},
+          // TRANSLATORS: a command on the menu bar itself: opens the dialog that chooses which
+          // two of volume, moles, temperature and pressure vary and which two stay constant.
           {Tr("menu bar", "&Change Variables/Constants"), CM_CHANGE_VARIABLES, {}},
+          // TRANSLATORS: a command on the menu bar itself: opens the small window that sets
+          // how fast the molecules move.
           {Tr("menu bar", "Change &Rate"), CM_CHANGE_RATE, {}},
+          // TRANSLATORS: the menu that switches between moving the bars by hand and the
+          // guided tour.
           {Tr("menu bar", "&Mode"),
            0,
-           {{Tr("Mode menu", "&Manual"), CM_MANUAL, {}},
+           {// TRANSLATORS: the mode Molvap starts in: the user moves the scroll bars.
+            {Tr("Mode menu", "&Manual"), CM_MANUAL, {}},
+            // TRANSLATORS: starts the guided tour of six steps.
             {Tr("Mode menu", "&Automatic"), CM_AUTOMATIC, {}}}},
+          // TRANSLATORS: a command on the menu bar itself: goes on to the guided tour's next
+          // step.
           {Tr("menu bar", "&Next"), CM_NEXT, {}},
           // TRANSLATORS: the menu that records the states of the gas and takes them, a
           // picture of the lab or a link to its state out of the program.
@@ -43,13 +59,18 @@ void RegisterMenus() {
             {Tr("Data menu", "Save &Picture…"), CM_SAVE_PICTURE, {}},
             // TRANSLATORS: puts a link that opens the present state on the clipboard.
             {Tr("Data menu", "Copy &Link"), CM_COPY_LINK, {}}}},
+          // TRANSLATORS: the menu that opens the help window.
           {Tr("menu bar", "&Help"),
            0,
-           {{Tr("Help menu", "Help &Index"), CM_HELP_INDEX, {}},
+           {// TRANSLATORS: opens Molvap's help at its contents.
+            {Tr("Help menu", "Help &Index"), CM_HELP_INDEX, {}},
+            // TRANSLATORS: opens the page on how to use the help window itself.
             {Tr("Help menu", "&Using Help"), CM_USING_HELP, {}}}},
       });
   platform::RegisterMenu(resources::kRateMenu.Text(),
-                         {{Tr("rate window menu", "&Return"), CM_RETURN, {}}});
+                         {// TRANSLATORS: the Change Rate window's only menu item: puts the
+                          // window away and saves the rate for the next start.
+                          {Tr("rate window menu", "&Return"), CM_RETURN, {}}});
   platform::RegisterMenu(
       resources::kTableMenu.Text(),
       {// TRANSLATORS: copies the whole table to the clipboard, for a spreadsheet.

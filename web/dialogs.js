@@ -124,8 +124,13 @@ export async function messageBox(text, caption, type) {
   dialog.setAttribute('aria-describedby', newId(words));
   body.append(words);
   const yesNo = (type & 0x0F) === MB_YESNO;
-  const faces = yesNo ? [[tr('button', 'Yes'), IDYES], [tr('button', 'No'), IDNO]]
-    : [[tr('button', 'OK'), IDOK]];
+  const faces = yesNo ? [
+    // TRANSLATORS: the buttons of a box that asks a question, such as the table window's
+    // Clear. The page's buttons have no "&" letter.
+    [tr('button', 'Yes'), IDYES],
+    // TRANSLATORS: the answer that leaves things as they are; Escape presses it too.
+    [tr('button', 'No'), IDNO],
+  ] : [[tr('button', 'OK'), IDOK]];
   const shown = faces.map(([face, id]) => button(face, id, dialog));
   const [first] = shown;
   first.classList.add('default');

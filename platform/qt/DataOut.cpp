@@ -49,13 +49,20 @@ SavePathQuestion QuestionFor(Window* owner, const SaveRequest& request) {
   question.parent = owner && owner->native() ? owner->native()->Widget() : nullptr;
   const QString name = QtText(request.suggestedName);
   if (request.picture) {
+    // TRANSLATORS: the title of the file dialog of the Data menu's Save Picture.
     question.caption = QtText(Tr("save dialog", "Save Picture"));
+    // TRANSLATORS: the file dialog's only file type; keep "(*.png)" as it is.
     question.filter = QtText(Tr("save dialog", "PNG pictures (*.png)"));
   } else if (name.endsWith(QStringLiteral(".csv"), Qt::CaseInsensitive)) {
+    // TRANSLATORS: the title of the file dialog of the table window's Save.
     question.caption = QtText(Tr("save dialog", "Save"));
+    // TRANSLATORS: the file dialog's only file type, text a spreadsheet opens; keep
+    // "(*.csv)" as it is.
     question.filter = QtText(Tr("save dialog", "CSV files (*.csv)"));
   } else {
     question.caption = QtText(Tr("save dialog", "Save"));
+    // TRANSLATORS: the file dialog's file type when the file has no known ending; keep "(*)"
+    // as it is.
     question.filter = QtText(Tr("save dialog", "All files (*)"));
   }
   // A Documents folder that was never made would leave the dialog in whatever folder the
@@ -94,6 +101,7 @@ SaveResult WriteTo(const QString& path, const SaveRequest& request) {
       (request.picture->width <= 0 || request.picture->height <= 0 ||
        request.picture->pixels.size() != static_cast<std::size_t>(request.picture->width) *
                                              static_cast<std::size_t>(request.picture->height))) {
+    // TRANSLATORS: why Save Picture failed, put after "The picture could not be saved: ".
     return Failed(QtText(Tr("save dialog", "There is no picture to save.")));
   }
   QSaveFile file(path);

@@ -59,12 +59,17 @@ MessageBoxFunction StandardMessageBox() {
     // must not make Qt read it as markup.
     box.setTextFormat(Qt::PlainText);
     if (yesNo) {
+      // TRANSLATORS: the buttons of a box that asks a question, such as the table window's
+      // Clear; the "&" comes before the letter that, with Alt, presses the button, and the
+      // two letters must differ.
       box.button(QMessageBox::Yes)->setText(QtText(Tr("button", "&Yes")));
+      // TRANSLATORS: the answer that leaves things as they are; Escape presses it too.
       box.button(QMessageBox::No)->setText(QtText(Tr("button", "&No")));
       box.setDefaultButton(QMessageBox::Yes);
       // Escape and closing the box are a No, never a Yes.
       box.setEscapeButton(QMessageBox::No);
     } else {
+      // TRANSLATORS: the button that closes a message box, or accepts a dialog.
       box.button(QMessageBox::Ok)->setText(QtText(Tr("button", "OK")));
     }
     box.setWindowModality(Qt::ApplicationModal);
