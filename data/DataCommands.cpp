@@ -3,7 +3,6 @@
 #include <string>
 
 #include "data/StateLink.h"
-#include "gas/StatePlan.h"
 #include "platform/Application.h"
 #include "platform/Clock.h"
 #include "platform/DataOut.h"
@@ -18,16 +17,6 @@ using namespace platform;
 namespace {
 
 constexpr const char* kPictureFileName = "molvap.png";
-
-// `gas` with `a` and `b` the two quantities that vary, as the variables dialog sets them.
-GasState WithVariables(GasState gas, Quantity a, Quantity b) {
-  const auto varies = [&](Quantity q) { return q == a || q == b; };
-  gas.volumeVariable = varies(Quantity::Volume);
-  gas.molesVariable = varies(Quantity::Moles);
-  gas.temperatureVariable = varies(Quantity::Temperature);
-  gas.pressureVariable = varies(Quantity::Pressure);
-  return gas;
-}
 
 std::string_view FullCaption() {
   // TRANSLATORS: the caption of the box that says the data table is full.
@@ -132,31 +121,27 @@ void LabWindow::OpenStateWhenShown(std::string link) {
 
 void LabWindow::OpenState(std::string_view link) {
   const StateLinkReading reading = ReadStateLink(link);
-  std::string problem = reading.problem;
-  if (reading.state && ManualMode) {
-    const GasState& target = *reading.state;
-    if (const auto moves = PlanMoves(target)) {
-      // As the user would: choose the two variables, move the bar, and again.
-      for (const PlannedMove& move : *moves) {
-        SetGas(WithVariables(Gas(), move.moved, move.partner));
-        BarOf(move.moved).SetPosition(move.position);
-        BarMoved(move.moved);
-      }
-      GasState reached = Gas();
-      reached.volumeVariable = target.volumeVariable;
-      reached.molesVariable = target.molesVariable;
-      reached.temperatureVariable = target.temperatureVariable;
-      reached.pressureVariable = target.pressureVariable;
-      SetGas(reached);
-      InvalidateRect(false);
-      return;
-    }
-    // The reader has planned the same moves already: not expected to happen.
-    problem =
-        Format(Tr("state link", "The bars cannot reach the state %1."), {StateLinkText(target)});
+  if (!reading.state) {
+    MessageBox(this, reading.problem,
+               // TRANSLATORS: the caption of the box that says why a link's state was not
+               // opened.
+               Tr("state link", "State Not Opened"), MB_OK | MB_ICONEXCLAMATION);
+    return;
   }
-  if (problem.empty()) return;
-  MessageBox(this, problem,
-             // TRANSLATORS: the caption of the box that says why a link's state was not opened.
-             Tr("state link", "State Not Opened"), MB_OK | MB_ICONEXCLAMATION);
+  // The bars only move in manual mode, as a user's would.
+  if (!ManualMode) return;
+  // As the user would: choose the two variables, move the bar, and again; then the pair the
+  // link names.
+  for (const PlannedMove& move : reading.moves) {
+    SetGas(WithVariables(Gas(), move.moved, move.partner));
+    BarOf(move.moved).SetPosition(move.position);
+    BarMoved(move.moved);
+  }
+  GasState reached = Gas();
+  reached.volumeVariable = reading.state->volumeVariable;
+  reached.molesVariable = reading.state->molesVariable;
+  reached.temperatureVariable = reading.state->temperatureVariable;
+  reached.pressureVariable = reading.state->pressureVariable;
+  SetGas(reached);
+  InvalidateRect(false);
 }

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <utility>
 
 #include "gas/Rounding.h"
 #include "gas/StatePlan.h"
@@ -317,12 +318,14 @@ StateLinkReading ReadStateLink(std::string_view text) {
   gas.molesVariable = (*variables)[1];
   gas.temperatureVariable = (*variables)[2];
   gas.pressureVariable = (*variables)[3];
-  if (!PlanMoves(gas)) {
+  std::optional<std::vector<PlannedMove>> moves = PlanMoves(gas);
+  if (!moves) {
     // TRANSLATORS: the bars cannot be moved to the state a link asks for; %1 is the
     // state as the link gives it.
     problem = Format(Tr("state link", "The bars cannot reach the state %1."), {StateLinkText(gas)});
     return reading;
   }
   reading.state = gas;
+  reading.moves = std::move(*moves);
   return reading;
 }

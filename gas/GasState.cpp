@@ -16,6 +16,15 @@ bool GasState::IsVariable(Quantity q) const {
   return false;
 }
 
+GasState WithVariables(GasState gas, Quantity a, Quantity b) {
+  const auto varies = [&](Quantity q) { return q == a || q == b; };
+  gas.volumeVariable = varies(Quantity::Volume);
+  gas.molesVariable = varies(Quantity::Moles);
+  gas.temperatureVariable = varies(Quantity::Temperature);
+  gas.pressureVariable = varies(Quantity::Pressure);
+  return gas;
+}
+
 int BarPosition(const GasState& state, Quantity q) {
   switch (q) {
     case Quantity::Volume:

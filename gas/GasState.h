@@ -19,5 +19,8 @@ struct GasState {
   bool operator==(const GasState&) const = default;
 };
 
+// `gas` with `a` and `b` the two quantities that vary, as the variables dialog sets them.
+GasState WithVariables(GasState gas, Quantity a, Quantity b);
+
 // The bar position that shows the quantity's value in `state`.
 int BarPosition(const GasState& state, Quantity q);

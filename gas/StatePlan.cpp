@@ -49,7 +49,7 @@ class Route {
  public:
   void Move(Quantity moved, Quantity partner, int position) {
     if (!ok_ || BarPosition(state_, moved) == position) return;
-    GasState before = Variables(state_, moved, partner);
+    const GasState before = WithVariables(state_, moved, partner);
     const BarMove move = MoveBar(before, moved, position);
     ok_ = !move.springsBack && BarPosition(move.after, moved) == position;
     state_ = move.after;
@@ -57,28 +57,6 @@ class Route {
   }
   bool Reaches(const Shown& target) const { return ok_ && ShownOf(state_) == target; }
   const std::vector<PlannedMove>& Moves() const { return moves_; }
-
-  static GasState Variables(GasState s, Quantity a, Quantity b) {
-    for (Quantity q :
-         {Quantity::Volume, Quantity::Moles, Quantity::Temperature, Quantity::Pressure}) {
-      const bool variable = q == a || q == b;
-      switch (q) {
-        case Quantity::Volume:
-          s.volumeVariable = variable;
-          break;
-        case Quantity::Moles:
-          s.molesVariable = variable;
-          break;
-        case Quantity::Temperature:
-          s.temperatureVariable = variable;
-          break;
-        case Quantity::Pressure:
-          s.pressureVariable = variable;
-          break;
-      }
-    }
-    return s;
-  }
 
  private:
   GasState state_;
@@ -215,7 +193,7 @@ std::optional<std::vector<PlannedMove>> PlanMoves(const GasState& target) {
 GasState ApplyMoves(GasState start, const std::vector<PlannedMove>& moves) {
   for (const PlannedMove& move : moves) {
     start =
-        MoveBar(Route::Variables(start, move.moved, move.partner), move.moved, move.position).after;
+        MoveBar(WithVariables(start, move.moved, move.partner), move.moved, move.position).after;
   }
   return start;
 }

@@ -4,6 +4,7 @@
 // save dialog; the page downloads the file under its suggested name. Saving and copying
 // are bound functions, as the message box is: the program binds the standard ones at
 // start-up and tests bind their own to take the data without a dialog.
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -21,6 +22,12 @@ struct Picture {
   int height = 0;
   int scale = 1;
   std::vector<std::uint32_t> pixels;
+
+  // Whether there is a picture: some pixels, exactly width x height of them.
+  bool IsWhole() const {
+    return width > 0 && height > 0 &&
+           pixels.size() == static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
+  }
 };
 // Exactly the pixels the window shows in its client area, at the scale its store is drawn
 // at: the store with the child controls (scroll bars, value texts) drawn over it as they

@@ -26,26 +26,14 @@ export function download(blob, name) {
   setTimeout(() => URL.revokeObjectURL(url), KEEP_URL_MS);
 }
 
-// `pixels` are the program's 0xFFRRGGBB words; the canvas takes R, G, B, A bytes.
-export function pictureCanvas(pixels, width, height) {
+// The store's pixels (R, G, B, A bytes, as the program turned them) with the window's
+// controls drawn over them, as the user sees it. The controls are drawn now, as they stand
+// when the program saved; the PNG comes later.
+function savePicture(name, rgba, width, height) {
   const canvas = document.createElement('canvas');
   canvas.width = width;
   canvas.height = height;
-  const image = new ImageData(width, height);
-  const rgba = new Uint32Array(image.data.buffer);
-  for (let i = 0; i < pixels.length; ++i) {
-    const word = pixels[i];
-    // Little-endian: the bytes R, G, B, A are the word 0xAABBGGRR.
-    rgba[i] = (word & 0xFF00FF00) | ((word >>> 16) & 0xFF) | ((word & 0xFF) << 16);
-  }
-  canvas.getContext('2d').putImageData(image, 0, 0);
-  return canvas;
-}
-
-// The store's pixels with the window's controls drawn over them, as the user sees it. The
-// controls are drawn now, as they stand when the program saved; the PNG comes later.
-function savePicture(name, pixels, width, height) {
-  const canvas = pictureCanvas(pixels, width, height);
+  canvas.getContext('2d').putImageData(new ImageData(rgba, width, height), 0, 0);
   drawControls(canvas);
   canvas.toBlob((blob) => {
     if (blob) download(blob, name);
@@ -100,9 +88,9 @@ export function dataOutImports({ memory, suspender }) {
       const name = text(namePointer, nameLength);
       download(new Blob([bytes(pointer, length).slice()], { type: typeOf(name) }), name);
     },
-    save_picture: (namePointer, nameLength, pixelsPointer, width, height) => {
-      const pixels = new Uint32Array(memory().buffer, pixelsPointer, width * height).slice();
-      savePicture(text(namePointer, nameLength), pixels, width, height);
+    save_picture: (namePointer, nameLength, rgbaPointer, width, height) => {
+      const rgba = new Uint8ClampedArray(memory().buffer, rgbaPointer, width * height * 4).slice();
+      savePicture(text(namePointer, nameLength), rgba, width, height);
     },
     clipboard_write: suspender.waitingImport((pointer, length) =>
       writeClipboard(text(pointer, length)), { holdsInput: true }),

@@ -97,10 +97,7 @@ SaveResult Failed(const QString& reason) {
 
 // Writes the request to `path` whole, or leaves whatever stood there before as it was.
 SaveResult WriteTo(const QString& path, const SaveRequest& request) {
-  if (request.picture &&
-      (request.picture->width <= 0 || request.picture->height <= 0 ||
-       request.picture->pixels.size() != static_cast<std::size_t>(request.picture->width) *
-                                             static_cast<std::size_t>(request.picture->height))) {
+  if (request.picture && !request.picture->IsWhole()) {
     // TRANSLATORS: why Save Picture failed, put after "The picture could not be saved: ".
     return Failed(QtText(Tr("save dialog", "There is no picture to save.")));
   }

@@ -3,7 +3,12 @@
 // goes (or ask). The clipboard is the page's to ask for, and it may refuse.
 #include "platform/DataOut.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <vector>
+
 #include "platform/Translation.h"
+#include "platform/web/CanvasPixels.h"
 #include "platform/web/PageImports.h"
 
 namespace platform {
@@ -18,13 +23,15 @@ SaveFunction StandardSave() {
   return [](Window*, const SaveRequest& request) -> SaveResult {
     const auto name = request.suggestedName;
     if (const Picture* picture = request.picture) {
-      if (picture->width <= 0 || picture->height <= 0 ||
-          picture->pixels.size() != static_cast<std::size_t>(picture->width) *
-                                        static_cast<std::size_t>(picture->height)) {
+      if (!picture->IsWhole()) {
         return {SaveOutcome::Failed,
                 std::string(Tr("save dialog", "There is no picture to save."))};
       }
-      molvap_page_save_picture(name.data(), static_cast<int>(name.size()), picture->pixels.data(),
+      std::vector<std::uint32_t> canvasWords(picture->pixels.size());
+      std::transform(picture->pixels.begin(), picture->pixels.end(), canvasWords.begin(),
+                     CanvasWord);
+      molvap_page_save_picture(name.data(), static_cast<int>(name.size()),
+                               reinterpret_cast<const std::uint8_t*>(canvasWords.data()),
                                picture->width, picture->height);
     } else {
       molvap_page_save_text(name.data(), static_cast<int>(name.size()), request.text.data(),

@@ -1,4 +1,5 @@
 #include "platform/web/NativeWindow.h"
+#include "platform/web/CanvasPixels.h"
 
 #include <algorithm>
 #include <cmath>
@@ -124,11 +125,7 @@ void NativeWindow::ShowDrawn() {
     std::uint32_t* out = rgba->data();
     for (int y = top; y < bottom; ++y) {
       const Pixel* row = pixels.Row(y);
-      for (int x = left; x < right; ++x) {
-        // 0xFFRRGGBB to the bytes R, G, B, A in memory (wasm is little-endian).
-        const Pixel p = row[x];
-        *out++ = 0xFF000000u | (p & 0xFFu) << 16 | (p & 0xFF00u) | (p >> 16 & 0xFFu);
-      }
+      for (int x = left; x < right; ++x) *out++ = CanvasWord(row[x]);
     }
     molvap_page_show(pageId, left / scale, top / scale, right / scale, bottom / scale,
                      reinterpret_cast<const std::uint8_t*>(rgba->data()));

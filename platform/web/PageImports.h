@@ -138,12 +138,13 @@ MOLVAP_PAGE_IMPORT(page_address) int molvap_page_address(char* buffer, int capac
 MOLVAP_PAGE_IMPORT(opened_fragment) int molvap_page_opened_fragment(char* buffer, int capacity);
 
 // Downloads a file under `name` ("molvap-data.csv"): the text's bytes as they are, or the
-// picture (width x height pixels, 0xFFRRGGBB, row after row) as a PNG. The browser decides
+// picture (width x height pixels, R, G, B, A bytes row after row, as the canvas takes them)
+// as a PNG. The browser decides
 // where it goes; the program goes on at once.
 MOLVAP_PAGE_IMPORT(save_text)
 void molvap_page_save_text(const char* name, int nameLength, const char* text, int length);
 MOLVAP_PAGE_IMPORT(save_picture)
-void molvap_page_save_picture(const char* name, int nameLength, const std::uint32_t* pixels,
+void molvap_page_save_picture(const char* name, int nameLength, const std::uint8_t* rgba,
                               int width, int height);
 // Puts the text on the clipboard; returns 1 once it is there, 0 when the browser refused.
 // The program waits for the answer with the page as it is, the user's input held back.

@@ -16,14 +16,6 @@ namespace {
 
 using enum Quantity;
 
-GasState WithVariables(GasState s, Quantity a, Quantity b) {
-  s.volumeVariable = a == Volume || b == Volume;
-  s.molesVariable = a == Moles || b == Moles;
-  s.temperatureVariable = a == Temperature || b == Temperature;
-  s.pressureVariable = a == Pressure || b == Pressure;
-  return s;
-}
-
 struct UserMove {
   Quantity moved, partner;
   int position;

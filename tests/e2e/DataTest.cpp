@@ -50,14 +50,6 @@ int PistonTop(const QImage& shot) {
   return -1;
 }
 
-int CountPixels(const QImage& shot, QRect area, QRgb colour) {
-  int count = 0;
-  for (int y = area.top(); y <= area.bottom(); ++y) {
-    for (int x = area.left(); x <= area.right(); ++x) count += shot.pixel(x, y) == colour;
-  }
-  return count;
-}
-
 // The blue molecules inside the vessel's walls.
 int Molecules(const QImage& shot) {
   return CountPixels(shot, QRect(kScreenWidth / 2 + 2, kScreenHeight - 250, 196, 235),

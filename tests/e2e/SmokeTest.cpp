@@ -22,14 +22,6 @@ int ClientTop(const QImage& shot) {
   return -1;
 }
 
-int CountPixels(const QImage& shot, QRect area, QRgb colour) {
-  int count = 0;
-  for (int y = area.top(); y <= area.bottom(); ++y) {
-    for (int x = area.left(); x <= area.right(); ++x) count += shot.pixel(x, y) == colour;
-  }
-  return count;
-}
-
 bool SameArea(const QImage& a, const QImage& b, QRect area) {
   return a.copy(area) == b.copy(area);
 }

@@ -168,3 +168,11 @@ std::optional<int> RunningProgram::WaitForExit(double seconds) {
   }
   return std::nullopt;
 }
+
+int CountPixels(const QImage& shot, QRect area, QRgb colour) {
+  int count = 0;
+  for (int y = area.top(); y <= area.bottom(); ++y) {
+    for (int x = area.left(); x <= area.right(); ++x) count += shot.pixel(x, y) == colour;
+  }
+  return count;
+}

@@ -3,6 +3,7 @@
 #include <sys/types.h>
 
 #include <QImage>
+#include <QRect>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -57,3 +58,6 @@ class RunningProgram {
 
 // True when every command the end-to-end tests need is on the PATH.
 bool HaveTools();
+
+// The pixels of `colour` inside `area` of a screenshot, its edges included.
+int CountPixels(const QImage& shot, QRect area, QRgb colour);

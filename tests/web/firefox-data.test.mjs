@@ -8,7 +8,8 @@ import { existsSync, mkdtempSync, readFileSync, readdirSync, rmSync, statSync } 
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { firefoxForFile } from './firefox.mjs';
-import { barTexts, choose, load } from './lab-actions.mjs';
+import { assertLabPng, linkSetsTheBars, recordsCountedByTheGrid } from './data-checks.mjs';
+import { choose, load } from './lab-actions.mjs';
 
 // Downloads go straight into this folder, with no question asked.
 const downloads = mkdtempSync(join(tmpdir(), 'molvap-firefox-downloads-'));
@@ -26,27 +27,11 @@ let server;
 let firefox;
 firefoxForFile((opened) => ({ firefox, server } = opened), { prefs: DOWNLOAD_PREFS });
 
-const GRID = '.owned-window [role="grid"]';
+test('a state link in the address sets the bars to its state', () =>
+  linkSetsTheBars(firefox, server.url));
 
-test('a state link in the address sets the bars to its state', async () => {
-  await load(firefox, `${server.url}#V=1.25&n=0.046&T=350&vars=nP`);
-  assert.deepEqual(await barTexts(firefox), [' 1.25', '0.046', '350 K', ' 1.057 atm']);
-  assert.equal(await firefox.evaluate(() => document.querySelector('dialog.message-box[open]')), null);
-});
-
-test('R records states, counted by the table window\'s grid', async () => {
-  await load(firefox, server.url);
-  for (let i = 0; i < 3; ++i) await firefox.keyboard.press('r');
-  await choose(firefox, 'Data', 'Table…');
-  const grid = await firefox.waitForFunction((selector) => {
-    const element = document.querySelector(selector);
-    return element?.getAttribute('aria-rowcount') === '4' &&
-      { rows: element.getAttribute('aria-rowcount'),
-        first: [...element.querySelector('[aria-rowindex="2"]').children].map((cell) => cell.textContent) };
-  }, GRID);
-  assert.equal(grid.rows, '4', 'three rows and the header');
-  assert.deepEqual(grid.first.slice(2, 7), ['manual', '0.50', '0.000', '298', '0.000']);
-});
+test('R records states, counted by the table window\'s grid', () =>
+  recordsCountedByTheGrid(firefox, server.url));
 
 test('Save Picture downloads molvap.png, a PNG as wide as the lab', async () => {
   try {
@@ -60,10 +45,7 @@ test('Save Picture downloads molvap.png, a PNG as wide as the lab', async () => 
       await new Promise((wait) => setTimeout(wait, 100));
     }
     assert.ok(done(), `molvap.png in ${downloads}: ${readdirSync(downloads)}`);
-    const bytes = readFileSync(file);
-    assert.deepEqual([...bytes.subarray(0, 8)], [0x89, 0x50, 0x4E, 0x47, 0x0D, 0x0A, 0x1A, 0x0A]);
-    const width = await firefox.evaluate(() => document.getElementById('scene').width);
-    assert.equal(bytes.readUInt32BE(16), width);
+    await assertLabPng(firefox, readFileSync(file));
   } finally {
     rmSync(downloads, { recursive: true, force: true });
   }

@@ -9,7 +9,8 @@ import assert from 'node:assert/strict';
 import { existsSync, mkdirSync, mkdtempSync, readFileSync, rmSync, statSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
-import { barTexts, choose, load } from './lab-actions.mjs';
+import { assertLabPng, linkSetsTheBars, recordsCountedByTheGrid } from './data-checks.mjs';
+import { choose, load } from './lab-actions.mjs';
 import { webkitForFile } from './webkit.mjs';
 
 // A settings folder of the test's own whose user-dirs.dirs sends downloads to `downloads`;
@@ -26,27 +27,11 @@ let server;
 let webkit;
 webkitForFile((opened) => ({ webkit, server } = opened));
 
-const GRID = '.owned-window [role="grid"]';
+test('a state link in the address sets the bars to its state', () =>
+  linkSetsTheBars(webkit, server.url));
 
-test('a state link in the address sets the bars to its state', async () => {
-  await load(webkit, `${server.url}#V=1.25&n=0.046&T=350&vars=nP`);
-  assert.deepEqual(await barTexts(webkit), [' 1.25', '0.046', '350 K', ' 1.057 atm']);
-  assert.equal(await webkit.evaluate(() => document.querySelector('dialog.message-box[open]')), null);
-});
-
-test('R records states, counted by the table window\'s grid', async () => {
-  await load(webkit, server.url);
-  for (let i = 0; i < 3; ++i) await webkit.keyboard.press('r');
-  await choose(webkit, 'Data', 'Table…');
-  const grid = await webkit.waitForFunction((selector) => {
-    const element = document.querySelector(selector);
-    return element?.getAttribute('aria-rowcount') === '4' &&
-      { rows: element.getAttribute('aria-rowcount'),
-        first: [...element.querySelector('[aria-rowindex="2"]').children].map((cell) => cell.textContent) };
-  }, GRID);
-  assert.equal(grid.rows, '4', 'three rows and the header');
-  assert.deepEqual(grid.first.slice(2, 7), ['manual', '0.50', '0.000', '298', '0.000']);
-});
+test('R records states, counted by the table window\'s grid', () =>
+  recordsCountedByTheGrid(webkit, server.url));
 
 test('Save Picture downloads molvap.png, a PNG as wide as the lab', async () => {
   await load(webkit, server.url);
@@ -60,8 +45,5 @@ test('Save Picture downloads molvap.png, a PNG as wide as the lab', async () => 
     await new Promise((wait) => setTimeout(wait, 200));
   }
   assert.ok(seen > 0 && size() === seen, `molvap.png in ${downloads}`);
-  const bytes = readFileSync(file);
-  assert.deepEqual([...bytes.subarray(0, 8)], [0x89, 0x50, 0x4E, 0x47, 0x0D, 0x0A, 0x1A, 0x0A]);
-  const width = await webkit.evaluate(() => document.getElementById('scene').width);
-  assert.equal(bytes.readUInt32BE(16), width);
+  await assertLabPng(webkit, readFileSync(file));
 });
