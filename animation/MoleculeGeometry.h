@@ -7,7 +7,7 @@
 // wrap as 16-bit values do, computed in int and converted, so no step is undefined.
 #include <cstdint>
 
-#include "shell/Molecule.h"
+#include "gas/Molecule.h"
 
 namespace animation {
 

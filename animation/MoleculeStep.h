@@ -3,7 +3,7 @@
 #include "animation/MoleculeGeometry.h"
 #include "platform/DeviceContext.h"
 #include "platform/Types.h"
-#include "shell/Molecule.h"
+#include "gas/Molecule.h"
 
 namespace animation {
 

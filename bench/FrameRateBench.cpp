@@ -17,7 +17,7 @@
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
 #include "settings/SettingsFileStore.h"
-#include "shell/Commands.h"
+#include "resources/CommandIds.h"
 #include "shell/LabApplication.h"
 #include "shell/LabWindow.h"
 

@@ -11,10 +11,10 @@ set(listed ${PLATFORM_PORTABLE_SOURCES} ${PLATFORM_QT_SOURCES} ${PLATFORM_WEB_SO
 # setting store and the stamp baker.
 list(APPEND listed ${PROJECT_SOURCE_DIR}/shell/main.cpp ${PROJECT_SOURCE_DIR}/shell/web/WebMain.cpp
      ${PROJECT_SOURCE_DIR}/settings/web/LocalStorageStore.cpp
-     ${PROJECT_SOURCE_DIR}/platform/qt/bake/BakeStamps.cpp)
+     ${PROJECT_SOURCE_DIR}/tools/bake/BakeStamps.cpp)
 set(found)
-foreach(dir platform platform/qt platform/qt/bake platform/web shell shell/web gas scene data
-        animation tour settings settings/web resources)
+foreach(dir platform platform/qt platform/web shell shell/web gas scene data animation tour
+        settings settings/web resources tools/bake)
   file(GLOB in_dir ${PROJECT_SOURCE_DIR}/${dir}/*.cpp ${PROJECT_SOURCE_DIR}/${dir}/*.c)
   list(APPEND found ${in_dir})
 endforeach()

@@ -109,7 +109,7 @@ set(PROGRAM_SOURCES
   ${PROJECT_SOURCE_DIR}/gas/Rounding.cpp
   ${PROJECT_SOURCE_DIR}/gas/ThermalVelocity.cpp
   ${PROJECT_SOURCE_DIR}/gas/ValueTexts.cpp
-  ${PROJECT_SOURCE_DIR}/gas/VariablesDialog.cpp
+  ${PROJECT_SOURCE_DIR}/shell/VariablesDialog.cpp
   ${PROJECT_SOURCE_DIR}/scene/KineticEnergyPanel.cpp
   ${PROJECT_SOURCE_DIR}/scene/Labels.cpp
   ${PROJECT_SOURCE_DIR}/scene/Molecules.cpp

@@ -9,7 +9,7 @@
 #include "platform/Dialogs.h"
 #include "platform/PageAddress.h"
 #include "platform/Translation.h"
-#include "shell/Commands.h"
+#include "resources/CommandIds.h"
 #include "shell/LabWindow.h"
 
 using namespace platform;

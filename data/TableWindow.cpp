@@ -10,7 +10,7 @@
 #include "platform/Dialogs.h"
 #include "platform/Translation.h"
 #include "resources/ResourceNames.h"
-#include "shell/Commands.h"
+#include "resources/CommandIds.h"
 
 using namespace platform;
 

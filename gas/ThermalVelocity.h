@@ -1,5 +1,5 @@
 #pragma once
-#include "shell/Molecule.h"
+#include "gas/Molecule.h"
 
 // Gives `molecule` a new velocity for temperature T: both components drawn from
 // 0..k-1 with k = Round(T / 50 + T / 100), drawn again until both are non-zero, then

@@ -2,7 +2,7 @@
 // One language's text stamps as a file the page fetches with the language (lang/<code>.stamps),
 // so that the program carries only English's stamps and the page loads the chosen
 // language's. The build writes them with the desktop's own stamp code
-// (platform/qt/bake/BakeStamps.cpp); the page hands the bytes to the program, which reads
+// (tools/bake/BakeStamps.cpp); the page hands the bytes to the program, which reads
 // them here. Inside the platform layer only.
 //
 // Layout, every number little-endian:

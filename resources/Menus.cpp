@@ -4,7 +4,7 @@
 #include "platform/Resources.h"
 #include "platform/Translation.h"
 #include "resources/ResourceNames.h"
-#include "shell/Commands.h"
+#include "resources/CommandIds.h"
 
 namespace {
 std::string Tr(std::string_view context, std::string_view english) {

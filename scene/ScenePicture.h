@@ -4,7 +4,7 @@
 #include "gas/GasState.h"
 #include "platform/DeviceContext.h"
 #include "platform/Types.h"
-#include "shell/Molecule.h"
+#include "gas/Molecule.h"
 
 // The size of the molecule glyph in the context's font; the animation keeps the molecules
 // a glyph away from the walls.

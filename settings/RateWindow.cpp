@@ -7,7 +7,7 @@
 #include "platform/Dialogs.h"
 #include "resources/PaintedTexts.h"
 #include "resources/ResourceNames.h"
-#include "shell/Commands.h"
+#include "resources/CommandIds.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 
 #include "platform/Resources.h"
 #include "resources/ResourceNames.h"
-#include "shell/Commands.h"
+#include "resources/CommandIds.h"
 #include "shell/LabWindow.h"
 
 bool Running = false;

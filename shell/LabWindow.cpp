@@ -18,7 +18,7 @@
 #include "scene/KineticEnergyPanel.h"
 #include "scene/SceneLayout.h"
 #include "scene/ScenePicture.h"
-#include "shell/Commands.h"
+#include "resources/CommandIds.h"
 #include "shell/ValueTextPlaces.h"
 
 using namespace platform;

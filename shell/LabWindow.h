@@ -18,7 +18,7 @@
 #include "platform/Window.h"
 #include "settings/RateWindow.h"
 #include "settings/SettingsStore.h"
-#include "shell/Molecule.h"
+#include "gas/Molecule.h"
 
 struct SceneLayout;
 

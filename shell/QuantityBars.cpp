@@ -4,7 +4,7 @@
 #include "gas/EquationOfState.h"
 #include "gas/ThermalVelocity.h"
 #include "gas/ValueTexts.h"
-#include "gas/VariablesDialog.h"
+#include "shell/VariablesDialog.h"
 #include "scene/SceneLayout.h"
 #include "shell/LabWindow.h"
 

@@ -4,7 +4,7 @@
 #include "animation/MoleculeStep.h"
 #include "platform/Application.h"
 #include "platform/Dialogs.h"
-#include "shell/Commands.h"
+#include "resources/CommandIds.h"
 #include "shell/LabWindow.h"
 
 using namespace platform;

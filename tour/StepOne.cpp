@@ -7,7 +7,7 @@
 #include "scene/PanelCaptions.h"
 #include "scene/SceneLayout.h"
 #include "scene/ScenePicture.h"
-#include "shell/Commands.h"
+#include "resources/CommandIds.h"
 #include "shell/LabWindow.h"
 
 using namespace platform;

@@ -4,7 +4,7 @@
 #include "platform/Dialogs.h"
 #include "platform/Translation.h"
 #include "scene/SceneLayout.h"
-#include "shell/Commands.h"
+#include "resources/CommandIds.h"
 #include "shell/LabWindow.h"
 #include "tour/TourFrames.h"
 

@@ -5,7 +5,7 @@
 #include "platform/DeviceContext.h"
 #include "platform/Types.h"
 #include "platform/Window.h"
-#include "shell/Molecule.h"
+#include "gas/Molecule.h"
 
 // What a tour frame shows.
 struct TourPicture {

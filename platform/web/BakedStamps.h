@@ -1,6 +1,6 @@
 #pragma once
 // Text and ellipse stamps rendered at build time by the desktop's own stamp code (with
-// Qt, platform/qt/bake/BakeStamps.cpp), so that both editions stamp the same pixels. The
+// Qt, tools/bake/BakeStamps.cpp), so that both editions stamp the same pixels. The
 // table is generated into the build directory; inside the platform layer only.
 #include <cstddef>
 

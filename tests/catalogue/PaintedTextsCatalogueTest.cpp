@@ -25,7 +25,7 @@
 #include "resources/Catalogues.h"
 #include "resources/PaintedTexts.h"
 #include "settings/RateWindow.h"
-#include "shell/Commands.h"
+#include "resources/CommandIds.h"
 #include "tests/tour/TourFixture.h"
 
 namespace {

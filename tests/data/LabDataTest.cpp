@@ -11,7 +11,7 @@
 #include "gas/ValueTexts.h"
 #include "platform/Application.h"
 #include "platform/DataOut.h"
-#include "shell/Commands.h"
+#include "resources/CommandIds.h"
 #include "tests/tour/TourFixture.h"
 
 using namespace platform;

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/Commands.h"
+#include "resources/CommandIds.h"
 #include "tests/common/PaintedText.h"
 #include "tests/gas/GasTestSupport.h"
 #include "tests/platform/WindowTestSupport.h"

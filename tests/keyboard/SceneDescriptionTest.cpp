@@ -6,7 +6,7 @@
 #include <QWidget>
 #include <string>
 
-#include "shell/Commands.h"
+#include "resources/CommandIds.h"
 #include "tests/common/LabFixture.h"
 #include "tests/keyboard/KeyboardSupport.h"
 

@@ -7,7 +7,7 @@
 #include <span>
 #include <string>
 
-#include "shell/Commands.h"
+#include "resources/CommandIds.h"
 #include "shell/SpokenValues.h"
 #include "tests/common/LabFixture.h"
 

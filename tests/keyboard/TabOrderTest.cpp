@@ -8,7 +8,7 @@
 #include <cmath>
 #include <vector>
 
-#include "shell/Commands.h"
+#include "resources/CommandIds.h"
 #include "tests/common/LabFixture.h"
 #include "tests/keyboard/KeyboardSupport.h"
 

@@ -25,7 +25,7 @@
 #include "resources/PaintedTexts.h"
 #include "resources/Resources.h"
 #include "scene/KineticEnergyPanel.h"
-#include "shell/Commands.h"
+#include "resources/CommandIds.h"
 #include "tests/common/PaintedText.h"
 #include "tests/platform/WindowTestSupport.h"
 #include "tests/tour/TourFixture.h"

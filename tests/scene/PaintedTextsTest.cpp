@@ -12,7 +12,7 @@
 #include "platform/Clock.h"
 #include "platform/Menu.h"
 #include "settings/RateWindow.h"
-#include "shell/Commands.h"
+#include "resources/CommandIds.h"
 #include "tests/common/LabFixture.h"
 #include "tests/common/PaintedText.h"
 

@@ -12,7 +12,7 @@
 #include <string>
 
 #include "platform/Menu.h"
-#include "shell/Commands.h"
+#include "resources/CommandIds.h"
 #include "tests/common/LabFixture.h"
 #include "tests/platform/WindowTestSupport.h"
 

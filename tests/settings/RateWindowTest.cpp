@@ -12,7 +12,7 @@
 #include "platform/Menu.h"
 #include "platform/Types.h"
 #include "settings/SettingsFile.h"
-#include "shell/Commands.h"
+#include "resources/CommandIds.h"
 #include "tests/common/LabFixture.h"
 
 namespace fs = std::filesystem;

@@ -12,7 +12,7 @@
 #include "platform/Dialogs.h"
 #include "platform/Menu.h"
 #include "settings/SettingsFileStore.h"
-#include "shell/Commands.h"
+#include "resources/CommandIds.h"
 #include "tests/common/LabFixture.h"
 #include "tests/common/MemorySettingsStore.h"
 

@@ -9,7 +9,7 @@
 #include <functional>
 
 #include "platform/Menu.h"
-#include "shell/Commands.h"
+#include "resources/CommandIds.h"
 #include "shell/LabApplication.h"
 #include "tests/common/LabFixture.h"
 

@@ -6,7 +6,7 @@
 #include <functional>
 
 #include "gas/IdealGas.h"
-#include "shell/Molecule.h"
+#include "gas/Molecule.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <tuple>
 
 #include "platform/Menu.h"
-#include "shell/Commands.h"
+#include "resources/CommandIds.h"
 #include "tests/common/LabFixture.h"
 
 using namespace platform;

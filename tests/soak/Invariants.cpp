@@ -6,7 +6,7 @@
 #include <sstream>
 
 #include "platform/Menu.h"
-#include "shell/Commands.h"
+#include "resources/CommandIds.h"
 #include "shell/LabWindow.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include "platform/Controls.h"
 #include "platform/Menu.h"
 #include "platform/Types.h"
-#include "shell/Commands.h"
+#include "resources/CommandIds.h"
 #include "tests/common/LabFixture.h"
 #include "tests/soak/Invariants.h"
 

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "platform/Menu.h"
-#include "shell/Commands.h"
+#include "resources/CommandIds.h"
 #include "tests/soak/RandomInputFixture.h"
 #include "tests/soak/SoakNames.h"
 

@@ -12,7 +12,7 @@
 #include <sstream>
 
 #include "platform/Menu.h"
-#include "shell/Commands.h"
+#include "resources/CommandIds.h"
 #include "tests/soak/SoakNames.h"
 #include "tests/soak/Watchdog.h"
 

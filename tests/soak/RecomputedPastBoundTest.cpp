@@ -14,7 +14,7 @@
 #include <string_view>
 
 #include "platform/Menu.h"
-#include "shell/Commands.h"
+#include "resources/CommandIds.h"
 #include "tests/common/LabFixture.h"
 #include "tests/soak/Invariants.h"
 

@@ -8,7 +8,7 @@
 #include <QWidget>
 
 #include "platform/qt/NativeWindow.h"
-#include "shell/Commands.h"
+#include "resources/CommandIds.h"
 #include "tests/tour/TourFixture.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include "platform/Dialogs.h"
 #include "platform/Menu.h"
 #include "platform/qt/WindowMenu.h"
-#include "shell/Commands.h"
+#include "resources/CommandIds.h"
 #include "tests/tour/TourFixture.h"
 
 using namespace platform;

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "platform/qt/NativeWindow.h"
-#include "shell/Commands.h"
+#include "resources/CommandIds.h"
 #include "tests/tour/TourFixture.h"
 
 namespace {

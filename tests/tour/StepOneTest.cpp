@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "gas/Rounding.h"
-#include "shell/Commands.h"
+#include "resources/CommandIds.h"
 #include "tests/tour/TourFixture.h"
 
 using namespace platform;

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "platform/Menu.h"
-#include "shell/Commands.h"
+#include "resources/CommandIds.h"
 #include "tests/tour/TourFixture.h"
 
 using namespace platform;

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <ostream>
 
-#include "shell/Commands.h"
+#include "resources/CommandIds.h"
 
 FrameSnapshot Snapshot(const LabWindow& w) {
   FrameSnapshot s;

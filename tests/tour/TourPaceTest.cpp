@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <string>
 
-#include "shell/Commands.h"
+#include "resources/CommandIds.h"
 #include "tests/tour/TourFixture.h"
 
 namespace {

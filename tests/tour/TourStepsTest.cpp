@@ -5,7 +5,7 @@
 #include <string>
 
 #include "gas/Rounding.h"
-#include "shell/Commands.h"
+#include "resources/CommandIds.h"
 #include "tests/tour/TourFixture.h"
 
 using namespace platform;

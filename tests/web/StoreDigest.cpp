@@ -20,7 +20,7 @@
 #include "platform/Types.h"
 #include "resources/Catalogues.h"
 #include "resources/Resources.h"
-#include "shell/Commands.h"
+#include "resources/CommandIds.h"
 #include "shell/LabApplication.h"
 #include "shell/LabWindow.h"
 #include "tests/common/MemorySettingsStore.h"

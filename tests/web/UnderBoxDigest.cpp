@@ -27,7 +27,7 @@
 #include "platform/Dialogs.h"
 #include "platform/Types.h"
 #include "resources/Resources.h"
-#include "shell/Commands.h"
+#include "resources/CommandIds.h"
 #include "shell/LabApplication.h"
 #include "shell/LabWindow.h"
 #include "tests/common/MemorySettingsStore.h"

@@ -16,7 +16,7 @@ import { canvasDigests, load } from './lab-actions.mjs';
 const DESKTOP = process.env.MOLVAP_STORE_DIGEST ?? 'build/web-host/molvap_store_digest';
 const SEED = 7;
 const MENU_BAR_HEIGHT = 19;  // web/molvap.css
-// shell/Commands.h: the menu bar's names are the language's, so the tests choose by command.
+// resources/CommandIds.h: the menu bar's names are the language's, so the tests choose by command.
 const CM_START = 401;
 const CM_CHANGE_VARIABLES = 403;
 

@@ -378,7 +378,7 @@ test('the end panel after Exit runs right to left and speaks Arabic', async () =
   const opened = await openPage('?lang=ar');
   try {
     const { page } = opened;
-    const CM_EXIT = 24340;  // shell/Commands.h
+    const CM_EXIT = 24340;  // resources/CommandIds.h
     await page.click('#menubar > .entry:nth-child(1)');
     await page.click(`#menubar [data-command="${CM_EXIT}"]`);
     await page.waitForSelector('.program-ended');

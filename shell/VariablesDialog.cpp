@@ -1,4 +1,4 @@
-#include "gas/VariablesDialog.h"
+#include "shell/VariablesDialog.h"
 
 #include <algorithm>
 #include <array>
@@ -7,12 +7,10 @@
 #include "platform/Dialogs.h"
 #include "platform/Resources.h"
 #include "platform/Translation.h"
+#include "resources/ParametersDialog.h"
 #include "resources/ResourceNames.h"
 
 namespace {
-
-// The check boxes in the order of the transfer words: volume, moles, temperature, pressure.
-constexpr std::array<int, 4> kCheckIds{101, 102, 103, 104};
 
 std::uint16_t Word(bool checked) {
   return checked ? 1 : 0;
@@ -28,7 +26,7 @@ bool ChooseVariables(platform::Window& owner, GasState& state) {
                                           Word(state.temperatureVariable),
                                           Word(state.pressureVariable)};
     const int result = platform::DialogBox(
-        owner, platform::LoadDialog(resources::kParametersDialog), kCheckIds, transfer);
+        owner, platform::LoadDialog(resources::kParametersDialog), kVariableCheckIds, transfer);
     if (result != platform::IDOK) return false;
 
     if (std::count(transfer.begin(), transfer.end(), 1) == 2) {
