@@ -30,7 +30,7 @@ def machine(load_before):
         system = fields.get("PRETTY_NAME", system).strip('"')
     except OSError:
         pass
-    # Markdown list items, so that the whole report can go into the README as it is.
+    # Markdown list items, so that the whole report can go into docs/performance.md as it is.
     lines = [
         f"- Processor: {model}, {os.cpu_count()} cores",
         f"- Memory: {memory_kb / 1024 / 1024:.1f} GiB",

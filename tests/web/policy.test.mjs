@@ -11,7 +11,7 @@ import { pathToFileURL } from 'node:url';
 import { OFFLINE, SITE, keepShot, launch, serve } from './browser.mjs';
 import { beakerWalls, choose, rateWindow, started } from './lab-actions.mjs';
 
-// The header the README gives a school's server.
+// The header docs/browser.md gives a school's server.
 const STRICT = "default-src 'self'; script-src 'self' 'wasm-unsafe-eval'; style-src 'self'; " +
   "object-src 'none'; base-uri 'none'; form-action 'none'";
 const FILE = pathToFileURL(OFFLINE).href;
