@@ -1,7 +1,7 @@
 // What recording costs a tour tick: one row into the table, as a tick adds it.
 #include <benchmark/benchmark.h>
 
-#include "data/StateTable.h"
+#include "lab/StateTable.h"
 
 namespace {
 

@@ -16,8 +16,8 @@
 #include "bench/ProcessorTime.h"
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
-#include "settings/SettingsFileStore.h"
 #include "resources/CommandIds.h"
+#include "settings/SettingsFileStore.h"
 #include "shell/LabApplication.h"
 #include "shell/LabWindow.h"
 
@@ -40,9 +40,9 @@ class CountingLabWindow final : public LabWindow {
     LabWindow::OnMessage(message);
     if (message != WM_ANIMATE || !Running) return;
     ++messages;
-    if (IdleCount < 100 * Rate) return;
+    if (lab.IdleCount < 100 * lab.Rate) return;
     ++frames;
-    if (IdleCount == 100 * Rate) {
+    if (lab.IdleCount == 100 * lab.Rate) {
       const Clock::time_point now = Clock::now();
       if (cycles == 0) firstCycle = now;
       lastCycle = now;
@@ -97,7 +97,7 @@ void BM_FramesPerSecond(benchmark::State& state) {
         app.PostQuitMessage(1);
         return;
       }
-      window.MoleculeCount = 50;
+      window.lab.MoleculeCount = 50;
       Running = true;
       start = Clock::now();
       cpuBefore = ProcessorSeconds();

@@ -26,7 +26,7 @@ class SceneBenchWindow {
     platform::SetClock(&clock_);
     window_ = std::make_unique<LabWindow>(running_, settings_);
     window_->Create();
-    window_->MoleculeCount = 50;
+    window_->lab.MoleculeCount = 50;
   }
   ~SceneBenchWindow() {
     window_.reset();

@@ -13,7 +13,7 @@ list(APPEND listed ${PROJECT_SOURCE_DIR}/shell/main.cpp ${PROJECT_SOURCE_DIR}/sh
      ${PROJECT_SOURCE_DIR}/settings/web/LocalStorageStore.cpp
      ${PROJECT_SOURCE_DIR}/tools/bake/BakeStamps.cpp)
 set(found)
-foreach(dir platform platform/qt platform/web shell shell/web gas scene data animation tour
+foreach(dir platform platform/qt platform/web shell shell/web gas scene data lab animation tour
         settings settings/web resources tools/bake)
   file(GLOB in_dir ${PROJECT_SOURCE_DIR}/${dir}/*.cpp ${PROJECT_SOURCE_DIR}/${dir}/*.c)
   list(APPEND found ${in_dir})

@@ -94,6 +94,7 @@ set(PLATFORM_WEB_SOURCES
 # The program, the same for both editions, without the desktop's main().
 set(PROGRAM_SOURCES
   ${PROJECT_SOURCE_DIR}/shell/LabApplication.cpp
+  ${PROJECT_SOURCE_DIR}/shell/LabHosts.cpp
   ${PROJECT_SOURCE_DIR}/shell/LabWindow.cpp
   ${PROJECT_SOURCE_DIR}/shell/QuantityBars.cpp
   ${PROJECT_SOURCE_DIR}/shell/RunControl.cpp
@@ -122,7 +123,7 @@ set(PROGRAM_SOURCES
   ${PROJECT_SOURCE_DIR}/tour/StateGraph.cpp
   ${PROJECT_SOURCE_DIR}/tour/StepOne.cpp
   ${PROJECT_SOURCE_DIR}/tour/StepsTwoToSix.cpp
-  ${PROJECT_SOURCE_DIR}/tour/TourController.cpp
+  ${PROJECT_SOURCE_DIR}/tour/Tour.cpp
   ${PROJECT_SOURCE_DIR}/tour/TourFrames.cpp
   ${PROJECT_SOURCE_DIR}/tour/TourStep.cpp
   ${PROJECT_SOURCE_DIR}/settings/ChangeRate.cpp
@@ -130,8 +131,9 @@ set(PROGRAM_SOURCES
   ${PROJECT_SOURCE_DIR}/settings/SettingsFormat.cpp
   ${PROJECT_SOURCE_DIR}/settings/SettingsScanner.cpp
   ${PROJECT_SOURCE_DIR}/data/DataCommands.cpp
+  ${PROJECT_SOURCE_DIR}/lab/LabRules.cpp
+  ${PROJECT_SOURCE_DIR}/lab/StateTable.cpp
   ${PROJECT_SOURCE_DIR}/data/StateLink.cpp
-  ${PROJECT_SOURCE_DIR}/data/StateTable.cpp
   ${PROJECT_SOURCE_DIR}/data/TableText.cpp
   ${PROJECT_SOURCE_DIR}/data/TableWindow.cpp
   ${PROJECT_SOURCE_DIR}/resources/Bitmaps.cpp

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "data/StateTable.h"
+#include "lab/StateTable.h"
 
 // The table window's header texts, naming the units, in the user's language: row, time,
 // mode, V, n, T, P, and which quantities vary.

@@ -4,7 +4,7 @@
 // changes except by Clear.
 #include <memory>
 
-#include "data/StateTable.h"
+#include "lab/StateTable.h"
 #include "platform/TableView.h"
 #include "platform/Window.h"
 

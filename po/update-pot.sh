@@ -11,7 +11,7 @@ pot=po/molvap.pot
 out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
 
-find animation data gas platform resources scene settings shell tour -name '*.cpp' -o -name '*.h' |
+find animation data gas lab platform resources scene settings shell tour -name '*.cpp' -o -name '*.h' |
   LC_ALL=C sort >"$out/cpp"
 find web -maxdepth 1 -name '*.js' | LC_ALL=C sort >"$out/js"
 

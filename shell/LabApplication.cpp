@@ -4,8 +4,8 @@
 #include <utility>
 
 #include "platform/Resources.h"
-#include "resources/ResourceNames.h"
 #include "resources/CommandIds.h"
+#include "resources/ResourceNames.h"
 #include "shell/LabWindow.h"
 
 bool Running = false;

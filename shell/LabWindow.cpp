@@ -8,17 +8,18 @@
 
 #include "gas/EquationOfState.h"
 #include "gas/ValueTexts.h"
+#include "lab/LabRules.h"
 #include "platform/Application.h"
 #include "platform/Check.h"
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
 #include "platform/Random.h"
+#include "resources/CommandIds.h"
 #include "resources/PaintedTexts.h"
 #include "resources/ResourceNames.h"
 #include "scene/KineticEnergyPanel.h"
 #include "scene/SceneLayout.h"
 #include "scene/ScenePicture.h"
-#include "resources/CommandIds.h"
 #include "shell/ValueTextPlaces.h"
 
 using namespace platform;
@@ -55,31 +56,32 @@ LabWindow::LabWindow(bool& running, SettingsStore& settings)
 
   const SettingsRead saved = settings.Read();
   if (saved.error != 0) FatalError(saved.error);
-  Rate = saved.rate;
+  lab.Rate = saved.rate;
 
-  RateWin = std::make_unique<RateWindow>(this, Rate, settings);
-  startSeconds_ = CurrentClock().Now();
+  RateWin = std::make_unique<RateWindow>(this, lab.Rate, settings);
+  lab.StartSeconds = CurrentClock().Now();
 
   SetStartQuantities();
-  VolumeText =
-      MakeValueText(this, ID_VOLUME_TEXT, VolumeValueText(Volume), 70, 175, resources::kMolesLabel);
+  VolumeText = MakeValueText(this, ID_VOLUME_TEXT, VolumeValueText(lab.gas.volume), 70, 175,
+                             resources::kMolesLabel);
   VolumeBar = std::make_unique<ScrollBar>(this, ID_VOLUME_BAR, 10, 50, 200);
 
-  MolesText = MakeValueText(this, ID_MOLES_TEXT, MolesValueText(Moles), 120, 180,
+  MolesText = MakeValueText(this, ID_MOLES_TEXT, MolesValueText(lab.gas.moles), 120, 180,
                             resources::kTemperatureLabel);
   MolesBar = std::make_unique<ScrollBar>(this, ID_MOLES_BAR, 10, 100, 200);
   MolesBar->SetPageMagnitude(2);
 
-  TemperatureText = MakeValueText(this, ID_TEMPERATURE_TEXT, TemperatureValueText(Temperature), 170,
-                                  180, resources::kPressureLabel);
+  TemperatureText =
+      MakeValueText(this, ID_TEMPERATURE_TEXT, TemperatureValueText(lab.gas.temperature), 170, 180,
+                    resources::kPressureLabel);
   TemperatureBar = std::make_unique<ScrollBar>(this, ID_TEMPERATURE_BAR, 10, 150, 200);
 
   // Nothing is painted below the last row.
-  PressureText = std::make_unique<StaticText>(this, ID_PRESSURE_TEXT, PressureValueText(Pressure),
-                                              100, 220, 180, 15);
+  PressureText = std::make_unique<StaticText>(
+      this, ID_PRESSURE_TEXT, PressureValueText(lab.gas.pressure), 100, 220, 180, 15);
   PressureBar = std::make_unique<ScrollBar>(this, ID_PRESSURE_BAR, 10, 200, 200);
 
-  ManualMode = true;
+  lab.ManualMode = true;
 
   // Screen readers announce the bars by these names and their values in words, which follow
   // the texts under them; the texts are read as they stand.
@@ -100,7 +102,7 @@ void LabWindow::SetupWindow() {
   Window::SetupWindow();
   ShowWindow(SW_SHOWMAXIMIZED);
 
-  SetStartScene(SceneLayout(GetClientRect()));
+  SetStartScene(lab, SceneLayout(GetClientRect()));
 
   SetBarRange(*VolumeBar, 0, 150);
   VolumeBar->SetPageMagnitude(1);
@@ -108,7 +110,7 @@ void LabWindow::SetupWindow() {
 
   SetBarRange(*TemperatureBar, 0, 200);
   TemperatureBar->SetPageMagnitude(1);
-  TemperatureBar->DeltaPos(TemperaturePosition(Temperature));
+  TemperatureBar->DeltaPos(TemperaturePosition(lab.gas.temperature));
 
   SetBarRange(*PressureBar, 0, 150);
   PressureBar->SetPageMagnitude(1);
@@ -140,15 +142,14 @@ void LabWindow::OnCommand(int commandId) {
       ChangeRate();
       break;
     case CM_MANUAL:
-      EnterManualMode();
+      tour.EnterManualMode();
       break;
     case CM_AUTOMATIC:
-      // A tour whose rows a full table refuses says so once, whatever was said before.
-      tableFullTold_ = false;
-      Automatic();
+      data.ForgetTableFullTold();
+      tour.Automatic();
       break;
     case CM_NEXT:
-      Next();
+      tour.Next();
       break;
     case CM_HELP_INDEX:
       HelpIndex();
@@ -157,16 +158,16 @@ void LabWindow::OnCommand(int commandId) {
       UsingHelp();
       break;
     case CM_RECORD_STATE:
-      RecordState();
+      data.RecordState();
       break;
     case CM_DATA_TABLE:
-      ShowTable();
+      data.ShowTable();
       break;
     case CM_SAVE_PICTURE:
-      SavePicture();
+      data.SavePicture();
       break;
     case CM_COPY_LINK:
-      CopyLink();
+      data.CopyLink();
       break;
     default:
       break;
@@ -198,20 +199,20 @@ void LabWindow::Paint(DeviceContext& dc) {
   const Rect client = GetClientRect();
   dc.SetBkMode(TRANSPARENT);
   MeasureGlyph(dc);
-  DrawKineticEnergyPanel(dc, client, Temperature);
-  DrawVessel(dc, client, PistonHeight);
-  DrawMolecules(dc, Molecules, MoleculeCount);
+  DrawKineticEnergyPanel(dc, client, lab.gas.temperature);
+  DrawVessel(dc, client, lab.PistonHeight);
+  DrawMolecules(dc, lab.Molecules, lab.MoleculeCount);
   DrawWalls(dc, client);
   DrawLabels(dc);
-  DrawMarkers(dc, Gas());
+  DrawMarkers(dc, lab.gas);
   // Every change of state ends in a paint, so the spoken picture follows it from here.
   SpeakScene();
 }
 
 void LabWindow::MeasureGlyph(DeviceContext& dc) {
   const Size extent = ::MeasureGlyph(dc);
-  GlyphWidth = static_cast<std::int16_t>(extent.cx);
-  GlyphHeight = static_cast<std::int16_t>(extent.cy);
+  lab.GlyphWidth = static_cast<std::int16_t>(extent.cx);
+  lab.GlyphHeight = static_cast<std::int16_t>(extent.cy);
 }
 
 void LabWindow::OnMessage(unsigned message) {
@@ -220,12 +221,16 @@ void LabWindow::OnMessage(unsigned message) {
       AnimateFrame();
       break;
     case WM_OPEN_STATE:
-      OpenState(std::exchange(stateToOpen_, {}));
+      data.OpenState(std::exchange(stateToOpen_, {}));
       break;
     case WM_TABLE_FULL:
-      TellTableFull();
+      data.TellTableFull();
       break;
     default:
       break;
   }
+}
+
+void LabWindow::OpenStateWhenShown(std::string link) {
+  stateToOpen_ = std::move(link);
 }

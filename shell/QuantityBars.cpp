@@ -2,27 +2,11 @@
 // carries the outcome to the bars, the value texts, the piston and the molecules.
 #include "gas/BarMove.h"
 #include "gas/EquationOfState.h"
-#include "gas/ThermalVelocity.h"
 #include "gas/ValueTexts.h"
-#include "shell/VariablesDialog.h"
+#include "lab/LabRules.h"
 #include "scene/SceneLayout.h"
 #include "shell/LabWindow.h"
-
-GasState LabWindow::Gas() const {
-  return {Volume,         Moles,         Temperature,         Pressure,
-          VolumeVariable, MolesVariable, TemperatureVariable, PressureVariable};
-}
-
-void LabWindow::SetGas(const GasState& gas) {
-  Volume = gas.volume;
-  Moles = gas.moles;
-  Temperature = gas.temperature;
-  Pressure = gas.pressure;
-  VolumeVariable = gas.volumeVariable;
-  MolesVariable = gas.molesVariable;
-  TemperatureVariable = gas.temperatureVariable;
-  PressureVariable = gas.pressureVariable;
-}
+#include "shell/VariablesDialog.h"
 
 platform::ScrollBar& LabWindow::BarOf(Quantity q) {
   switch (q) {
@@ -40,16 +24,16 @@ platform::ScrollBar& LabWindow::BarOf(Quantity q) {
 
 void LabWindow::BarMoved(Quantity moved) {
   platform::ScrollBar& bar = BarOf(moved);
-  const GasState before = Gas();
+  const GasState before = lab.gas;
   // In automatic mode the tour owns the quantities: every user move springs back.
   const BarMove move =
-      ManualMode ? MoveBar(before, moved, bar.GetPosition()) : BarMove{true, before};
+      lab.ManualMode ? MoveBar(before, moved, bar.GetPosition()) : BarMove{true, before};
   // Back to the stored value on a refusal, to the worked-out value when a follower
   // stopped at its bound, and otherwise already there.
   bar.SetPosition(BarPosition(move.after, moved));
   if (move.springsBack) return;
 
-  SetGas(move.after);
+  lab.gas = move.after;
   const int clientBottom = GetClientRect().bottom;
   for (Quantity follower : FollowOrder(moved)) {
     if (!move.after.IsVariable(follower)) continue;
@@ -58,96 +42,70 @@ void LabWindow::BarMoved(Quantity moved) {
         WriteVolumeWithPiston(clientBottom);
         break;
       case Quantity::Moles:
-        WriteMoles();
-        CountMolecules();
+        WriteQuantity(Quantity::Moles);
+        CountMolecules(lab);
         break;
       case Quantity::Temperature:
         // A temperature that merely follows another bar leaves the speeds as they are.
-        WriteTemperature();
+        WriteQuantity(Quantity::Temperature);
         break;
       case Quantity::Pressure:
-        WritePressure();
+        WriteQuantity(Quantity::Pressure);
         break;
     }
   }
   switch (moved) {
     case Quantity::Volume:
-      VolumeText->SetText(VolumeValueText(Volume));
-      MovePiston(clientBottom);
-      PushMoleculesDown();
+      ShowValueText(Quantity::Volume);
+      MovePiston(lab, clientBottom);
+      PushMoleculesDown(lab);
       break;
     case Quantity::Moles:
-      MolesText->SetText(MolesValueText(Moles));
-      CountMolecules();
+      ShowValueText(Quantity::Moles);
+      CountMolecules(lab);
       break;
     case Quantity::Temperature:
-      NewVelocities();
-      TemperatureText->SetText(TemperatureValueText(Temperature));
+      NewVelocities(lab);
+      ShowValueText(Quantity::Temperature);
       break;
     case Quantity::Pressure:
       // The pressure bar's own move is the one place the pressure shows one decimal.
-      PressureText->SetText(PressureBarValueText(Pressure));
+      PressureText->SetText(PressureBarValueText(lab.gas.pressure));
       break;
   }
   InvalidateRect(false);
 }
 
 void LabWindow::ChangeVariables() {
-  if (!ManualMode) return;
-  GasState gas = Gas();
-  if (!ChooseVariables(*this, gas)) return;
-  SetGas(gas);
+  if (!lab.ManualMode) return;
+  if (!ChooseVariables(*this, lab.gas)) return;
   InvalidateRect(false);
 }
 
-void LabWindow::WriteVolume() {
-  VolumeBar->SetPosition(VolumePosition(Volume));
-  VolumeText->SetText(VolumeValueText(Volume));
-}
-
-void LabWindow::WriteMoles() {
-  MolesBar->SetPosition(MolesPosition(Moles));
-  MolesText->SetText(MolesValueText(Moles));
-}
-
-void LabWindow::WriteTemperature() {
-  TemperatureBar->SetPosition(TemperaturePosition(Temperature));
-  TemperatureText->SetText(TemperatureValueText(Temperature));
-}
-
-void LabWindow::WritePressure() {
-  PressureBar->SetPosition(PressurePosition(Pressure));
-  PressureText->SetText(PressureValueText(Pressure));
-}
-
-void LabWindow::CountMolecules() {
-  MoleculeCount = static_cast<std::int16_t>(MoleculeCountFor(Moles));
-}
-
-void LabWindow::MovePiston(int clientBottom) {
-  PistonHeight = static_cast<std::int16_t>(PistonHeightFor(Volume));
-  VesselTop = static_cast<std::int16_t>(SceneLayout::VesselTopFor(clientBottom, PistonHeight));
-}
-
-void LabWindow::PushMoleculesDown() {
-  // In a window too low for the vessel the piston's underside lies above the client
-  // area; there is no place to push the molecules to then.
-  if (VesselTop < 0) return;
-  for (int i = 1; i <= kMoleculeCapacity; ++i) {
-    // Y is unsigned: a molecule that has wrapped past the top counts as far below.
-    Molecule& molecule = Molecules[i];
-    if (static_cast<int>(molecule.Y) < VesselTop) {
-      molecule.Y = static_cast<std::uint16_t>(VesselTop);
-    }
+void LabWindow::WriteQuantity(Quantity q) {
+  const GasState& gas = lab.gas;
+  switch (q) {
+    case Quantity::Volume:
+      VolumeBar->SetPosition(VolumePosition(gas.volume));
+      VolumeText->SetText(VolumeValueText(gas.volume));
+      break;
+    case Quantity::Moles:
+      MolesBar->SetPosition(MolesPosition(gas.moles));
+      MolesText->SetText(MolesValueText(gas.moles));
+      break;
+    case Quantity::Temperature:
+      TemperatureBar->SetPosition(TemperaturePosition(gas.temperature));
+      TemperatureText->SetText(TemperatureValueText(gas.temperature));
+      break;
+    case Quantity::Pressure:
+      PressureBar->SetPosition(PressurePosition(gas.pressure));
+      PressureText->SetText(PressureValueText(gas.pressure));
+      break;
   }
 }
 
-void LabWindow::NewVelocities() {
-  for (int i = 1; i <= kMoleculeCapacity; ++i) DrawThermalVelocity(Molecules[i], Temperature);
-}
-
 void LabWindow::WriteVolumeWithPiston(int clientBottom) {
-  WriteVolume();
-  MovePiston(clientBottom);
-  PushMoleculesDown();
+  WriteQuantity(Quantity::Volume);
+  MovePiston(lab, clientBottom);
+  PushMoleculesDown(lab);
 }

@@ -10,7 +10,7 @@
 using namespace platform;
 
 void LabWindow::Start() {
-  if (!ManualMode) return;
+  if (!lab.ManualMode) return;
   Running = true;
   EnableMenuItem(CM_PAUSE, MF_ENABLED);
   EnableMenuItem(CM_START, MF_GRAYED);
@@ -20,7 +20,7 @@ void LabWindow::Start() {
 }
 
 void LabWindow::Pause() {
-  if (!ManualMode) return;
+  if (!lab.ManualMode) return;
   Running = false;
   EnableMenuItem(CM_PAUSE, MF_GRAYED);
   EnableMenuItem(CM_START, MF_ENABLED);
@@ -29,26 +29,27 @@ void LabWindow::Pause() {
 }
 
 int LabWindow::MessagesUntilFrame() const {
-  return animation::MessagesUntilFrame(IdleCount, RateWin ? RateWin->Rate : Rate);
+  return animation::MessagesUntilFrame(lab.IdleCount, RateWin ? RateWin->Rate : lab.Rate);
 }
 
 void LabWindow::AnimateFrame() {
-  if (RateWin) Rate = RateWin->Rate;
-  if (!animation::CountAnimateMessage(IdleCount, Rate)) return;
+  if (RateWin) lab.Rate = RateWin->Rate;
+  if (!animation::CountAnimateMessage(lab.IdleCount, lab.Rate)) return;
 
   DeviceContext dc = GetDC();
   dc.SetBkMode(TRANSPARENT);
   const animation::MoleculeFrame frame = Frame(dc);
-  for (int i = 1; i <= kMoleculeCapacity; ++i) animation::StepMolecule(frame, Molecules, i);
+  for (int i = 1; i <= kMoleculeCapacity; ++i) animation::StepMolecule(frame, lab.Molecules, i);
   ReleaseDC(dc);
 }
 
 animation::MoleculeFrame LabWindow::Frame(DeviceContext& dc) const {
   return {dc,
           GetClientRect(),
-          {VesselLeft, VesselRight, VesselTop, VesselBottom, GlyphWidth, GlyphHeight},
-          MoleculeCount,
-          Temperature};
+          {lab.VesselLeft, lab.VesselRight, lab.VesselTop, lab.VesselBottom, lab.GlyphWidth,
+           lab.GlyphHeight},
+          lab.MoleculeCount,
+          lab.gas.temperature};
 }
 
 void LabWindow::ChangeRate() {

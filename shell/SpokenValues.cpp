@@ -26,11 +26,12 @@ void LabWindow::SpeakQuantities() {
   // TRANSLATORS: units read out after the volume and the amount of gas; they are not shown.
   const std::string_view litres = Tr("screen reader", "litres");
   const std::string_view mol = Tr("screen reader", "mol");
-  VolumeBar->SetAccessibleValue(SpokenValue(VolumeText->GetText(), litres, VolumeVariable));
-  MolesBar->SetAccessibleValue(SpokenValue(MolesText->GetText(), mol, MolesVariable));
+  VolumeBar->SetAccessibleValue(SpokenValue(VolumeText->GetText(), litres, lab.gas.volumeVariable));
+  MolesBar->SetAccessibleValue(SpokenValue(MolesText->GetText(), mol, lab.gas.molesVariable));
   TemperatureBar->SetAccessibleValue(
-      SpokenValue(TemperatureText->GetText(), "", TemperatureVariable));
-  PressureBar->SetAccessibleValue(SpokenValue(PressureText->GetText(), "", PressureVariable));
+      SpokenValue(TemperatureText->GetText(), "", lab.gas.temperatureVariable));
+  PressureBar->SetAccessibleValue(
+      SpokenValue(PressureText->GetText(), "", lab.gas.pressureVariable));
 }
 
 void LabWindow::SpeakScene() {
@@ -39,5 +40,5 @@ void LabWindow::SpeakScene() {
 }
 
 std::string LabWindow::DescribeScene() const {
-  return ::DescribeScene(Gas(), MoleculeCount, Running, ManualMode, TourStep);
+  return ::DescribeScene(lab.gas, lab.MoleculeCount, Running, lab.ManualMode, lab.TourStep);
 }

@@ -2,15 +2,15 @@
 
 #include "gas/Rounding.h"
 #include "platform/Clock.h"
-#include "platform/Window.h"
+#include "tour/TourHost.h"
 
 double TourFrameStart() {
   return platform::CurrentClock().Now();
 }
 
-void FinishTourFrame(platform::Window& window, double start) {
+void FinishTourFrame(TourHost& host, double start) {
   // The frame goes to the screen first, so the wait shows it rather than hides it.
-  window.UpdateWindow();
+  host.ShowNow();
   platform::Clock& clock = platform::CurrentClock();
   // A monotonic clock: a frame that straddles midnight must not wait for a day.
   // WaitUntil may come back early, so the elapsed time is read again each round.

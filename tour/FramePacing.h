@@ -1,9 +1,7 @@
 #pragma once
 // The pace of the tour: a frame lasts at least a tenth of a second, counted in rounded
 // hundredths from the moment it began.
-namespace platform {
-class Window;
-}
+class TourHost;
 
 constexpr double kTourFrameSeconds = 0.10;
 
@@ -11,4 +9,4 @@ constexpr double kTourFrameSeconds = 0.10;
 double TourFrameStart();
 // Shows what the frame drew, then waits until 10 rounded hundredths have passed since
 // `start`. The wait sleeps; it never spins.
-void FinishTourFrame(platform::Window& window, double start);
+void FinishTourFrame(TourHost& host, double start);

@@ -3,76 +3,70 @@
 // in the order written, which decides what each frame shows (in step three the frame comes
 // before the molecules are pushed under the falling piston, in step five after).
 #include "gas/BarMove.h"
-#include "gas/ValueTexts.h"
-#include "shell/LabWindow.h"
+#include "lab/LabRules.h"
+#include "platform/Check.h"
+#include "tour/Tour.h"
 #include "tour/TourStep.h"
 
 using platform::DeviceContext;
 
 namespace {
 
-// The driver's own bar has already moved, so only its text is written.
-void ShowVolumeText(LabWindow& w) {
-  w.VolumeText->SetText(VolumeValueText(w.Volume));
-}
-void ShowTemperature(LabWindow& w) {
-  w.TemperatureText->SetText(TemperatureValueText(w.Temperature));
-}
-void ShowMoles(LabWindow& w) {
-  w.MolesText->SetText(MolesValueText(w.Moles));
-  w.CountMolecules();
-}
-
 // The driver's bar moves by `delta` (held within its range) and the gas model works out
-// the quantity that follows; every step is laid out to stay within the bounds.
-void Drive(LabWindow& w, Quantity driver, int delta) {
-  platform::ScrollBar& bar = w.BarOf(driver);
-  bar.DeltaPos(delta);
-  w.SetGas(MoveWithinBounds(w.Gas(), driver, bar.GetPosition()));
+// the quantity that follows; every step is laid out to stay within the bounds. The
+// driver's own bar has already moved, so only its text is written afterwards.
+void Drive(Tour& t, Quantity driver, int delta) {
+  const int position = t.host.StepBar(driver, delta);
+  t.lab.gas = MoveWithinBounds(t.lab.gas, driver, position);
 }
 
-void ExpandTick(LabWindow& w, DeviceContext& dc, int bottom) {
-  Drive(w, Quantity::Volume, 5);
-  w.WritePressure();
-  ShowVolumeText(w);
-  w.MovePiston(bottom);
-  w.PushMoleculesDown();
-  w.DrawTourFrame(dc);
+void ShowMoles(Tour& t) {
+  t.host.ShowValueText(Quantity::Moles);
+  CountMolecules(t.lab);
 }
 
-void CoolTick(LabWindow& w, DeviceContext& dc, int bottom) {
-  Drive(w, Quantity::Temperature, -5);
-  w.WriteVolume();
-  w.MovePiston(bottom);
-  w.DrawTourFrame(dc);
-  w.PushMoleculesDown();
-  w.NewVelocities();
-  ShowTemperature(w);
+void ExpandTick(Tour& t, DeviceContext& dc, int bottom) {
+  Drive(t, Quantity::Volume, 5);
+  t.host.WriteQuantity(Quantity::Pressure);
+  t.host.ShowValueText(Quantity::Volume);
+  MovePiston(t.lab, bottom);
+  PushMoleculesDown(t.lab);
+  t.DrawTourFrame(dc);
 }
 
-void HeatTick(LabWindow& w, DeviceContext& dc, int) {
-  Drive(w, Quantity::Temperature, 5);
-  w.WritePressure();
-  w.NewVelocities();
-  ShowTemperature(w);
-  w.DrawTourFrame(dc);
+void CoolTick(Tour& t, DeviceContext& dc, int bottom) {
+  Drive(t, Quantity::Temperature, -5);
+  t.host.WriteQuantity(Quantity::Volume);
+  MovePiston(t.lab, bottom);
+  t.DrawTourFrame(dc);
+  PushMoleculesDown(t.lab);
+  NewVelocities(t.lab);
+  t.host.ShowValueText(Quantity::Temperature);
 }
 
-void RemoveGasTick(LabWindow& w, DeviceContext& dc, int bottom) {
-  Drive(w, Quantity::Moles, -5);
-  w.WriteVolume();
-  w.MovePiston(bottom);
-  w.PushMoleculesDown();
-  ShowMoles(w);
-  w.DrawTourFrame(dc);
+void HeatTick(Tour& t, DeviceContext& dc, int) {
+  Drive(t, Quantity::Temperature, 5);
+  t.host.WriteQuantity(Quantity::Pressure);
+  NewVelocities(t.lab);
+  t.host.ShowValueText(Quantity::Temperature);
+  t.DrawTourFrame(dc);
 }
 
-void AddGasTick(LabWindow& w, DeviceContext& dc, int) {
-  Drive(w, Quantity::Moles, 5);
-  w.WriteTemperature();
-  w.NewVelocities();
-  ShowMoles(w);
-  w.DrawTourFrame(dc);
+void RemoveGasTick(Tour& t, DeviceContext& dc, int bottom) {
+  Drive(t, Quantity::Moles, -5);
+  t.host.WriteQuantity(Quantity::Volume);
+  MovePiston(t.lab, bottom);
+  PushMoleculesDown(t.lab);
+  ShowMoles(t);
+  t.DrawTourFrame(dc);
+}
+
+void AddGasTick(Tour& t, DeviceContext& dc, int) {
+  Drive(t, Quantity::Moles, 5);
+  t.host.WriteQuantity(Quantity::Temperature);
+  NewVelocities(t.lab);
+  ShowMoles(t);
+  t.DrawTourFrame(dc);
 }
 
 // The ends are exact: 2.0, 0.1 and 0.2 are what the bars' last positions give.
@@ -87,7 +81,7 @@ const TourStepScript kStepTwo{
         "Notice what happens to the pressure of the gas as the volume is increased."),
     platform::Marked("tour", "Step Two"),
     ExpandTick,
-    [](const LabWindow& w) { return w.Volume < 2.0; }};
+    [](const Lab& lab) { return lab.gas.volume < 2.0; }};
 
 const TourStepScript kStepThree{
     true,
@@ -100,7 +94,7 @@ const TourStepScript kStepThree{
         "Notice what happens to the volume of the gas."),
     platform::Marked("tour", "Step Three"),
     CoolTick,
-    [](const LabWindow& w) { return w.Temperature > 200; }};
+    [](const Lab& lab) { return lab.gas.temperature > 200; }};
 
 const TourStepScript kStepFour{
     false,
@@ -113,7 +107,7 @@ const TourStepScript kStepFour{
         "Notice what happens to the pressure of the gas."),
     platform::Marked("tour", "Step Four"),
     HeatTick,
-    [](const LabWindow& w) { return w.Temperature < 400; }};
+    [](const Lab& lab) { return lab.gas.temperature < 400; }};
 
 const TourStepScript kStepFive{
     true,
@@ -126,7 +120,7 @@ const TourStepScript kStepFive{
         "constant.  Notice what happens to the volume of the gas."),
     platform::Marked("tour", "Step Five"),
     RemoveGasTick,
-    [](const LabWindow& w) { return w.Moles > 0.1; }};
+    [](const Lab& lab) { return lab.gas.moles > 0.1; }};
 
 const TourStepScript kStepSix{
     false,
@@ -139,22 +133,13 @@ const TourStepScript kStepSix{
         "constant.  Notice what happens to the temperature of the gas."),
     platform::Marked("tour", "Step Six"),
     AddGasTick,
-    [](const LabWindow& w) { return w.Moles < 0.2; }};
+    [](const Lab& lab) { return lab.gas.moles < 0.2; }};
+
+const TourStepScript* const kSteps[] = {&kStepTwo, &kStepThree, &kStepFour, &kStepFive, &kStepSix};
 
 }  // namespace
 
-void LabWindow::RunStepTwo() {
-  RunTourStep(*this, kStepTwo);
-}
-void LabWindow::RunStepThree() {
-  RunTourStep(*this, kStepThree);
-}
-void LabWindow::RunStepFour() {
-  RunTourStep(*this, kStepFour);
-}
-void LabWindow::RunStepFive() {
-  RunTourStep(*this, kStepFive);
-}
-void LabWindow::RunStepSix() {
-  RunTourStep(*this, kStepSix);
+const TourStepScript& TourStepAfter(int step) {
+  MOLVAP_CHECK(step >= 1 && step <= 5);
+  return *kSteps[step - 1];
 }

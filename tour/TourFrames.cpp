@@ -9,7 +9,7 @@
 
 using namespace platform;
 
-void DrawFillingFrame(Window& window, DeviceContext& dc, const TourPicture& picture) {
+void DrawFillingFrame(TourHost& host, DeviceContext& dc, const TourPicture& picture) {
   const double start = TourFrameStart();
   dc.SetBkMode(TRANSPARENT);
   // While the vessel fills, the molecules stand still, so drawing them over what is there
@@ -19,10 +19,10 @@ void DrawFillingFrame(Window& window, DeviceContext& dc, const TourPicture& pict
   DrawWalls(dc, picture.client);
   DrawLabels(dc);
   DrawStateGraph(dc, picture.gas, picture.client.bottom);
-  FinishTourFrame(window, start);
+  FinishTourFrame(host, start);
 }
 
-Size DrawTourFrame(Window& window, DeviceContext& dc, const TourPicture& picture) {
+Size DrawTourFrame(TourHost& host, DeviceContext& dc, const TourPicture& picture) {
   const double start = TourFrameStart();
   dc.SetBkMode(TRANSPARENT);
   DrawKineticEnergyPanel(dc, picture.client, picture.gas.temperature);
@@ -33,6 +33,6 @@ Size DrawTourFrame(Window& window, DeviceContext& dc, const TourPicture& picture
   DrawWalls(dc, picture.client);
   DrawLabels(dc);
   DrawStateGraph(dc, picture.gas, picture.client.bottom);
-  FinishTourFrame(window, start);
+  FinishTourFrame(host, start);
   return glyph;
 }

@@ -1,36 +1,34 @@
+// Steps two to six run alike: the variable pair, the box, then ticks on one context.
 #include "tour/TourStep.h"
 
 #include "platform/Check.h"
-#include "platform/Dialogs.h"
-#include "shell/LabWindow.h"
+#include "tour/Tour.h"
 
 using namespace platform;
 
-void RunTourStep(LabWindow& window, const TourStepScript& script) {
-  DeviceContext dc = window.GetDC();
-  window.VolumeVariable = script.volumeVariable;
-  window.MolesVariable = script.molesVariable;
-  window.TemperatureVariable = script.temperatureVariable;
-  window.PressureVariable = script.pressureVariable;
+void Tour::RunStep(const TourStepScript& script) {
+  DeviceContext dc = host.BeginDrawing();
+  lab.gas.volumeVariable = script.volumeVariable;
+  lab.gas.molesVariable = script.molesVariable;
+  lab.gas.temperatureVariable = script.temperatureVariable;
+  lab.gas.pressureVariable = script.pressureVariable;
   // The box's repaint shows the new pair's markers over the graph square that Next cleared.
-  window.InvalidateRect(false);
+  host.RepaintLater(false);
   // Next starts steps two to six only after the step before them.
-  MOLVAP_CHECK(window.TourStep >= 1 && window.TourStep <= 5);
-  ++window.TourStep;
-  MessageBox(&window, Tr(script.text), Tr(script.caption), MB_OK);
+  MOLVAP_CHECK(lab.TourStep >= 1 && lab.TourStep <= 5);
+  ++lab.TourStep;
+  host.Tell(Tr(script.text), Tr(script.caption));
   // Should the box have returned without painting, the scene is brought up to date now,
   // before the first frame rather than after it.
-  window.UpdateWindow();
+  host.ShowNow();
 
-  window.MolesBar->Repaint();
-  window.TemperatureBar->Repaint();
-  window.PressureBar->Repaint();
+  host.RepaintBars();
 
-  const int bottom = window.GetClientRect().bottom;
+  const int bottom = host.ClientRect().bottom;
   do {
-    script.tick(window, dc, bottom);
-  } while (script.goesOn(window));
+    script.tick(*this, dc, bottom);
+  } while (script.goesOn(lab));
 
-  window.ReleaseDC(dc);
-  window.InvalidateRect(false);
+  host.EndDrawing(dc);
+  host.RepaintLater(false);
 }

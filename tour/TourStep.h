@@ -1,10 +1,11 @@
 #pragma once
 // What sets one of tour steps two to six apart from the others: the pair of quantities it
 // lets vary, what it tells the user first, and its tick with the condition to go on.
+#include "lab/Lab.h"
 #include "platform/DeviceContext.h"
 #include "platform/Translation.h"
 
-class LabWindow;
+class Tour;
 
 struct TourStepScript {
   bool volumeVariable;
@@ -14,10 +15,10 @@ struct TourStepScript {
   platform::MarkedText text;
   platform::MarkedText caption;
   // One tick: the driver moves one increment and everything that depends on it follows.
-  void (*tick)(LabWindow& window, platform::DeviceContext& dc, int clientBottom);
+  void (*tick)(Tour& tour, platform::DeviceContext& dc, int clientBottom);
   // Tested after each tick.
-  bool (*goesOn)(const LabWindow& window);
+  bool (*goesOn)(const Lab& lab);
 };
 
-// Runs the step to its end: variable pair, message box, then ticks on one device context.
-void RunTourStep(LabWindow& window, const TourStepScript& script);
+// The script of the step that follows step `step` (1 to 5).
+const TourStepScript& TourStepAfter(int step);

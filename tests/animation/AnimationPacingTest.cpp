@@ -35,11 +35,11 @@ class AnimationPacingTable : public AnimationPacing,
 
 TEST_P(AnimationPacingTable, FramesOnTheExpectedMessages) {
   const PacingCase& c = GetParam();
-  window->IdleCount = 0;
+  window->lab.IdleCount = 0;
   window->RateWin->Rate = static_cast<std::int16_t>(c.rate);
   EXPECT_EQ(Run(c.messages), c.frames);
-  EXPECT_EQ(window->Rate, c.rate);
-  EXPECT_GE(window->IdleCount, 0);
+  EXPECT_EQ(window->lab.Rate, c.rate);
+  EXPECT_GE(window->lab.IdleCount, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -64,7 +64,7 @@ TEST_P(AnimationPacingTable, MessagesUntilFrameFindsTheNextFrame) {
   const int threshold = std::min(100 * c.rate, 32766);
   for (const int counter :
        {-32768, -7, 0, 1, threshold - 1, threshold, threshold + 1, threshold + 2, 32767}) {
-    window->IdleCount = static_cast<std::int16_t>(counter);
+    window->lab.IdleCount = static_cast<std::int16_t>(counter);
     const int expected = window->MessagesUntilFrame();
     const std::vector<long> frames = Run(expected);
     ASSERT_FALSE(frames.empty()) << "counter " << counter;
@@ -74,15 +74,15 @@ TEST_P(AnimationPacingTable, MessagesUntilFrameFindsTheNextFrame) {
 
 TEST_F(AnimationPacing, CounterOutsideItsRangeStartsAgainAtZero) {
   window->RateWin->Rate = 1;
-  window->IdleCount = -7;
+  window->lab.IdleCount = -7;
   EXPECT_EQ(Run(102), (std::vector<long>{101, 102}));
 }
 
 TEST_F(AnimationPacing, FasterRateTakesEffectOnTheNextMessage) {
-  window->IdleCount = 0;
+  window->lab.IdleCount = 0;
   window->RateWin->Rate = 50;
   EXPECT_TRUE(Run(3000).empty());
-  EXPECT_EQ(window->IdleCount, 3000);
+  EXPECT_EQ(window->lab.IdleCount, 3000);
 
   // The counter stands above the new threshold of 100: the next message resets it, and
   // the first frame at the new rate comes 100 messages after that.
@@ -91,10 +91,10 @@ TEST_F(AnimationPacing, FasterRateTakesEffectOnTheNextMessage) {
 }
 
 TEST_F(AnimationPacing, NoFrameMeansNothingMovesOrIsDrawn) {
-  window->MoleculeCount = 1;
-  window->IdleCount = 0;
+  window->lab.MoleculeCount = 1;
+  window->lab.IdleCount = 0;
   window->RateWin->Rate = 1;
-  const MoleculeArray before = window->Molecules;
+  const MoleculeArray before = window->lab.Molecules;
   for (int m = 1; m < 100; ++m) window->AnimateFrame();
   for (int k = 1; k <= kMoleculeCapacity; ++k) {
     EXPECT_EQ(M(k).X, before[k].X);

@@ -32,14 +32,14 @@ std::uint64_t LayoutHash(const MoleculeArray& molecules) {
 TEST_F(ManyFrames, AllFiftyStayInsideTheVesselAndFollowAFixedSeed) {
   // The gas space and the glyph are fixed here rather than taken from the screen and the
   // font, so that the layout depends on the step's own arithmetic and the seed alone.
-  window->VesselLeft = 400;
-  window->VesselRight = 600;
-  window->VesselTop = 480;
-  window->VesselBottom = 700;
-  window->GlyphWidth = 11;
-  window->GlyphHeight = 15;
-  window->MoleculeCount = 50;
-  window->Temperature = 298;
+  window->lab.VesselLeft = 400;
+  window->lab.VesselRight = 600;
+  window->lab.VesselTop = 480;
+  window->lab.VesselBottom = 700;
+  window->lab.GlyphWidth = 11;
+  window->lab.GlyphHeight = 15;
+  window->lab.MoleculeCount = 50;
+  window->lab.gas.temperature = 298;
   const int n = animation::CollisionSpeedBound(298);
 
   // Crowded on purpose: many collisions, many partners pushed towards the walls.
@@ -70,7 +70,7 @@ TEST_F(ManyFrames, AllFiftyStayInsideTheVesselAndFollowAFixedSeed) {
   // This pins determinism, not correctness: the same seed and the same starting layout
   // must always give this layout after 400 frames. It changes only when the order of the
   // random draws or the step's arithmetic changes; recompute it deliberately then.
-  EXPECT_EQ(LayoutHash(window->Molecules), 3040061061404906730ULL);
+  EXPECT_EQ(LayoutHash(window->lab.Molecules), 3040061061404906730ULL);
 }
 
 }  // namespace

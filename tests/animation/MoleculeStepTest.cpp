@@ -16,11 +16,11 @@ namespace {
 using MoleculeStep = StepFixture;
 
 TEST_F(MoleculeStep, OneMoleculeMovesAndIsRedrawnInBlue) {
-  window->MoleculeCount = 1;
+  window->lab.MoleculeCount = 1;
   Place(1, x, y, 4, -3);
   DrawBlueGlyph(x, y);  // as a paint would have shown it
   ASSERT_GT(BlueAt(x, y), 0);
-  ASSERT_GT(window->GlyphWidth, 0);
+  ASSERT_GT(window->lab.GlyphWidth, 0);
 
   Place(1, x, y, 30, -3);  // far enough that the old and new glyphs do not overlap
   EXPECT_EQ(StepOne(1), 0);
@@ -31,7 +31,7 @@ TEST_F(MoleculeStep, OneMoleculeMovesAndIsRedrawnInBlue) {
 }
 
 TEST_F(MoleculeStep, InactiveMoleculeMovesButIsNeitherDrawnErasedNorAPartner) {
-  window->MoleculeCount = 1;
+  window->lab.MoleculeCount = 1;
   Place(2, x, y, 30, 1);
   DrawBlueGlyph(x, y);
   const int before = BlueAt(x, y);
@@ -57,7 +57,7 @@ TEST_F(MoleculeStep, MoversGlyphIsWholeAfterItsPartnersEraseOverlapsIt) {
   ASSERT_FALSE(glyph.empty());
   for (unsigned seed : {11u, 12u, 13u}) {
     SCOPED_TRACE("seed " + std::to_string(seed));
-    window->MoleculeCount = 2;
+    window->lab.MoleculeCount = 2;
     Place(1, x, y, 2, 3);          // the partner
     Place(2, x - 1, y - 1, 1, 1);  // lands on the partner's pixel
     DrawBlueGlyph(x, y);
@@ -79,7 +79,7 @@ TEST_F(MoleculeStep, MoversGlyphIsWholeAfterItsPartnersEraseOverlapsIt) {
 }
 
 TEST_F(MoleculeStep, TwoMoleculesOnOnePixelCollideAtARightAngle) {
-  window->MoleculeCount = 2;
+  window->lab.MoleculeCount = 2;
   Place(1, x, y, 2, 3);          // the partner
   Place(2, x - 1, y - 1, 1, 1);  // lands on the partner's pixel
   platform::SeedRandom(11);
@@ -116,7 +116,7 @@ class MoleculeStepTie : public StepFixture, public ::testing::WithParamInterface
 
 TEST_P(MoleculeStepTie, PartnerLeavesRightAndUpMoverOnlyTurnsVertically) {
   const TieCase& c = GetParam();
-  window->MoleculeCount = 2;
+  window->lab.MoleculeCount = 2;
   Place(1, x + c.partnerX, y + c.partnerY, c.partnerDX, c.partnerDY);
   Place(2, x + c.moverX, y + c.moverY, c.moverDX, c.moverDY);
   platform::SeedRandom(23);
@@ -146,7 +146,7 @@ INSTANTIATE_TEST_SUITE_P(Ties, MoleculeStepTie,
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(MoleculeStep, LowestIndexedNearMoleculeIsThePartner) {
-  window->MoleculeCount = 6;
+  window->lab.MoleculeCount = 6;
   Place(1, x + 40, y, 1, 1);
   Place(3, x - 40, y, 1, 1);
   Place(2, x + 2, y + 2, 1, 1);
@@ -177,21 +177,21 @@ class MoleculeStepBounce : public StepFixture, public ::testing::WithParamInterf
 
 TEST_P(MoleculeStepBounce, NoCollisionInAStepThatBounced) {
   const auto bound = GetParam().bound;
-  const int gw = window->GlyphWidth, gh = window->GlyphHeight;
-  const int right = window->VesselRight - gw;   // largest corner x
-  const int floor = window->VesselBottom - gh;  // largest corner y
-  const int top = window->VesselTop;
+  const int gw = window->lab.GlyphWidth, gh = window->lab.GlyphHeight;
+  const int right = window->lab.VesselRight - gw;   // largest corner x
+  const int floor = window->lab.VesselBottom - gh;  // largest corner y
+  const int top = window->lab.VesselTop;
   int sx = x, sy = y, dx = 1, dy = 1;
   if (bound == BounceCase::Right || bound == BounceCase::Corner) sx = right - 1, dx = 2;
   if (bound == BounceCase::Floor || bound == BounceCase::Corner) sy = floor - 1, dy = 2;
   if (bound == BounceCase::Piston) sy = top + 1, dy = -2;
 
-  window->MoleculeCount = 2;
+  window->lab.MoleculeCount = 2;
   Place(2, sx, sy, dx, dy);
   // Where the bounce leaves it: mirrored about the start on each bounced axis.
   Molecule expected = M(2);
-  ASSERT_TRUE(animation::MoveAndBounce(expected, {window->VesselLeft, window->VesselRight,
-                                                  window->VesselTop, window->VesselBottom, gw, gh}))
+  ASSERT_TRUE(animation::MoveAndBounce(expected, {window->lab.VesselLeft, window->lab.VesselRight,
+                                                  window->lab.VesselTop, window->lab.VesselBottom, gw, gh}))
       << "the setup must bounce";
   Place(1, expected.X, expected.Y, 3, 3);  // waiting right where it ends up
 
@@ -220,7 +220,7 @@ INSTANTIATE_TEST_SUITE_P(Bounds, MoleculeStepBounce,
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(MoleculeStep, WithoutTheBounceTheSameMeetingIsACollision) {
-  window->MoleculeCount = 2;
+  window->lab.MoleculeCount = 2;
   Place(2, x, y, 2, 2);
   Place(1, x + 2, y + 2, 3, 3);
   EXPECT_EQ(StepOne(2), 1);
@@ -228,7 +228,7 @@ TEST_F(MoleculeStep, WithoutTheBounceTheSameMeetingIsACollision) {
 }
 
 TEST_F(MoleculeStep, PartnerWithAHigherIndexMovesTwiceInTheFrame) {
-  window->MoleculeCount = 2;
+  window->lab.MoleculeCount = 2;
   Place(1, x - 1, y - 1, 1, 1);  // steps onto (x, y)
   Place(2, x + 2, y, -1, 2);
   platform::SeedRandom(5);
@@ -251,9 +251,9 @@ TEST_F(MoleculeStep, PartnerWithAHigherIndexMovesTwiceInTheFrame) {
 }
 
 TEST_F(MoleculeStep, SpeedsAfterACollisionFollowTheTemperature) {
-  window->MoleculeCount = 2;
+  window->lab.MoleculeCount = 2;
   for (const int temperature : {200, 298, 400}) {
-    window->Temperature = static_cast<std::int16_t>(temperature);
+    window->lab.gas.temperature = static_cast<std::int16_t>(temperature);
     const int n = animation::CollisionSpeedBound(temperature);
     int largest = 0;
     for (std::uint64_t seed = 1; seed <= 40; ++seed) {
@@ -281,7 +281,7 @@ TEST_F(MoleculeStep, FrameWithoutActiveMoleculesStillRestoresTheOutline) {
     dc.FillRect({half - 5, top + 30, half + 210, top + 260}, platform::WHITE_BRUSH);
     window->ReleaseDC(dc);
   }
-  const MoleculeArray before = window->Molecules;
+  const MoleculeArray before = window->lab.Molecules;
   Frame();
 
   const auto black = scene::kBlack;

@@ -15,7 +15,7 @@ class ResizeWhileMoving : public LabFixture {
   // The full vessel, moving: every molecule shown, frames drawn one by one.
   void FillAndRun(int frames) {
     DragTo(*window->MolesBar, 100);
-    ASSERT_EQ(window->MoleculeCount, 50);
+    ASSERT_EQ(window->lab.MoleculeCount, 50);
     Repaint();
     Frames(frames);
   }
@@ -57,9 +57,9 @@ TEST_F(ResizeWhileMoving, MoleculesStayInTheVesselAndMoveOnAsWithoutTheResize) {
   // The same seed and the same actions without a resize give the path to compare with.
   CreateWindow(11);
   FillAndRun(kBefore + kAfter);
-  const MoleculeArray unresized = window->Molecules;
-  const int unresizedLeft = window->VesselLeft;
-  const int unresizedBottom = window->VesselBottom;
+  const MoleculeArray unresized = window->lab.Molecules;
+  const int unresizedLeft = window->lab.VesselLeft;
+  const int unresizedBottom = window->lab.VesselBottom;
 
   for (const NewSize size : sizes) {
     SCOPED_TRACE(testing::Message() << size.width << "x" << size.height);
@@ -69,10 +69,10 @@ TEST_F(ResizeWhileMoving, MoleculesStayInTheVesselAndMoveOnAsWithoutTheResize) {
     const platform::Rect client = window->GetClientRect();
     ASSERT_EQ(client.right, size.width);
     const int half = client.right / 2;
-    EXPECT_EQ(window->VesselLeft, half);
-    EXPECT_EQ(window->VesselRight, half + 200);
-    EXPECT_EQ(window->VesselBottom, client.bottom - 10);
-    EXPECT_EQ(window->VesselTop, client.bottom - 13 - window->PistonHeight);
+    EXPECT_EQ(window->lab.VesselLeft, half);
+    EXPECT_EQ(window->lab.VesselRight, half + 200);
+    EXPECT_EQ(window->lab.VesselBottom, client.bottom - 10);
+    EXPECT_EQ(window->lab.VesselTop, client.bottom - 13 - window->lab.PistonHeight);
 
     Repaint();
     EXPECT_EQ(BlueOutsideVessel(), 0) << "just after the resize";
@@ -82,11 +82,11 @@ TEST_F(ResizeWhileMoving, MoleculesStayInTheVesselAndMoveOnAsWithoutTheResize) {
 
     // Everything but the place is the same as without the resize: the velocities, the
     // collisions (and so the random numbers drawn), and the places relative to the vessel.
-    const int dx = window->VesselLeft - unresizedLeft;
-    const int dy = window->VesselBottom - unresizedBottom;
+    const int dx = window->lab.VesselLeft - unresizedLeft;
+    const int dy = window->lab.VesselBottom - unresizedBottom;
     for (int k = 1; k <= kMoleculeCapacity; ++k) {
       SCOPED_TRACE(testing::Message() << "molecule " << k);
-      const Molecule& m = window->Molecules[k];
+      const Molecule& m = window->lab.Molecules[k];
       const Molecule& u = unresized[k];
       EXPECT_EQ(m.DX, u.DX);
       EXPECT_EQ(m.DY, u.DY);
@@ -99,19 +99,19 @@ TEST_F(ResizeWhileMoving, MoleculesStayInTheVesselAndMoveOnAsWithoutTheResize) {
 TEST_F(ResizeWhileMoving, TooLowAWindowAndBackAgainBringsTheMoleculesBack) {
   CreateWindow(5);
   FillAndRun(20);
-  const MoleculeArray before = window->Molecules;
+  const MoleculeArray before = window->lab.Molecules;
   const platform::Rect original = window->GetClientRect();
 
   // Lower than the vessel: the piston's underside is above the client area.
   window->MoveWindow(0, 0, original.right, 60, true);
-  ASSERT_LT(window->VesselTop, 0);
+  ASSERT_LT(window->lab.VesselTop, 0);
   // The size given is the whole window's, menu bar included.
   const int menuBar = 60 - window->GetClientRect().bottom;
   window->MoveWindow(0, 0, original.right, original.bottom + menuBar, true);
   ASSERT_EQ(window->GetClientRect().bottom, original.bottom);
   for (int k = 1; k <= kMoleculeCapacity; ++k) {
-    EXPECT_EQ(window->Molecules[k].X, before[k].X) << "molecule " << k;
-    EXPECT_EQ(window->Molecules[k].Y, before[k].Y) << "molecule " << k;
+    EXPECT_EQ(window->lab.Molecules[k].X, before[k].X) << "molecule " << k;
+    EXPECT_EQ(window->lab.Molecules[k].Y, before[k].Y) << "molecule " << k;
   }
   Frames(100);
   Repaint();
@@ -121,9 +121,9 @@ TEST_F(ResizeWhileMoving, TooLowAWindowAndBackAgainBringsTheMoleculesBack) {
 TEST_F(ResizeWhileMoving, AResizeBeforeAnyFrameKeepsTheStartBandOfTheNewLayout) {
   window->MoveWindow(0, 0, 701, 560, true);
   const platform::Rect client = window->GetClientRect();
-  EXPECT_EQ(window->VesselLeft, client.right / 2);
+  EXPECT_EQ(window->lab.VesselLeft, client.right / 2);
   for (int k = 1; k <= kMoleculeCapacity; ++k) {
-    const Molecule& m = window->Molecules[k];
+    const Molecule& m = window->lab.Molecules[k];
     EXPECT_GE(m.X, client.right / 2 + 5) << "molecule " << k;
     EXPECT_LE(m.X, client.right / 2 + 189) << "molecule " << k;
     EXPECT_GE(m.Y, client.bottom - 35) << "molecule " << k;

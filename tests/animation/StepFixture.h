@@ -15,9 +15,9 @@ class StepFixture : public LabFixture {
     LabFixture::SetUp();
     client = window->GetClientRect();
     half = (client.right - client.left) / 2;
-    window->PistonHeight = 150;
-    window->VesselTop = static_cast<std::int16_t>(client.bottom - 13 - 150);
-    window->MoleculeCount = 0;
+    window->lab.PistonHeight = 150;
+    window->lab.VesselTop = static_cast<std::int16_t>(client.bottom - 13 - 150);
+    window->lab.MoleculeCount = 0;
     window->InvalidateRect(false);
     Repaint();
     // Inactive molecules still move in every frame; parked mid-vessel they stay clear of
@@ -28,7 +28,7 @@ class StepFixture : public LabFixture {
   }
 
   void Place(int k, int px, int py, int dx, int dy) {
-    window->Molecules[k] = {static_cast<std::uint16_t>(px), static_cast<std::uint16_t>(py),
+    window->lab.Molecules[k] = {static_cast<std::uint16_t>(px), static_cast<std::uint16_t>(py),
                             static_cast<std::int16_t>(dx), static_cast<std::int16_t>(dy)};
   }
 
@@ -36,7 +36,7 @@ class StepFixture : public LabFixture {
   int StepOne(int i) {
     platform::DeviceContext dc = window->GetDC();
     dc.SetBkMode(platform::TRANSPARENT);
-    const int partner = animation::StepMolecule(window->Frame(dc), window->Molecules, i);
+    const int partner = animation::StepMolecule(window->Frame(dc), window->lab.Molecules, i);
     window->ReleaseDC(dc);
     return partner;
   }
@@ -56,7 +56,7 @@ class StepFixture : public LabFixture {
   }
   // Blue pixels in the box a glyph at (gx, gy) covers.
   int BlueAt(int gx, int gy) const {
-    return CountPixels(gx, gy, gx + window->GlyphWidth, gy + window->GlyphHeight,
+    return CountPixels(gx, gy, gx + window->lab.GlyphWidth, gy + window->lab.GlyphHeight,
                        scene::kMoleculeBlue);
   }
   void DrawBlueGlyph(int gx, int gy) {
@@ -81,7 +81,7 @@ class StepFixture : public LabFixture {
     return p;
   }
 
-  const Molecule& M(int k) const { return window->Molecules[k]; }
+  const Molecule& M(int k) const { return window->lab.Molecules[k]; }
 
   platform::Rect client;
   int half = 0;

@@ -54,8 +54,8 @@ class LabDataTest : public TourFixture {
     TourFixture::TearDown();
   }
 
-  int Rows() const { return window->Table.Size(); }
-  const StateRow& Row(int i) const { return window->Table.Rows()[static_cast<std::size_t>(i)]; }
+  int Rows() const { return window->lab.Table.Size(); }
+  const StateRow& Row(int i) const { return window->lab.Table.Rows()[static_cast<std::size_t>(i)]; }
   void Dispatch() { queue.ProcessPending(); }
 
   QueueOnly queue;
@@ -114,7 +114,7 @@ TEST_F(LabDataTest, EveryTourTickIsARowOfItsStepWithTheStateItsFrameShowed) {
 }
 
 TEST_F(LabDataTest, AFullTableRecordsNothingMoreAndSaysSoOnceForATourAndEachTimeAsked) {
-  for (int i = 0; i < StateTable::kCapacity - 1; ++i) window->Table.Record(0, 0, window->Gas());
+  for (int i = 0; i < StateTable::kCapacity - 1; ++i) window->lab.Table.Record(0, 0, window->Gas());
   window->OnCommand(CM_RECORD_STATE);
   EXPECT_EQ(Rows(), StateTable::kCapacity);
   EXPECT_TRUE(messageBoxes.empty());
@@ -187,11 +187,11 @@ TEST_F(LabDataTest, CopyAndSaveGiveTheTablesTextsAndSayWhenTheyFail) {
 
   table.OnCommand(CM_TABLE_COPY);
   ASSERT_EQ(clipboard.size(), 1u);
-  EXPECT_EQ(clipboard[0], TabSeparatedText(window->Table.Rows()));
+  EXPECT_EQ(clipboard[0], TabSeparatedText(window->lab.Table.Rows()));
   table.OnCommand(CM_TABLE_SAVE);
   ASSERT_EQ(saved.size(), 1u);
   EXPECT_EQ(saved[0].name, "molvap-data.csv");
-  EXPECT_EQ(saved[0].text, CsvText(window->Table.Rows()));
+  EXPECT_EQ(saved[0].text, CsvText(window->lab.Table.Rows()));
   EXPECT_TRUE(messageBoxes.empty());
 
   clipboardTakes = false;

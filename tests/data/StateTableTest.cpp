@@ -2,7 +2,7 @@
 // them from 1 again after Clear.
 #include <gtest/gtest.h>
 
-#include "data/StateTable.h"
+#include "lab/StateTable.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "data/StateTable.h"
+#include "lab/StateTable.h"
 #include "data/TableText.h"
 #include "gas/EquationOfState.h"
 #include "gas/ValueTexts.h"

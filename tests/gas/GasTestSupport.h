@@ -29,10 +29,10 @@ inline platform::ScrollBar& BarOf(LabWindow& window, Bar bar) {
 
 // The two quantities that may vary, as letters: V, n, T, P.
 inline void SetVariables(LabWindow& window, std::string_view letters) {
-  window.VolumeVariable = letters.find('V') != std::string_view::npos;
-  window.MolesVariable = letters.find('n') != std::string_view::npos;
-  window.TemperatureVariable = letters.find('T') != std::string_view::npos;
-  window.PressureVariable = letters.find('P') != std::string_view::npos;
+  window.lab.gas.volumeVariable = letters.find('V') != std::string_view::npos;
+  window.lab.gas.molesVariable = letters.find('n') != std::string_view::npos;
+  window.lab.gas.temperatureVariable = letters.find('T') != std::string_view::npos;
+  window.lab.gas.pressureVariable = letters.find('P') != std::string_view::npos;
 }
 
 inline void Apply(LabWindow& window, const Move& move) {
@@ -56,20 +56,20 @@ struct GasSnapshot {
 };
 
 inline GasSnapshot Snapshot(const LabWindow& w) {
-  GasSnapshot s{w.Volume,
-                w.Moles,
-                w.Pressure,
-                w.Temperature,
-                w.MoleculeCount,
-                w.PistonHeight,
-                w.VesselTop,
+  GasSnapshot s{w.lab.gas.volume,
+                w.lab.gas.moles,
+                w.lab.gas.pressure,
+                w.lab.gas.temperature,
+                w.lab.MoleculeCount,
+                w.lab.PistonHeight,
+                w.lab.VesselTop,
                 {w.VolumeBar->GetPosition(), w.MolesBar->GetPosition(),
                  w.TemperatureBar->GetPosition(), w.PressureBar->GetPosition()},
                 {w.VolumeText->GetText(), w.MolesText->GetText(), w.TemperatureText->GetText(),
                  w.PressureText->GetText()},
                 {}};
   for (int i = 1; i <= kMoleculeCapacity; ++i) {
-    const Molecule& m = w.Molecules[i];
+    const Molecule& m = w.lab.Molecules[i];
     s.molecules[i] = {m.X, m.Y, m.DX, m.DY};
   }
   return s;
@@ -87,7 +87,7 @@ inline void PrintTo(const GasSnapshot& s, std::ostream* os) {
 class GasFixture : public LabFixture {
  protected:
   void Fill(int molesPosition) {
-    ASSERT_TRUE(window->MolesVariable && window->PressureVariable);
+    ASSERT_TRUE(window->lab.gas.molesVariable && window->lab.gas.pressureVariable);
     if (molesPosition > 0) DragTo(*window->MolesBar, molesPosition);
   }
 };

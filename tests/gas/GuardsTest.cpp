@@ -14,7 +14,7 @@ TEST_P(Guards, TheBarSpringsBackAndNothingElseChanges) {
   const Guard& g = GetParam();
   Fill(g.fill);
   SetVariables(*window, g.variables);
-  window->ManualMode = g.manual;
+  window->lab.ManualMode = g.manual;
   const GasSnapshot before = Snapshot(*window);
 
   Apply(*window, g.move);
@@ -37,7 +37,7 @@ TEST_F(GasFixture, ArrowsPagesAndEndsOfAConstantBarAllSpringBack) {
     window->TemperatureBar->UserAction(action);
     EXPECT_EQ(window->TemperatureBar->GetPosition(), 98) << static_cast<int>(action);
   }
-  EXPECT_EQ(window->Temperature, 298);
+  EXPECT_EQ(window->lab.gas.temperature, 298);
 }
 
 }  // namespace

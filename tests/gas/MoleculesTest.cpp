@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "gas/Rounding.h"
+#include "lab/LabRules.h"
 #include "tests/gas/GasTestSupport.h"
 
 namespace {
@@ -15,17 +16,18 @@ using Action = platform::ScrollBar::Action;
 
 std::vector<std::array<int, 2>> Velocities(const LabWindow& w) {
   std::vector<std::array<int, 2>> v;
-  for (int i = 1; i <= kMoleculeCapacity; ++i) v.push_back({w.Molecules[i].DX, w.Molecules[i].DY});
+  for (int i = 1; i <= kMoleculeCapacity; ++i)
+    v.push_back({w.lab.Molecules[i].DX, w.lab.Molecules[i].DY});
   return v;
 }
 
 // Each component 1..k-1 in size, k = Round(T/50 + T/100).
 void ExpectThermalVelocities(const LabWindow& w) {
-  const long k = Round(w.Temperature / 50.0 + w.Temperature / 100.0);
+  const long k = Round(w.lab.gas.temperature / 50.0 + w.lab.gas.temperature / 100.0);
   for (int i = 1; i <= kMoleculeCapacity; ++i) {
-    for (int c : {int{w.Molecules[i].DX}, int{w.Molecules[i].DY}}) {
-      EXPECT_GE(std::abs(c), 1) << "molecule " << i << " at " << w.Temperature << " K";
-      EXPECT_LE(std::abs(c), k - 1) << "molecule " << i << " at " << w.Temperature << " K";
+    for (int c : {int{w.lab.Molecules[i].DX}, int{w.lab.Molecules[i].DY}}) {
+      EXPECT_GE(std::abs(c), 1) << "molecule " << i << " at " << w.lab.gas.temperature << " K";
+      EXPECT_LE(std::abs(c), k - 1) << "molecule " << i << " at " << w.lab.gas.temperature << " K";
     }
   }
 }
@@ -38,8 +40,8 @@ TEST_F(GasFixture, DraggingTheTemperatureGivesNewSpeedsAtEveryStepAndOnRelease) 
   for (int position = 99; position <= 200; ++position) {
     const auto before = Velocities(w);
     w.TemperatureBar->UserAction(Action::Thumb, position);
-    ASSERT_EQ(w.Temperature, position + 200);
-    EXPECT_NE(Velocities(w), before) << "at " << w.Temperature << " K";
+    ASSERT_EQ(w.lab.gas.temperature, position + 200);
+    EXPECT_NE(Velocities(w), before) << "at " << w.lab.gas.temperature << " K";
     ExpectThermalVelocities(w);
     for (const auto& v : Velocities(w))
       largest = std::max({largest, std::abs(v[0]), std::abs(v[1])});
@@ -49,7 +51,7 @@ TEST_F(GasFixture, DraggingTheTemperatureGivesNewSpeedsAtEveryStepAndOnRelease) 
 
   const auto beforeRelease = Velocities(w);
   w.TemperatureBar->UserAction(Action::EndScroll);
-  EXPECT_EQ(w.Temperature, 400);
+  EXPECT_EQ(w.lab.gas.temperature, 400);
   EXPECT_NE(Velocities(w), beforeRelease);
   ExpectThermalVelocities(w);
 }
@@ -58,10 +60,10 @@ TEST_F(GasFixture, ArrowAndPageStepsOfTheTemperatureBarMoveOnePosition) {
   Fill(40);
   SetVariables(*window, "TP");
   window->TemperatureBar->UserAction(Action::LineRight);
-  EXPECT_EQ(window->Temperature, 299);
+  EXPECT_EQ(window->lab.gas.temperature, 299);
   window->TemperatureBar->UserAction(Action::PageLeft);
   window->TemperatureBar->UserAction(Action::PageLeft);
-  EXPECT_EQ(window->Temperature, 297);
+  EXPECT_EQ(window->lab.gas.temperature, 297);
   EXPECT_EQ(window->TemperatureText->GetText(), "297 K");
 }
 
@@ -94,24 +96,24 @@ TEST_P(PistonFalls, MoleculesAboveItArePushedOntoItAndOthersStay) {
   SetVariables(*window, f.variables);
   LabWindow& w = *window;
   Apply(w, f.raise);
-  ASSERT_GT(w.PistonHeight, f.pistonHeight);
+  ASSERT_GT(w.lab.PistonHeight, f.pistonHeight);
 
   const int newTop = w.GetClientRect().bottom - 13 - f.pistonHeight;
   // 1 is shown and high up; 2 sits exactly at the new underside; 3 is below it; 4 has
   // wrapped past the top of the client area, which as an unsigned value is far below;
   // 45 is above the new underside but not shown (beyond MoleculeCount).
-  w.Molecules[1] = {300, 0, 3, -2};
-  w.Molecules[2] = {310, static_cast<std::uint16_t>(newTop), 4, 4};
-  w.Molecules[3] = {320, static_cast<std::uint16_t>(newTop + 40), -1, 1};
-  w.Molecules[4] = {330, 65535, 2, 2};
-  w.Molecules[45] = {340, static_cast<std::uint16_t>(newTop - 1), -5, -3};
-  ASSERT_LT(w.MoleculeCount, 45);
+  w.lab.Molecules[1] = {300, 0, 3, -2};
+  w.lab.Molecules[2] = {310, static_cast<std::uint16_t>(newTop), 4, 4};
+  w.lab.Molecules[3] = {320, static_cast<std::uint16_t>(newTop + 40), -1, 1};
+  w.lab.Molecules[4] = {330, 65535, 2, 2};
+  w.lab.Molecules[45] = {340, static_cast<std::uint16_t>(newTop - 1), -5, -3};
+  ASSERT_LT(w.lab.MoleculeCount, 45);
   const GasSnapshot before = Snapshot(w);
 
   Apply(w, f.lower);
 
-  ASSERT_EQ(w.PistonHeight, f.pistonHeight);
-  ASSERT_EQ(w.VesselTop, newTop);
+  ASSERT_EQ(w.lab.PistonHeight, f.pistonHeight);
+  ASSERT_EQ(w.lab.VesselTop, newTop);
   const GasSnapshot after = Snapshot(w);
   for (int i = 1; i <= kMoleculeCapacity; ++i) {
     std::array<int, 4> expected = before.molecules[i];
@@ -123,10 +125,10 @@ TEST_P(PistonFalls, MoleculesAboveItArePushedOntoItAndOthersStay) {
       EXPECT_EQ(after.molecules[i][1], expected[1]) << "molecule " << i;
     }
   }
-  EXPECT_EQ(w.Molecules[1].Y, newTop);
-  EXPECT_EQ(w.Molecules[45].Y, newTop);
-  EXPECT_EQ(w.Molecules[3].Y, newTop + 40);
-  EXPECT_EQ(w.Molecules[4].Y, 65535);
+  EXPECT_EQ(w.lab.Molecules[1].Y, newTop);
+  EXPECT_EQ(w.lab.Molecules[45].Y, newTop);
+  EXPECT_EQ(w.lab.Molecules[3].Y, newTop + 40);
+  EXPECT_EQ(w.lab.Molecules[4].Y, 65535);
 }
 
 INSTANTIATE_TEST_SUITE_P(ByEachBar, PistonFalls, ::testing::ValuesIn(kFallingPistons),
@@ -134,17 +136,17 @@ INSTANTIATE_TEST_SUITE_P(ByEachBar, PistonFalls, ::testing::ValuesIn(kFallingPis
 
 TEST_F(GasFixture, NoMoleculeMovesWhileThePistonUndersideIsAboveTheWindow) {
   LabWindow& w = *window;
-  w.Volume = 2.0;
-  w.Molecules[1] = {300, 0, 1, 1};
-  w.MovePiston(100);  // a client area 100 pixels high
-  ASSERT_EQ(w.PistonHeight, 200);
-  ASSERT_EQ(w.VesselTop, 100 - 13 - 200);
-  w.PushMoleculesDown();
-  EXPECT_EQ(w.Molecules[1].Y, 0);
+  w.lab.gas.volume = 2.0;
+  w.lab.Molecules[1] = {300, 0, 1, 1};
+  MovePiston(w.lab, 100);  // a client area 100 pixels high
+  ASSERT_EQ(w.lab.PistonHeight, 200);
+  ASSERT_EQ(w.lab.VesselTop, 100 - 13 - 200);
+  PushMoleculesDown(w.lab);
+  EXPECT_EQ(w.lab.Molecules[1].Y, 0);
 
-  w.MovePiston(400);
-  w.PushMoleculesDown();
-  EXPECT_EQ(w.Molecules[1].Y, 187);
+  MovePiston(w.lab, 400);
+  PushMoleculesDown(w.lab);
+  EXPECT_EQ(w.lab.Molecules[1].Y, 187);
 }
 
 }  // namespace

@@ -41,8 +41,8 @@ TEST_F(GasFixture, OpensWithTheStoredPairAndCancelChangesNothing) {
   window->OnCommand(CM_CHANGE_VARIABLES);
   ASSERT_EQ(dialogOpenedWith, std::vector<Words>{kStartingPair});
   EXPECT_TRUE(messageBoxes.empty());
-  EXPECT_TRUE(window->MolesVariable && window->PressureVariable);
-  EXPECT_FALSE(window->VolumeVariable || window->TemperatureVariable);
+  EXPECT_TRUE(window->lab.gas.molesVariable && window->lab.gas.pressureVariable);
+  EXPECT_FALSE(window->lab.gas.volumeVariable || window->lab.gas.temperatureVariable);
   EXPECT_EQ(Snapshot(*window), before);
 }
 
@@ -51,10 +51,10 @@ TEST_F(GasFixture, AValidPairIsStoredAndNothingElseChanges) {
   const GasSnapshot before = Snapshot(*window);
   dialogAnswers = {Check({1, 0, 1, 0})};
   window->ChangeVariables();
-  EXPECT_TRUE(window->VolumeVariable);
-  EXPECT_FALSE(window->MolesVariable);
-  EXPECT_TRUE(window->TemperatureVariable);
-  EXPECT_FALSE(window->PressureVariable);
+  EXPECT_TRUE(window->lab.gas.volumeVariable);
+  EXPECT_FALSE(window->lab.gas.molesVariable);
+  EXPECT_TRUE(window->lab.gas.temperatureVariable);
+  EXPECT_FALSE(window->lab.gas.pressureVariable);
   EXPECT_TRUE(messageBoxes.empty());
   EXPECT_EQ(Snapshot(*window), before);
 
@@ -79,8 +79,8 @@ TEST_P(WrongCount, WarnsThenOffersTheStoredPairAgain) {
   EXPECT_EQ(messageBoxes[0].type, 0x30u);
   EXPECT_EQ(dialogOpenedWith, (std::vector<Words>{kStartingPair, kStartingPair}));
   // Cancelled after the warning: the stored pair stays.
-  EXPECT_TRUE(window->MolesVariable && window->PressureVariable);
-  EXPECT_FALSE(window->VolumeVariable || window->TemperatureVariable);
+  EXPECT_TRUE(window->lab.gas.molesVariable && window->lab.gas.pressureVariable);
+  EXPECT_FALSE(window->lab.gas.volumeVariable || window->lab.gas.temperatureVariable);
 }
 
 INSTANTIATE_TEST_SUITE_P(Boxes, WrongCount,
@@ -92,31 +92,31 @@ TEST_F(GasFixture, WarnsAsOftenAsNeededUntilTwoAreChecked) {
   window->ChangeVariables();
   EXPECT_EQ(messageBoxes.size(), 2u);
   EXPECT_EQ(dialogOpenedWith, (std::vector<Words>{kStartingPair, kStartingPair, kStartingPair}));
-  EXPECT_TRUE(window->MolesVariable && window->TemperatureVariable);
-  EXPECT_FALSE(window->VolumeVariable || window->PressureVariable);
+  EXPECT_TRUE(window->lab.gas.molesVariable && window->lab.gas.temperatureVariable);
+  EXPECT_FALSE(window->lab.gas.volumeVariable || window->lab.gas.pressureVariable);
 }
 
 TEST_F(GasFixture, VolumeAndTemperatureAreAcceptedInAnEmptyVesselButTheirBarsSpringBack) {
   dialogAnswers = {Check({1, 0, 1, 0})};
   window->ChangeVariables();
-  ASSERT_TRUE(window->VolumeVariable && window->TemperatureVariable);
+  ASSERT_TRUE(window->lab.gas.volumeVariable && window->lab.gas.temperatureVariable);
   EXPECT_TRUE(messageBoxes.empty());
 
   DragTo(*window->VolumeBar, 60);
   DragTo(*window->TemperatureBar, 150);
   EXPECT_EQ(window->VolumeBar->GetPosition(), 0);
   EXPECT_EQ(window->TemperatureBar->GetPosition(), 98);
-  EXPECT_EQ(window->Volume, 0.5);
-  EXPECT_EQ(window->Temperature, 298);
+  EXPECT_EQ(window->lab.gas.volume, 0.5);
+  EXPECT_EQ(window->lab.gas.temperature, 298);
 }
 
 TEST_F(GasFixture, NothingOpensInAutomaticMode) {
-  window->ManualMode = false;
+  window->lab.ManualMode = false;
   dialogAnswers = {Check({1, 0, 1, 0})};
   window->OnCommand(CM_CHANGE_VARIABLES);
   EXPECT_TRUE(dialogOpenedWith.empty());
   EXPECT_TRUE(messageBoxes.empty());
-  EXPECT_TRUE(window->MolesVariable && window->PressureVariable);
+  EXPECT_TRUE(window->lab.gas.molesVariable && window->lab.gas.pressureVariable);
 }
 
 // The real dialog, answered as a user does: each box found by the text it shows. Whatever

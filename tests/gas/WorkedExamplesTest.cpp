@@ -21,10 +21,10 @@ TEST_P(WorkedExamples, BarsTextsAndSceneFollowTheEquation) {
   for (const Move& move : e.moves) Apply(*window, move);
 
   LabWindow& w = *window;
-  EXPECT_NEAR(w.Volume, e.volume, 1e-6);
-  EXPECT_NEAR(w.Moles, e.moles, 1e-6);
-  EXPECT_EQ(w.Temperature, e.temperature);
-  EXPECT_NEAR(w.Pressure, e.pressure, 1e-6);
+  EXPECT_NEAR(w.lab.gas.volume, e.volume, 1e-6);
+  EXPECT_NEAR(w.lab.gas.moles, e.moles, 1e-6);
+  EXPECT_EQ(w.lab.gas.temperature, e.temperature);
+  EXPECT_NEAR(w.lab.gas.pressure, e.pressure, 1e-6);
   EXPECT_EQ(w.VolumeBar->GetPosition(), e.bars[0]);
   EXPECT_EQ(w.MolesBar->GetPosition(), e.bars[1]);
   EXPECT_EQ(w.TemperatureBar->GetPosition(), e.bars[2]);
@@ -33,9 +33,9 @@ TEST_P(WorkedExamples, BarsTextsAndSceneFollowTheEquation) {
   EXPECT_EQ(w.MolesText->GetText(), e.texts[1]);
   EXPECT_EQ(w.TemperatureText->GetText(), e.texts[2]);
   EXPECT_EQ(w.PressureText->GetText(), e.texts[3]);
-  EXPECT_EQ(w.MoleculeCount, e.moleculeCount);
-  EXPECT_EQ(w.PistonHeight, e.pistonHeight);
-  EXPECT_EQ(w.VesselTop, w.GetClientRect().bottom - 13 - e.pistonHeight);
+  EXPECT_EQ(w.lab.MoleculeCount, e.moleculeCount);
+  EXPECT_EQ(w.lab.PistonHeight, e.pistonHeight);
+  EXPECT_EQ(w.lab.VesselTop, w.GetClientRect().bottom - 13 - e.pistonHeight);
 
   // Speeds follow the temperature bar only, never a temperature that follows another bar.
   const GasSnapshot after = Snapshot(w);

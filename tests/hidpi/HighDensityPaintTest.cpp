@@ -146,8 +146,8 @@ TEST_F(HighDensityPaint, TheClientAreaKeepsItsLogicalSizeWithTwiceTheDevicePixel
   EXPECT_EQ(dense.Pixels().Width(), 2 * client.right);
   EXPECT_EQ(dense.Pixels().Height(), 2 * client.bottom);
   // The vessel is laid out from the logical client area, as at ratio 1.
-  EXPECT_EQ(window->VesselLeft, 512);
-  EXPECT_EQ(window->VesselBottom, client.bottom - 10);
+  EXPECT_EQ(window->lab.VesselLeft, 512);
+  EXPECT_EQ(window->lab.VesselBottom, client.bottom - 10);
 }
 
 TEST_F(HighDensityPaint, PicturesAndLinesAreTheRatioOnePictureBlownUp) {
@@ -162,7 +162,7 @@ TEST_F(HighDensityPaint, PicturesAndLinesAreTheRatioOnePictureBlownUp) {
   // The piston picture's top edge: the first row of the piston's outline down the middle
   // column lies in the same logical row at both ratios, within the piston picture, which
   // starts at bottom - 110 for 0.5 L.
-  const int pistonTop = client.bottom - 60 - window->PistonHeight;
+  const int pistonTop = client.bottom - 60 - window->lab.PistonHeight;
   ASSERT_EQ(pistonTop, client.bottom - 110);
   const auto firstInk = [&](const BackingStore& store, int scale) {
     for (int y = pistonTop * scale; y < (pistonTop + 50) * scale; ++y) {
@@ -223,11 +223,11 @@ TEST_F(HighDensityPaint, TextIsDrawnWithTheFinerPixels) {
   const platform::Size glyph = Extent("O");
   // A molecule clear of the walls, so that its box holds only molecules and white.
   int i = 1;
-  while (i < window->MoleculeCount &&
-         (window->Molecules[i].X <= half + 1 || window->Molecules[i].X + glyph.cx >= half + 199)) {
+  while (i < window->lab.MoleculeCount &&
+         (window->lab.Molecules[i].X <= half + 1 || window->lab.Molecules[i].X + glyph.cx >= half + 199)) {
     ++i;
   }
-  const Molecule& m = window->Molecules[i];
+  const Molecule& m = window->lab.Molecules[i];
   const Text texts[] = {
       {"label", {10, 130, 10 + label.cx, 130 + label.cy}, kBlack},
       {"molecule", {m.X, m.Y, m.X + glyph.cx, m.Y + glyph.cy}, kBlue},

@@ -81,10 +81,10 @@ class KeyMatchesMouse : public LabFixture {
 
   static void Prepare(LabWindow& w, const State& state) {
     platform::SeedRandom(1);
-    w.EnterManualMode();
+    w.tour.EnterManualMode();
     if (state.fill > 0) DragTo(*w.MolesBar, state.fill);
     SetVariables(w, state.variables);
-    w.ManualMode = state.manual;
+    w.lab.ManualMode = state.manual;
     w.UpdateWindow();
   }
 

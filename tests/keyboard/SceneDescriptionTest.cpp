@@ -51,7 +51,7 @@ TEST_F(SceneDescriptionTest, FollowsTheBarsOncePainted) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.state);
-    window->EnterManualMode();
+    window->tour.EnterManualMode();
     Repaint();
     DragTo(*window->MolesBar, c.moles);
     if (c.pressure >= 0) DragTo(*window->PressureBar, c.pressure);

@@ -56,7 +56,7 @@ TEST_F(TabOrderTest, KeysActOnTheBarTheFocusReached) {
   EXPECT_EQ(window->MolesBar->GetPosition(), 100);
   EXPECT_EQ(window->MolesText->GetText(), "0.200");
   EXPECT_EQ(window->PressureText->GetText(), " 9.786 atm");
-  EXPECT_EQ(window->MoleculeCount, 50);
+  EXPECT_EQ(window->lab.MoleculeCount, 50);
   // The other bars did not move.
   EXPECT_EQ(window->VolumeBar->GetPosition(), 0);
   EXPECT_EQ(window->TemperatureBar->GetPosition(), 98);

@@ -156,12 +156,12 @@ TEST_P(Languages, EachMarkerCoversTheOther) {
   const platform::DeviceContext measure(nullptr);
   const std::string_view constant = platform::Tr(resources::kConstantMarker);
   // Volume's row shows Constant at start-up; make it vary and back.
-  window->VolumeVariable = true;
-  window->PressureVariable = false;
+  window->lab.gas.volumeVariable = true;
+  window->lab.gas.pressureVariable = false;
   window->InvalidateRect(false);
   Repaint();
-  window->VolumeVariable = false;
-  window->PressureVariable = true;
+  window->lab.gas.volumeVariable = false;
+  window->lab.gas.pressureVariable = true;
   window->InvalidateRect(false);
   Repaint();
   const platform::Size extent = measure.GetTextExtent(constant);

@@ -12,13 +12,13 @@ namespace {
 class MarkersPaint : public SceneFixture {
  protected:
   std::array<bool*, 4> Flags() {
-    return {&window->VolumeVariable, &window->MolesVariable, &window->TemperatureVariable,
-            &window->PressureVariable};
+    return {&window->lab.gas.volumeVariable, &window->lab.gas.molesVariable, &window->lab.gas.temperatureVariable,
+            &window->lab.gas.pressureVariable};
   }
   // Green and red pixels in the band of the marker at `y`.
   void Expect(int y, bool variable) {
     const int right = 220 + std::max(Extent("Variable   ").cx, Extent("Constant   ").cx) + 4;
-    const int bottom = y + window->GlyphHeight;
+    const int bottom = y + window->lab.GlyphHeight;
     const int green = Count(220, y, right, bottom, scene::kVariableGreen);
     const int red = Count(220, y, right, bottom, scene::kConstantRed);
     if (variable) {

@@ -56,16 +56,16 @@ TEST_F(PanelPaint, WhiteGroundCoversExactlyItsRectangleAndTheAxesMeet) {
 }
 
 TEST_F(PanelPaint, NoTraceOfTheOldCurveAfterATemperatureChange) {
-  window->Temperature = 400;
+  window->lab.gas.temperature = 400;
   PaintErased();
   const auto fresh400 = CapturePanel();
 
-  window->Temperature = 200;
+  window->lab.gas.temperature = 200;
   PaintOver();
   const auto over200 = CapturePanel();
   ASSERT_NE(over200, fresh400);
 
-  window->Temperature = 400;
+  window->lab.gas.temperature = 400;
   PaintOver();
   EXPECT_EQ(CapturePanel(), fresh400);
 }
@@ -80,7 +80,7 @@ class PanelPeak : public PanelPaint, public ::testing::WithParamInterface<Peak> 
 
 TEST_P(PanelPeak, HighestCircleStandsAtThePeak) {
   const Peak p = GetParam();
-  window->Temperature = static_cast<std::int16_t>(p.temperature);
+  window->lab.gas.temperature = static_cast<std::int16_t>(p.temperature);
   PaintErased();
 
   // The top row of the highest circle is the first black row above the axis.

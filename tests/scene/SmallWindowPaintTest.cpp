@@ -12,9 +12,9 @@
 namespace {
 
 TEST_F(SceneFixture, NarrowLowWindowPaintsWhatFits) {
-  window->MoleculeCount = 50;
-  window->Molecules[7].X = 65000;  // far outside any window
-  window->Molecules[8].Y = 65000;
+  window->lab.MoleculeCount = 50;
+  window->lab.Molecules[7].X = 65000;  // far outside any window
+  window->lab.Molecules[8].Y = 65000;
   window->MoveWindow(0, 0, 180, 140, true);
   const platform::Rect small = window->GetClientRect();
   ASSERT_LT(small.right, client.right);
@@ -33,7 +33,7 @@ TEST_F(SceneFixture, NarrowLowWindowPaintsWhatFits) {
 }
 
 TEST_F(SceneFixture, PaintIntoAStoreSmallerThanTheWindow) {
-  window->MoleculeCount = 50;
+  window->lab.MoleculeCount = 50;
   auto store = std::make_shared<platform::BackingStore>();
   store->Resize(60, 40, 1);
   platform::DeviceContext dc(store);

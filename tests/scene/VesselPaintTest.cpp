@@ -24,9 +24,9 @@ class VesselPaint : public SceneFixture, public ::testing::WithParamInterface<Pi
 
 TEST_P(VesselPaint, PicturesAndWallsAtTheirPlacesWithNoTraceOfTheOldPiston) {
   const PistonCase c = GetParam();
-  window->MoleculeCount = 0;
+  window->lab.MoleculeCount = 0;
   PaintErased();  // the piston first stands at 50
-  window->PistonHeight = static_cast<std::int16_t>(c.pistonHeight);
+  window->lab.PistonHeight = static_cast<std::int16_t>(c.pistonHeight);
   PaintOver();
 
   const int vtop = client.bottom - 260;
@@ -75,22 +75,22 @@ INSTANTIATE_TEST_SUITE_P(Heights, VesselPaint,
                                            PistonCase{120, 180}));
 
 TEST_F(SceneFixture, OnlyTheCountedMoleculesAreDrawnWhateverTheOthersCoordinates) {
-  window->PistonHeight = 200;
+  window->lab.PistonHeight = 200;
   PaintErased();  // measures the glyph
-  const int width = window->GlyphWidth, height = window->GlyphHeight;
+  const int width = window->lab.GlyphWidth, height = window->lab.GlyphHeight;
   ASSERT_GT(width, 0);
   // A grid inside the vessel, clear of the walls and of each other.
   for (int k = 1; k <= kMoleculeCapacity; ++k) {
-    window->Molecules[k].X = static_cast<std::uint16_t>(half + 10 + 18 * ((k - 1) % 10));
-    window->Molecules[k].Y = static_cast<std::uint16_t>(client.bottom - 200 + 30 * ((k - 1) / 10));
+    window->lab.Molecules[k].X = static_cast<std::uint16_t>(half + 10 + 18 * ((k - 1) % 10));
+    window->lab.Molecules[k].Y = static_cast<std::uint16_t>(client.bottom - 200 + 30 * ((k - 1) / 10));
   }
   PaintErased();
 
   for (const int count : {50, 17, 1, 0, 33}) {
-    window->MoleculeCount = static_cast<std::int16_t>(count);
+    window->lab.MoleculeCount = static_cast<std::int16_t>(count);
     PaintOver();
     for (int k = 1; k <= kMoleculeCapacity; ++k) {
-      const Molecule& m = window->Molecules[k];
+      const Molecule& m = window->lab.Molecules[k];
       const int blue = Count(m.X, m.Y, m.X + width, m.Y + height, scene::kMoleculeBlue);
       if (k <= count) {
         EXPECT_GT(blue, 0) << "molecule " << k << " of " << count;
@@ -102,14 +102,14 @@ TEST_F(SceneFixture, OnlyTheCountedMoleculesAreDrawnWhateverTheOthersCoordinates
 }
 
 TEST_F(SceneFixture, EveryPaintMeasuresTheGlyph) {
-  window->GlyphWidth = 0;
-  window->GlyphHeight = 0;
+  window->lab.GlyphWidth = 0;
+  window->lab.GlyphHeight = 0;
   PaintOver();
   const platform::Size o = Extent("O");
   EXPECT_GT(o.cx, 0);
   EXPECT_GT(o.cy, 0);
-  EXPECT_EQ(window->GlyphWidth, o.cx);
-  EXPECT_EQ(window->GlyphHeight, o.cy);
+  EXPECT_EQ(window->lab.GlyphWidth, o.cx);
+  EXPECT_EQ(window->lab.GlyphHeight, o.cy);
 }
 
 }  // namespace

@@ -62,7 +62,7 @@ class RateWindowTest : public LabFixture {
 };
 
 TEST_F(RateWindowTest, StartsFromTheSettingsFileAndChangeRateShowsIt) {
-  EXPECT_EQ(window->Rate, 50);
+  EXPECT_EQ(window->lab.Rate, 50);
   EXPECT_EQ(rateWin().Rate, 50);
   EXPECT_EQ(speedText(), "51");
   EXPECT_EQ(rateWin().Title(), "Change Rate");
@@ -81,7 +81,7 @@ TEST_F(RateWindowTest, StartsFromTheSettingsFileAndChangeRateShowsIt) {
 
 TEST_F(RateWindowTest, ChangeRateWorksWhileRunningAndInTheTour) {
   running = true;
-  window->ManualMode = false;
+  window->lab.ManualMode = false;
   window->OnCommand(CM_CHANGE_RATE);
   EXPECT_TRUE(rateWin().IsVisible());
   EXPECT_EQ(bar().GetPosition(), 51);
@@ -134,11 +134,11 @@ TEST_F(RateWindowTest, TheAnimationTakesTheNewRateAtItsNextMessage) {
   ChooseChangeRate();
   DragTo(bar(), 100);
   EXPECT_EQ(rateWin().Rate, 1);
-  EXPECT_EQ(window->Rate, 50);  // no Return needed, but not before the next frame message
+  EXPECT_EQ(window->lab.Rate, 50);  // no Return needed, but not before the next frame message
 
   window->OnMessage(WM_ANIMATE);
 
-  EXPECT_EQ(window->Rate, 1);
+  EXPECT_EQ(window->lab.Rate, 1);
   EXPECT_EQ(folder->ReadFile(kSettingsFileName), "50\r\n");  // not saved without Return
 }
 
@@ -155,7 +155,7 @@ TEST_F(RateWindowTest, ReturnSavesHidesAndGivesTheMainWindowTheFocus) {
   // The next start runs at the fastest pace.
   window.reset();
   CreateWindow();
-  EXPECT_EQ(window->Rate, 1);
+  EXPECT_EQ(window->lab.Rate, 1);
   ChooseChangeRate();
   EXPECT_EQ(bar().GetPosition(), 100);
   EXPECT_EQ(speedText(), "100");
@@ -249,7 +249,7 @@ TEST_F(RateFromFileTest, RateOutsideTheBarsRangeIsKeptUntilTheBarMoves) {
     SCOPED_TRACE(c.text);
     window.reset();
     StartWith(c.text);
-    EXPECT_EQ(window->Rate, c.rate);
+    EXPECT_EQ(window->lab.Rate, c.rate);
     EXPECT_EQ(rateWin().Rate, c.rate);
     const std::string speed = std::to_string(101 - int{c.rate});
 
@@ -259,7 +259,7 @@ TEST_F(RateFromFileTest, RateOutsideTheBarsRangeIsKeptUntilTheBarMoves) {
     EXPECT_EQ(rateWin().Rate, c.rate);
     EXPECT_EQ(speedText(), speed);
     window->OnMessage(WM_ANIMATE);
-    EXPECT_EQ(window->Rate, c.rate);
+    EXPECT_EQ(window->lab.Rate, c.rate);
 
     bar().UserAction(c.clampedPosition == 1 ? Action::LineRight : Action::LineLeft);
     const int moved = c.clampedPosition == 1 ? 2 : 99;

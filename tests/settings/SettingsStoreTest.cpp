@@ -75,7 +75,7 @@ TEST_F(StoreFixture, WindowWithoutAWorkingFolderReadsItsRateOnceWhileBeingBuilt)
   EXPECT_EQ(memory.reads, 1);  // in the constructor, before the window is created
   window->Create();
 
-  EXPECT_EQ(window->Rate, 17);
+  EXPECT_EQ(window->lab.Rate, 17);
   EXPECT_EQ(window->RateWin->Rate, 17);
   EXPECT_EQ(window->RateWin->RateText->GetText(), "84");
   ChooseChangeRate();

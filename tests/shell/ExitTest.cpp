@@ -134,7 +134,7 @@ TEST_F(ProgramEnd, IdleHookTellsThePumpWhenAFrameIsDue) {
   application.InitInstance();
   auto& window = static_cast<LabWindow&>(*application.MainWindow());
   window.RateWin->Rate = 1;
-  window.IdleCount = 0;
+  window.lab.IdleCount = 0;
   Running = false;
   EXPECT_FALSE(application.IdleHasWork());
   EXPECT_EQ(application.IdlePassesUntilVisible(), 0);
@@ -143,11 +143,11 @@ TEST_F(ProgramEnd, IdleHookTellsThePumpWhenAFrameIsDue) {
   EXPECT_EQ(application.IdlePassesUntilVisible(), 100);
   application.RunPasses(99);
   application.ProcessPending();
-  EXPECT_EQ(window.IdleCount, 99);
+  EXPECT_EQ(window.lab.IdleCount, 99);
   EXPECT_EQ(application.IdlePassesUntilVisible(), 1);
   application.RunPasses(1);
   application.ProcessPending();
-  EXPECT_EQ(window.IdleCount, 100) << "the frame";
+  EXPECT_EQ(window.lab.IdleCount, 100) << "the frame";
   EXPECT_EQ(application.IdlePassesUntilVisible(), 1) << "the second of the pair";
   Running = false;
   application.MainWindow()->Destroy();

@@ -17,23 +17,23 @@ class StartupState : public LabFixture {};
 TEST_F(StartupState, QuantitiesFlagsAndSceneValues) {
   const Rect client = window->GetClientRect();
   const int half = client.Width() / 2;
-  EXPECT_EQ(window->Volume, 0.5);
-  EXPECT_EQ(window->Moles, 0.0);
-  EXPECT_EQ(window->Temperature, 298);
-  EXPECT_EQ(window->Pressure, 0.0);
-  EXPECT_TRUE(window->MolesVariable);
-  EXPECT_TRUE(window->PressureVariable);
-  EXPECT_FALSE(window->VolumeVariable);
-  EXPECT_FALSE(window->TemperatureVariable);
-  EXPECT_TRUE(window->ManualMode);
+  EXPECT_EQ(window->lab.gas.volume, 0.5);
+  EXPECT_EQ(window->lab.gas.moles, 0.0);
+  EXPECT_EQ(window->lab.gas.temperature, 298);
+  EXPECT_EQ(window->lab.gas.pressure, 0.0);
+  EXPECT_TRUE(window->lab.gas.molesVariable);
+  EXPECT_TRUE(window->lab.gas.pressureVariable);
+  EXPECT_FALSE(window->lab.gas.volumeVariable);
+  EXPECT_FALSE(window->lab.gas.temperatureVariable);
+  EXPECT_TRUE(window->lab.ManualMode);
   EXPECT_FALSE(running);
-  EXPECT_EQ(window->MoleculeCount, 0);
-  EXPECT_EQ(window->PistonHeight, 50);
-  EXPECT_EQ(window->Rate, 50);
-  EXPECT_EQ(window->VesselLeft, half);
-  EXPECT_EQ(window->VesselRight, half + 200);
-  EXPECT_EQ(window->VesselTop, client.bottom - 63);
-  EXPECT_EQ(window->VesselBottom, client.bottom - 10);
+  EXPECT_EQ(window->lab.MoleculeCount, 0);
+  EXPECT_EQ(window->lab.PistonHeight, 50);
+  EXPECT_EQ(window->lab.Rate, 50);
+  EXPECT_EQ(window->lab.VesselLeft, half);
+  EXPECT_EQ(window->lab.VesselRight, half + 200);
+  EXPECT_EQ(window->lab.VesselTop, client.bottom - 63);
+  EXPECT_EQ(window->lab.VesselBottom, client.bottom - 10);
 }
 
 TEST_F(StartupState, TheWindowFillsTheScreenWhenSetUpEnds) {
@@ -164,10 +164,10 @@ TEST_F(MoleculePlacement, EveryLayoutKeepsTheBand) {
     const Rect client = window->GetClientRect();
     std::vector<int> layout;
     for (int i = 1; i <= kMoleculeCapacity; ++i) {
-      const Molecule& m = window->Molecules[i];
+      const Molecule& m = window->lab.Molecules[i];
       SCOPED_TRACE(i);
-      EXPECT_GE(m.X, window->VesselLeft + 5);
-      EXPECT_LE(m.X, window->VesselLeft + 189);
+      EXPECT_GE(m.X, window->lab.VesselLeft + 5);
+      EXPECT_LE(m.X, window->lab.VesselLeft + 189);
       EXPECT_GE(m.Y, client.bottom - 35);
       EXPECT_LE(m.Y, client.bottom - 31);
       EXPECT_TRUE(m.DX >= 1 ? m.DX <= 5 : (m.DX <= -1 && m.DX >= -5)) << m.DX;
@@ -182,12 +182,12 @@ TEST_F(MoleculePlacement, EveryLayoutKeepsTheBand) {
 
 TEST_F(MoleculePlacement, TheSameSeedGivesTheSameLayout) {
   CreateWindow(99);
-  const MoleculeArray first = window->Molecules;
+  const MoleculeArray first = window->lab.Molecules;
   window.reset();
   CreateWindow(99);
   for (int i = 1; i <= kMoleculeCapacity; ++i) {
-    EXPECT_EQ(window->Molecules[i].X, first[i].X);
-    EXPECT_EQ(window->Molecules[i].DY, first[i].DY);
+    EXPECT_EQ(window->lab.Molecules[i].X, first[i].X);
+    EXPECT_EQ(window->lab.Molecules[i].DY, first[i].DY);
   }
 }
 

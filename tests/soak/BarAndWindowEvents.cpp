@@ -15,18 +15,18 @@ using soak::kBarNames;
 
 bool RandomInputFixture::RefusedAtEntry(int barIndex) const {
   const LabWindow& w = *window;
-  if (!w.ManualMode) return true;
+  if (!w.lab.ManualMode) return true;
   switch (barIndex) {
     case 0:
-      return !w.VolumeVariable || w.Moles == 0;
+      return !w.lab.gas.volumeVariable || w.lab.gas.moles == 0;
     case 1:
       // With temperature or volume as the partner, the amount may neither leave nor
       // return to nothing: from an empty vessel every move is refused.
-      return !w.MolesVariable || (w.Moles == 0 && !w.PressureVariable);
+      return !w.lab.gas.molesVariable || (w.lab.gas.moles == 0 && !w.lab.gas.pressureVariable);
     case 2:
-      return !w.TemperatureVariable || w.Moles == 0;
+      return !w.lab.gas.temperatureVariable || w.lab.gas.moles == 0;
     default:
-      return !w.PressureVariable || (w.Moles == 0 && !w.MolesVariable);
+      return !w.lab.gas.pressureVariable || (w.lab.gas.moles == 0 && !w.lab.gas.molesVariable);
   }
 }
 
@@ -49,7 +49,7 @@ int RandomInputFixture::BarEvent(bool drag) {
   const bool refused = RefusedAtEntry(index);
   const Quantities before = Read();
   what_ = std::string(kBarNames[static_cast<std::size_t>(index)]) + " bar" +
-          (window->ManualMode ? "" : " (tour)");
+          (window->lab.ManualMode ? "" : " (tour)");
 
   if (drag) {
     // The thumb dragged through a run of positions, mostly small steps, then released.

@@ -35,26 +35,26 @@ bool IsHalf(double x) {
 }
 
 void CheckQuantities(const LabWindow& w, const InvariantScope& scope, Report& report) {
-  report.Unless(std::isfinite(w.Volume) && std::isfinite(w.Moles) && std::isfinite(w.Pressure),
-                "a quantity is not finite: V=", w.Volume, " n=", w.Moles, " P=", w.Pressure);
+  report.Unless(std::isfinite(w.lab.gas.volume) && std::isfinite(w.lab.gas.moles) && std::isfinite(w.lab.gas.pressure),
+                "a quantity is not finite: V=", w.lab.gas.volume, " n=", w.lab.gas.moles, " P=", w.lab.gas.pressure);
   const int variables =
-      w.VolumeVariable + w.MolesVariable + w.TemperatureVariable + w.PressureVariable;
+      w.lab.gas.volumeVariable + w.lab.gas.molesVariable + w.lab.gas.temperatureVariable + w.lab.gas.pressureVariable;
   report.Unless(variables == 2, variables, " quantities vary instead of two");
-  report.Unless(scope.volumeRecomputedAtABound || (w.Volume >= 0.5 && w.Volume <= 2.0),
-                "V=", w.Volume, " outside 0.5..2.0");
-  report.Unless(w.Moles >= 0 && (scope.amountRecomputedAtABound || w.Moles <= 0.2), "n=", w.Moles,
+  report.Unless(scope.volumeRecomputedAtABound || (w.lab.gas.volume >= 0.5 && w.lab.gas.volume <= 2.0),
+                "V=", w.lab.gas.volume, " outside 0.5..2.0");
+  report.Unless(w.lab.gas.moles >= 0 && (scope.amountRecomputedAtABound || w.lab.gas.moles <= 0.2), "n=", w.lab.gas.moles,
                 " outside 0..0.2");
   report.Unless(
-      scope.temperatureRecomputedAtABound || (w.Temperature >= 200 && w.Temperature <= 400),
-      "T=", w.Temperature, " outside 200..400");
-  report.Unless(w.Pressure >= 0 && w.Pressure <= 15.0, "P=", w.Pressure, " outside 0..15");
-  report.Unless((w.Pressure == 0) == (w.Moles == 0), "P=", w.Pressure, " with n=", w.Moles);
+      scope.temperatureRecomputedAtABound || (w.lab.gas.temperature >= 200 && w.lab.gas.temperature <= 400),
+      "T=", w.lab.gas.temperature, " outside 200..400");
+  report.Unless(w.lab.gas.pressure >= 0 && w.lab.gas.pressure <= 15.0, "P=", w.lab.gas.pressure, " outside 0..15");
+  report.Unless((w.lab.gas.pressure == 0) == (w.lab.gas.moles == 0), "P=", w.lab.gas.pressure, " with n=", w.lab.gas.moles);
 
   // Only temperature is ever rounded, so the equation holds to within half a kelvin.
-  if (w.Moles > 0 && std::isfinite(w.Pressure)) {
-    const double exact = w.Pressure * w.Volume / (w.Moles * kR);
-    report.Unless(std::fabs(exact - w.Temperature) <= 0.5 + 1e-9, "PV/(nR)=", exact,
-                  " but T=", w.Temperature);
+  if (w.lab.gas.moles > 0 && std::isfinite(w.lab.gas.pressure)) {
+    const double exact = w.lab.gas.pressure * w.lab.gas.volume / (w.lab.gas.moles * kR);
+    report.Unless(std::fabs(exact - w.lab.gas.temperature) <= 0.5 + 1e-9, "PV/(nR)=", exact,
+                  " but T=", w.lab.gas.temperature);
   }
 }
 
@@ -62,49 +62,49 @@ void CheckScene(const LabWindow& w, Report& report) {
   // 250 molecules a mole. The program forms the count as n x 50 / 0.2, which for some
   // amounts on the bar's grid (n = 3/500 gives 1.4999999999999998 instead of 1.5) lands
   // just below a half and rounds down; that case alone is let through.
-  const long count = RoundHalfAway(w.Moles * 250);
+  const long count = RoundHalfAway(w.lab.gas.moles * 250);
   const bool halfFormedBelow =
-      IsHalf(w.Moles * 250) && w.MoleculeCount == RoundHalfAway(w.Moles * 50 / 0.2);
-  report.Unless(w.MoleculeCount == count || halfFormedBelow, "MoleculeCount=", w.MoleculeCount,
-                " for n=", w.Moles, " (", count, " expected)");
-  report.Unless(w.PistonHeight == RoundHalfAway(w.Volume * 100), "PistonHeight=", w.PistonHeight,
-                " for V=", w.Volume);
+      IsHalf(w.lab.gas.moles * 250) && w.lab.MoleculeCount == RoundHalfAway(w.lab.gas.moles * 50 / 0.2);
+  report.Unless(w.lab.MoleculeCount == count || halfFormedBelow, "MoleculeCount=", w.lab.MoleculeCount,
+                " for n=", w.lab.gas.moles, " (", count, " expected)");
+  report.Unless(w.lab.PistonHeight == RoundHalfAway(w.lab.gas.volume * 100), "PistonHeight=", w.lab.PistonHeight,
+                " for V=", w.lab.gas.volume);
 }
 
 void CheckBars(const LabWindow& w, const InvariantScope& scope, Report& report) {
   // A quantity recomputed past its range leaves its bar at the end of the bar's range.
-  const auto volumeAt = RoundHalfAway((w.Volume - 0.5) * 100);
-  const auto molesAt = RoundHalfAway(w.Moles * 500);
+  const auto volumeAt = RoundHalfAway((w.lab.gas.volume - 0.5) * 100);
+  const auto molesAt = RoundHalfAway(w.lab.gas.moles * 500);
   report.Unless(w.VolumeBar->GetPosition() ==
                     (scope.volumeRecomputedAtABound ? std::clamp(volumeAt, 0L, 150L) : volumeAt),
-                "volume bar at ", w.VolumeBar->GetPosition(), " for V=", w.Volume);
+                "volume bar at ", w.VolumeBar->GetPosition(), " for V=", w.lab.gas.volume);
   report.Unless(w.MolesBar->GetPosition() ==
                     (scope.amountRecomputedAtABound ? std::clamp(molesAt, 0L, 100L) : molesAt),
-                "moles bar at ", w.MolesBar->GetPosition(), " for n=", w.Moles);
-  const int temperatureAt = w.Temperature - 200;
+                "moles bar at ", w.MolesBar->GetPosition(), " for n=", w.lab.gas.moles);
+  const int temperatureAt = w.lab.gas.temperature - 200;
   report.Unless(
       w.TemperatureBar->GetPosition() ==
           (scope.temperatureRecomputedAtABound ? std::clamp(temperatureAt, 0, 200) : temperatureAt),
-      "temperature bar at ", w.TemperatureBar->GetPosition(), " for T=", w.Temperature);
-  report.Unless(w.PressureBar->GetPosition() == RoundHalfAway(w.Pressure * 10), "pressure bar at ",
-                w.PressureBar->GetPosition(), " for P=", w.Pressure);
+      "temperature bar at ", w.TemperatureBar->GetPosition(), " for T=", w.lab.gas.temperature);
+  report.Unless(w.PressureBar->GetPosition() == RoundHalfAway(w.lab.gas.pressure * 10), "pressure bar at ",
+                w.PressureBar->GetPosition(), " for P=", w.lab.gas.pressure);
 }
 
 void CheckTexts(const LabWindow& w, const InvariantScope& scope, Report& report) {
   const std::string& volume = w.VolumeText->GetText();
-  report.Unless(ShowsFixed(volume, w.Volume, 5, 2, ""), "volume text '", volume,
-                "' for V=", w.Volume);
+  report.Unless(ShowsFixed(volume, w.lab.gas.volume, 5, 2, ""), "volume text '", volume,
+                "' for V=", w.lab.gas.volume);
   const std::string& moles = w.MolesText->GetText();
-  report.Unless(ShowsFixed(moles, w.Moles, 5, 3, ""), "moles text '", moles, "' for n=", w.Moles);
+  report.Unless(ShowsFixed(moles, w.lab.gas.moles, 5, 3, ""), "moles text '", moles, "' for n=", w.lab.gas.moles);
   const std::string& temperature = w.TemperatureText->GetText();
-  report.Unless(temperature == std::to_string(w.Temperature) + " K", "temperature text '",
-                temperature, "' for T=", w.Temperature);
+  report.Unless(temperature == std::to_string(w.lab.gas.temperature) + " K", "temperature text '",
+                temperature, "' for T=", w.lab.gas.temperature);
   // The pressure handler writes one decimal (fixed(P, 5, 1)); every other writer three.
   const std::string& pressure = w.PressureText->GetText();
-  const bool longForm = ShowsFixed(pressure, w.Pressure, 6, 3, " atm");
+  const bool longForm = ShowsFixed(pressure, w.lab.gas.pressure, 6, 3, " atm");
   const bool shortForm =
-      scope.pressureShortFormAllowed && ShowsFixed(pressure, w.Pressure, 5, 1, " atm");
-  report.Unless(longForm || shortForm, "pressure text '", pressure, "' for P=", w.Pressure);
+      scope.pressureShortFormAllowed && ShowsFixed(pressure, w.lab.gas.pressure, 5, 1, " atm");
+  report.Unless(longForm || shortForm, "pressure text '", pressure, "' for P=", w.lab.gas.pressure);
 }
 
 void CheckMenu(LabWindow& w, Report& report) {
@@ -116,7 +116,7 @@ void CheckMenu(LabWindow& w, Report& report) {
   using platform::MF_GRAYED;
   const int start = menu->EnableState(CM_START);
   const int pause = menu->EnableState(CM_PAUSE);
-  if (w.ManualMode) {
+  if (w.lab.ManualMode) {
     report.Unless(menu->IsChecked(CM_MANUAL) && !menu->IsChecked(CM_AUTOMATIC),
                   "manual mode without its check mark");
     report.Unless(menu->EnableState(CM_MANUAL) == static_cast<int>(MF_DISABLED) &&

@@ -32,10 +32,10 @@ TEST_F(InvariantsTest, SoundWindowsPass) {
   Fill(50);
   EXPECT_TRUE(Violations().empty()) << "after adding gas";
   // Volume and temperature vary: a cut-back volume and a rounded temperature.
-  window->VolumeVariable = window->TemperatureVariable = true;
-  window->MolesVariable = window->PressureVariable = false;
+  window->lab.gas.volumeVariable = window->lab.gas.temperatureVariable = true;
+  window->lab.gas.molesVariable = window->lab.gas.pressureVariable = false;
   window->VolumeBar->UserAction(Action::Thumb, 150);
-  ASSERT_EQ(window->Temperature, 400);
+  ASSERT_EQ(window->lab.gas.temperature, 400);
   ASSERT_EQ(window->VolumeBar->GetPosition(), 17);
   EXPECT_TRUE(Violations().empty()) << "after a move cut back by a bound";
   window->GetMenu()->Choose(CM_START);
@@ -44,7 +44,7 @@ TEST_F(InvariantsTest, SoundWindowsPass) {
 
 TEST_F(InvariantsTest, PressureHandlersOneDecimalTextPassesOnlyWhenAllowed) {
   Fill(50);
-  window->MolesVariable = window->PressureVariable = true;
+  window->lab.gas.molesVariable = window->lab.gas.pressureVariable = true;
   DragTo(*window->PressureBar, 100);
   ASSERT_EQ(window->PressureText->GetText(), "  9.8 atm");
   EXPECT_TRUE(Violations(true).empty());
@@ -56,14 +56,14 @@ TEST_F(InvariantsTest, PressureHandlersOneDecimalTextPassesOnlyWhenAllowed) {
 // that through and nothing near it.
 TEST_F(InvariantsTest, CountFormedJustBelowAHalfIsTheOnlyExceptionToTheCountRule) {
   Fill(3);
-  ASSERT_EQ(window->MoleculeCount, 1);
+  ASSERT_EQ(window->lab.MoleculeCount, 1);
   EXPECT_TRUE(Violations().empty());
-  window->MoleculeCount = 2;  // what Round(n x 250) gives: also fine
+  window->lab.MoleculeCount = 2;  // what Round(n x 250) gives: also fine
   EXPECT_TRUE(Violations().empty());
-  window->MoleculeCount = 0;
+  window->lab.MoleculeCount = 0;
   EXPECT_FALSE(Violations().empty());
   Fill(4);
-  window->MoleculeCount = 1;  // 2 molecules at n = 0.008, no half in sight
+  window->lab.MoleculeCount = 1;  // 2 molecules at n = 0.008, no half in sight
   EXPECT_FALSE(Violations().empty());
 }
 
@@ -96,39 +96,39 @@ const Fault kFaults[] = {
     {"TemperatureBarOneOff", [](LabWindow& w) { w.TemperatureBar->SetPosition(99); },
      "temperature bar"},
     {"PressureBarOneOff", [](LabWindow& w) { w.PressureBar->SetPosition(50); }, "pressure bar"},
-    {"ThreeVariables", [](LabWindow& w) { w.VolumeVariable = true; }, "instead of two"},
-    {"MoleculeCountOff", [](LabWindow& w) { w.MoleculeCount = 24; }, "MoleculeCount"},
-    {"PistonOff", [](LabWindow& w) { w.PistonHeight = 51; }, "PistonHeight"},
+    {"ThreeVariables", [](LabWindow& w) { w.lab.gas.volumeVariable = true; }, "instead of two"},
+    {"MoleculeCountOff", [](LabWindow& w) { w.lab.MoleculeCount = 24; }, "MoleculeCount"},
+    {"PistonOff", [](LabWindow& w) { w.lab.PistonHeight = 51; }, "PistonHeight"},
     {"AmountAboveItsBound",
      [](LabWindow& w) {
-       w.Moles = 0.2001;
-       w.Pressure = w.Moles * 0.0821 * w.Temperature / w.Volume;
+       w.lab.gas.moles = 0.2001;
+       w.lab.gas.pressure = w.lab.gas.moles * 0.0821 * w.lab.gas.temperature / w.lab.gas.volume;
      },
      "outside 0..0.2"},
-    {"VolumeBelowItsBound", [](LabWindow& w) { w.Volume = 0.49; }, "outside 0.5..2.0"},
-    {"TemperatureAboveItsBound", [](LabWindow& w) { w.Temperature = 401; }, "outside 200..400"},
+    {"VolumeBelowItsBound", [](LabWindow& w) { w.lab.gas.volume = 0.49; }, "outside 0.5..2.0"},
+    {"TemperatureAboveItsBound", [](LabWindow& w) { w.lab.gas.temperature = 401; }, "outside 200..400"},
     {"PressureWithoutGas",
      [](LabWindow& w) {
-       w.Moles = 0;
-       w.MoleculeCount = 0;
+       w.lab.gas.moles = 0;
+       w.lab.MoleculeCount = 0;
        w.MolesBar->SetPosition(0);
      },
      "with n=0"},
     {"EquationOffByAKelvin",
      [](LabWindow& w) {
-       w.Temperature = 299;
+       w.lab.gas.temperature = 299;
        w.TemperatureBar->SetPosition(99);
        w.TemperatureText->SetText("299 K");
      },
      "PV/(nR)"},
     {"PressureNotANumber",
-     [](LabWindow& w) { w.Pressure = std::numeric_limits<double>::quiet_NaN(); }, "not finite"},
+     [](LabWindow& w) { w.lab.gas.pressure = std::numeric_limits<double>::quiet_NaN(); }, "not finite"},
     {"VolumeTextUnpadded", [](LabWindow& w) { w.VolumeText->SetText("0.50"); }, "volume text"},
     {"MolesTextStale", [](LabWindow& w) { w.MolesText->SetText("0.098"); }, "moles text"},
     {"TemperatureTextWithoutUnit", [](LabWindow& w) { w.TemperatureText->SetText("298"); },
      "temperature text"},
     {"RunningWithStartEnabled", [](LabWindow& w) { w.Running = true; }, "running"},
-    {"TourWithManualMenus", [](LabWindow& w) { w.ManualMode = false; }, "tour"},
+    {"TourWithManualMenus", [](LabWindow& w) { w.lab.ManualMode = false; }, "tour"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Faults, BrokenState, ::testing::ValuesIn(kFaults),

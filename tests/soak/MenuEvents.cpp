@@ -22,7 +22,7 @@ std::string Words(const std::array<std::uint16_t, 4>& w) {
 }  // namespace
 
 void RandomInputFixture::Choose(int commandId) {
-  const bool manual = window->ManualMode;
+  const bool manual = window->lab.ManualMode;
   const bool running = window->Running;
   const Quantities before = Read();
   what_ = "choose " + window->GetMenu()->ItemText(commandId) + (manual ? " (manual)" : " (tour)");
@@ -55,14 +55,14 @@ void RandomInputFixture::ChangeVariablesEvent() {
   }
 
   const LabWindow& w = *window;
-  const std::array<std::uint16_t, 4> stored{w.VolumeVariable, w.MolesVariable,
-                                            w.TemperatureVariable, w.PressureVariable};
+  const std::array<std::uint16_t, 4> stored{w.lab.gas.volumeVariable, w.lab.gas.molesVariable,
+                                            w.lab.gas.temperatureVariable, w.lab.gas.pressureVariable};
   // What the user should see: a showing per answer until a valid choice or Cancel, with a
   // warning after each refused choice; once the answers run out the dialog is cancelled.
   std::size_t showings = 0;
   std::size_t warnings = 0;
   std::array<std::uint16_t, 4> expected = stored;
-  if (w.ManualMode) {
+  if (w.lab.ManualMode) {
     for (std::size_t k = 0;; ++k) {
       ++showings;
       if (k >= plan.size() || !plan[k].ok) break;
@@ -97,8 +97,8 @@ void RandomInputFixture::ChangeVariablesEvent() {
     Expect(box.text == kWarning && box.caption == "Warning" && box.type == 0x30,
            "unexpected message box '" + box.text + "'");
   }
-  const std::array<std::uint16_t, 4> now{w.VolumeVariable, w.MolesVariable, w.TemperatureVariable,
-                                         w.PressureVariable};
+  const std::array<std::uint16_t, 4> now{w.lab.gas.volumeVariable, w.lab.gas.molesVariable, w.lab.gas.temperatureVariable,
+                                         w.lab.gas.pressureVariable};
   Expect(now == expected, "variables " + Words(now) + " instead of " + Words(expected));
   Expect(Read() == before, "choosing the variables changed the gas");
   dialogAnswers.clear();
@@ -145,36 +145,36 @@ void RandomInputFixture::RateBarEvent() {
 }
 
 void RandomInputFixture::ManualEvent() {
-  const bool manual = window->ManualMode;
+  const bool manual = window->lab.ManualMode;
   const Quantities before = Read();
   what_ = std::string("choose Manual") + (manual ? " (manual)" : " (tour)");
   window->GetMenu()->Choose(CM_MANUAL);
   const LabWindow& w = *window;
-  Expect(w.ManualMode, "Manual left the program in the tour");
+  Expect(w.lab.ManualMode, "Manual left the program in the tour");
   if (manual) {
     Expect(Read() == before, "Manual in manual mode changed the gas");
     return;
   }
-  Expect(w.Volume == 0.5 && w.Moles == 0 && w.Temperature == 298 && w.Pressure == 0,
+  Expect(w.lab.gas.volume == 0.5 && w.lab.gas.moles == 0 && w.lab.gas.temperature == 298 && w.lab.gas.pressure == 0,
          "Manual did not bring back the start-up gas");
-  Expect(w.MolesVariable && w.PressureVariable, "Manual did not make moles and pressure vary");
+  Expect(w.lab.gas.molesVariable && w.lab.gas.pressureVariable, "Manual did not make moles and pressure vary");
   Expect(!w.Running, "the animation runs on after Manual");
 }
 
 void RandomInputFixture::AutomaticEvent() {
-  const bool manual = window->ManualMode;
-  const std::uint8_t step = window->TourStep;
+  const bool manual = window->lab.ManualMode;
+  const std::uint8_t step = window->lab.TourStep;
   const Quantities before = Read();
   what_ = std::string("choose Automatic") + (manual ? " (manual)" : " (tour)");
   window->GetMenu()->Choose(CM_AUTOMATIC);
   const LabWindow& w = *window;
   if (!manual) {
-    Expect(Read() == before && w.TourStep == step, "Automatic in the tour changed something");
+    Expect(Read() == before && w.lab.TourStep == step, "Automatic in the tour changed something");
     return;
   }
   ++figures_.tourSteps;
-  Expect(!w.ManualMode && w.TourStep == 1, "Automatic did not start the tour at step one");
-  Expect(w.Moles == 0.2 && w.Volume == 0.5 && w.Temperature == 298,
+  Expect(!w.lab.ManualMode && w.lab.TourStep == 1, "Automatic did not start the tour at step one");
+  Expect(w.lab.gas.moles == 0.2 && w.lab.gas.volume == 0.5 && w.lab.gas.temperature == 298,
          "step one did not fill the vessel at 0.5 L and 298 K");
   Expect(w.Running, "step one did not set the molecules moving");
   Expect(messageBoxes.size() == 2 && messageBoxes[0].caption == "Automatic" &&
@@ -185,25 +185,25 @@ void RandomInputFixture::AutomaticEvent() {
 void RandomInputFixture::NextEvent() {
   static constexpr std::array<const char*, 7> kCaptions{
       "", "", "Step Two", "Step Three", "Step Four", "Step Five", "Step Six"};
-  const bool manual = window->ManualMode;
-  const std::uint8_t step = window->TourStep;
+  const bool manual = window->lab.ManualMode;
+  const std::uint8_t step = window->lab.TourStep;
   const Quantities before = Read();
   what_ = std::string("choose Next") +
           (manual ? " (manual)" : " (after step " + std::to_string(step) + ")");
   window->GetMenu()->Choose(CM_NEXT);
   const LabWindow& w = *window;
   if (manual) {
-    Expect(Read() == before && w.TourStep == step, "Next in manual mode changed something");
+    Expect(Read() == before && w.lab.TourStep == step, "Next in manual mode changed something");
     return;
   }
   if (step >= 1 && step <= 5) {
     ++figures_.tourSteps;
-    Expect(!w.ManualMode && w.TourStep == step + 1, "Next did not run the next step");
+    Expect(!w.lab.ManualMode && w.lab.TourStep == step + 1, "Next did not run the next step");
     Expect(messageBoxes.size() == 1 && messageBoxes[0].caption == kCaptions[step + 1u],
            "the step did not announce itself");
   } else if (step == 6) {
     ++figures_.toursCompleted;
-    Expect(w.ManualMode, "Next after step six did not end the tour");
+    Expect(w.lab.ManualMode, "Next after step six did not end the tour");
     Expect(messageBoxes.size() == 1 && messageBoxes[0].caption == "You are completed!",
            "the end of the tour was not announced");
   }

@@ -32,20 +32,20 @@ using soak::kVolumeBar;
 // Whether the varying quantity other than the one of bar `moved` stands exactly at one of
 // its bounds: the mark of a move that such a bound cut back.
 bool PartnerAtABound(const LabWindow& w, int moved) {
-  return (moved != kVolumeBar && w.VolumeVariable && (w.Volume == 0.5 || w.Volume == 2.0)) ||
-         (moved != kMolesBar && w.MolesVariable && w.Moles == 0.2) ||
-         (moved != kTemperatureBar && w.TemperatureVariable &&
-          (w.Temperature == 200 || w.Temperature == 400)) ||
-         (moved != kPressureBar && w.PressureVariable && w.Pressure == 15.0);
+  return (moved != kVolumeBar && w.lab.gas.volumeVariable && (w.lab.gas.volume == 0.5 || w.lab.gas.volume == 2.0)) ||
+         (moved != kMolesBar && w.lab.gas.molesVariable && w.lab.gas.moles == 0.2) ||
+         (moved != kTemperatureBar && w.lab.gas.temperatureVariable &&
+          (w.lab.gas.temperature == 200 || w.lab.gas.temperature == 400)) ||
+         (moved != kPressureBar && w.lab.gas.pressureVariable && w.lab.gas.pressure == 15.0);
 }
 
 // The quantities and the varying pair, for the report of the events before a failure.
 std::string StateOf(const LabWindow& w) {
   char text[160];
-  std::snprintf(text, sizeof text, "V=%.17g n=%.17g T=%d P=%.17g vary %s%s%s%s%s", w.Volume,
-                w.Moles, w.Temperature, w.Pressure, w.VolumeVariable ? "V" : "",
-                w.MolesVariable ? "n" : "", w.TemperatureVariable ? "T" : "",
-                w.PressureVariable ? "P" : "", w.ManualMode ? "" : " (tour)");
+  std::snprintf(text, sizeof text, "V=%.17g n=%.17g T=%d P=%.17g vary %s%s%s%s%s", w.lab.gas.volume,
+                w.lab.gas.moles, w.lab.gas.temperature, w.lab.gas.pressure, w.lab.gas.volumeVariable ? "V" : "",
+                w.lab.gas.molesVariable ? "n" : "", w.lab.gas.temperatureVariable ? "T" : "",
+                w.lab.gas.pressureVariable ? "P" : "", w.lab.ManualMode ? "" : " (tour)");
   return text;
 }
 
@@ -217,23 +217,23 @@ void RandomInputFixture::CheckAfterEvent(const Quantities& before, int barMoved)
   if (w.PressureText->GetText() != before.texts[3]) {
     pressureShortForm_ = barMoved == kPressureBar;
   }
-  if (w.Moles != before.moles) {
-    amountRecomputed_ = barMoved == kMolesBar && w.Moles > 0.2 && PartnerAtABound(w, kMolesBar);
+  if (w.lab.gas.moles != before.moles) {
+    amountRecomputed_ = barMoved == kMolesBar && w.lab.gas.moles > 0.2 && PartnerAtABound(w, kMolesBar);
   }
-  if (w.Volume != before.volume) {
-    volumeRecomputed_ = barMoved == kVolumeBar && (w.Volume < 0.5 || w.Volume > 2.0) &&
+  if (w.lab.gas.volume != before.volume) {
+    volumeRecomputed_ = barMoved == kVolumeBar && (w.lab.gas.volume < 0.5 || w.lab.gas.volume > 2.0) &&
                         PartnerAtABound(w, kVolumeBar);
   }
-  if (w.Temperature != before.temperature) {
+  if (w.lab.gas.temperature != before.temperature) {
     temperatureRecomputed_ = barMoved == kTemperatureBar &&
-                             (w.Temperature < 200 || w.Temperature > 400) &&
+                             (w.lab.gas.temperature < 200 || w.lab.gas.temperature > 400) &&
                              PartnerAtABound(w, kTemperatureBar);
   }
-  figures_.largestAmount = std::max(figures_.largestAmount, w.Moles);
-  figures_.smallestVolume = std::min(figures_.smallestVolume, w.Volume);
-  figures_.largestVolume = std::max(figures_.largestVolume, w.Volume);
-  figures_.lowestTemperature = std::min<int>(figures_.lowestTemperature, w.Temperature);
-  figures_.highestTemperature = std::max<int>(figures_.highestTemperature, w.Temperature);
+  figures_.largestAmount = std::max(figures_.largestAmount, w.lab.gas.moles);
+  figures_.smallestVolume = std::min(figures_.smallestVolume, w.lab.gas.volume);
+  figures_.largestVolume = std::max(figures_.largestVolume, w.lab.gas.volume);
+  figures_.lowestTemperature = std::min<int>(figures_.lowestTemperature, w.lab.gas.temperature);
+  figures_.highestTemperature = std::max<int>(figures_.highestTemperature, w.lab.gas.temperature);
   for (const std::string& v :
        FindViolations(w, {.betweenEvents = true,
                          .pressureShortFormAllowed = pressureShortForm_,
@@ -307,7 +307,7 @@ RandomInputFixture::Kind RandomInputFixture::Pick() {
   };
   static std::discrete_distribution<int> manual = distribution(kManual);
   static std::discrete_distribution<int> tour = distribution(kTour);
-  const bool inTour = !window->ManualMode;
+  const bool inTour = !window->lab.ManualMode;
   const auto index = static_cast<std::size_t>(inTour ? tour(rng_) : manual(rng_));
   return (inTour ? kTour : kManual)[index].first;
 }
@@ -326,12 +326,12 @@ void RandomInputFixture::Expect(bool holds, const std::string& what) {
 
 RandomInputFixture::Quantities RandomInputFixture::Read() const {
   const LabWindow& w = *window;
-  return {w.Volume,
-          w.Moles,
-          w.Pressure,
-          w.Temperature,
-          w.MoleculeCount,
-          w.PistonHeight,
+  return {w.lab.gas.volume,
+          w.lab.gas.moles,
+          w.lab.gas.pressure,
+          w.lab.gas.temperature,
+          w.lab.MoleculeCount,
+          w.lab.PistonHeight,
           {w.VolumeBar->GetPosition(), w.MolesBar->GetPosition(), w.TemperatureBar->GetPosition(),
            w.PressureBar->GetPosition()},
           {w.VolumeText->GetText(), w.MolesText->GetText(), w.TemperatureText->GetText(),

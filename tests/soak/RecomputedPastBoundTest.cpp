@@ -51,7 +51,7 @@ class RecomputedPastBound : public LabFixture {
     int best = 0;
     double bestRatio = 1;
     for (int p = 1; p <= 150; ++p) {
-      const double exact = p / 10.0 * window->Volume / (window->Moles * kR);
+      const double exact = p / 10.0 * window->lab.gas.volume / (window->lab.gas.moles * kR);
       const long t = std::lround(exact);
       if (t >= 200 && t <= 400 && exact / t > bestRatio) {
         bestRatio = exact / t;
@@ -66,14 +66,14 @@ TEST_F(RecomputedPastBound, AmountCutBackAtTheSmallestVolumeLandsAboveTwoTenths)
   DragTo(*window->MolesBar, 100);  // n = 0.2, P = 9.78632 at 0.5 L and 298 K
   Vary("PT");
   DragTo(*window->PressureBar, 99);  // the equation says 301.46 K; 301 K is stored
-  ASSERT_EQ(window->Temperature, 301);
+  ASSERT_EQ(window->lab.gas.temperature, 301);
   Vary("nV");
   // 0.198 mol would need 0.494 L: the volume stops at 0.5 L and the amount is recomputed
   // as 9.9 x 0.5 / (0.0821 x 301).
   window->MolesBar->UserAction(Action::LineLeft);
 
-  EXPECT_NEAR(window->Moles, 0.2003067, 1e-7);
-  EXPECT_EQ(window->Volume, 0.5);
+  EXPECT_NEAR(window->lab.gas.moles, 0.2003067, 1e-7);
+  EXPECT_EQ(window->lab.gas.volume, 0.5);
   EXPECT_EQ(window->MolesBar->GetPosition(), 100);
   EXPECT_EQ(window->MolesText->GetText(), "0.200");
   EXPECT_NE(AllViolations({}).find("outside 0..0.2"), std::string::npos);
@@ -94,14 +94,14 @@ TEST_F(RecomputedPastBound, RepeatedCutsCreepToFiftyOneMoleculesWithTheBarAtItsE
     DragTo(*window->PressureBar, p);
     Vary("nV");
     window->MolesBar->UserAction(Action::LineLeft);
-    ASSERT_EQ(window->Volume, 0.5) << "round " << rounds;
+    ASSERT_EQ(window->lab.gas.volume, 0.5) << "round " << rounds;
   }
 
   EXPECT_GE(rounds, 5);
-  EXPECT_GT(window->Moles, 0.202);
-  EXPECT_EQ(window->MoleculeCount, 51);  // Round(n x 250); there are 50 molecules
+  EXPECT_GT(window->lab.gas.moles, 0.202);
+  EXPECT_EQ(window->lab.MoleculeCount, 51);  // Round(n x 250); there are 50 molecules
   EXPECT_EQ(window->MolesBar->GetPosition(), 100);
-  EXPECT_EQ(std::lround(window->Moles * 500), 101);
+  EXPECT_EQ(std::lround(window->lab.gas.moles * 500), 101);
   const std::string strict = AllViolations({});
   EXPECT_NE(strict.find("outside 0..0.2"), std::string::npos) << strict;
   EXPECT_NE(strict.find("moles bar at 100"), std::string::npos) << strict;
@@ -116,15 +116,15 @@ TEST_F(RecomputedPastBound, VolumeCutBackAtTheHighestTemperatureLandsBelowHalfAL
   DragTo(*window->MolesBar, 90);  // n = 0.18, P = 8.80769
   Vary("nT");
   DragTo(*window->MolesBar, 67);  // the equation says 400.30 K; 400 K is stored
-  ASSERT_EQ(window->Temperature, 400);
+  ASSERT_EQ(window->lab.gas.temperature, 400);
   Vary("VT");
   // 0.51 L would take 408 K: the temperature stops at 400 K and the volume is recomputed
   // as 0.134 x 0.0821 x 400 / 8.80769.
   window->VolumeBar->UserAction(Action::LineRight);
 
-  EXPECT_NEAR(window->Volume, 0.4996271, 1e-7);
+  EXPECT_NEAR(window->lab.gas.volume, 0.4996271, 1e-7);
   EXPECT_EQ(window->VolumeBar->GetPosition(), 0);
-  EXPECT_EQ(window->PistonHeight, 50);
+  EXPECT_EQ(window->lab.PistonHeight, 50);
   EXPECT_NE(AllViolations({}).find("outside 0.5..2.0"), std::string::npos);
   EXPECT_EQ(AllViolations({.volumeRecomputedAtABound = true}), "");
 }
@@ -133,23 +133,23 @@ TEST_F(RecomputedPastBound, TemperatureCutBackFromAVolumeBelowHalfALitreLandsAt4
   DragTo(*window->MolesBar, 77);  // n = 0.154, P = 7.5354664
   Vary("nT");
   DragTo(*window->MolesBar, 100);  // the equation says 229.46 K; 229 K is stored
-  ASSERT_EQ(window->Temperature, 229);
+  ASSERT_EQ(window->lab.gas.temperature, 229);
   Vary("Vn");
   // 1.93 L would take 0.77 mol: the amount stops at 0.2 and the volume is recomputed with
   // the rounded temperature, 0.2 x 0.0821 x 229 / 7.5354664.
   DragTo(*window->VolumeBar, 143);
-  ASSERT_NEAR(window->Volume, 0.4989976, 1e-7);
+  ASSERT_NEAR(window->lab.gas.volume, 0.4989976, 1e-7);
   Vary("nT");
   // 0.004 mol would take far above 400 K: the amount is recomputed at 400 K.
   DragTo(*window->MolesBar, 2);
-  ASSERT_EQ(window->Temperature, 400);
+  ASSERT_EQ(window->lab.gas.temperature, 400);
   Vary("VT");
   // 399 K would need 0.4988 L: the volume stops at 0.5 L and the temperature is
   // recomputed as Round(7.5354664 x 0.5 / (0.1145 x 0.0821)) = Round(400.8).
   window->TemperatureBar->UserAction(Action::LineLeft);
 
-  EXPECT_EQ(window->Temperature, 401);
-  EXPECT_EQ(window->Volume, 0.5);
+  EXPECT_EQ(window->lab.gas.temperature, 401);
+  EXPECT_EQ(window->lab.gas.volume, 0.5);
   EXPECT_EQ(window->TemperatureBar->GetPosition(), 200);
   EXPECT_EQ(window->TemperatureText->GetText(), "401 K");
   const std::string strict = AllViolations({});

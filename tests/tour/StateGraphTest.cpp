@@ -69,17 +69,17 @@ class StateGraphTest : public TourFixture, public ::testing::WithParamInterface<
 TEST_P(StateGraphTest, DrawsTheDotTheAxesAndTheNamesOfThePair) {
   const PairCase& c = GetParam();
   Repaint();
-  window->VolumeVariable = c.volumeVariable;
-  window->MolesVariable = c.molesVariable;
-  window->TemperatureVariable = c.temperatureVariable;
-  window->PressureVariable = c.pressureVariable;
-  window->Volume = c.volume;
-  window->Moles = c.moles;
-  window->Temperature = static_cast<std::int16_t>(c.temperature);
-  window->Pressure = c.pressure;
+  window->lab.gas.volumeVariable = c.volumeVariable;
+  window->lab.gas.molesVariable = c.molesVariable;
+  window->lab.gas.temperatureVariable = c.temperatureVariable;
+  window->lab.gas.pressureVariable = c.pressureVariable;
+  window->lab.gas.volume = c.volume;
+  window->lab.gas.moles = c.moles;
+  window->lab.gas.temperature = static_cast<std::int16_t>(c.temperature);
+  window->lab.gas.pressure = c.pressure;
   const int b = ClientBottom();
 
-  window->ClearGraphArea();
+  window->tour.ClearGraphArea();
   DeviceContext dc = window->GetDC();
   dc.FillRect({220, 50, 400, 240}, WHITE_BRUSH);  // the markers must come from the graph
   DrawStateGraph(dc, window->Gas(), b);
@@ -99,7 +99,7 @@ TEST_P(StateGraphTest, DrawsTheDotTheAxesAndTheNamesOfThePair) {
   const PixelBox yNameArea{0, b - 102, 70, b - 80};
   const auto xNamePixels = Capture(xNameArea);
   const auto yNamePixels = Capture(yNameArea);
-  window->ClearGraphArea();
+  window->tour.ClearGraphArea();
   dc.SetBkMode(OPAQUE);
   dc.SetTextColor(kBlue);
   dc.TextOut(80, b - 30, c.xName);
@@ -137,11 +137,11 @@ TEST_F(TourFixture, TourFrameWithNoMoleculeStillDrawsTheDotAndAxes) {
   const int b = ClientBottom();
   const auto client = window->GetClientRect();
   const PixelBox vessel{client.Width() / 2 + 1, b - 200, client.Width() / 2 + 199, b - 12};
-  window->ClearGraphArea();
-  ASSERT_EQ(window->MoleculeCount, 0);
+  window->tour.ClearGraphArea();
+  ASSERT_EQ(window->lab.MoleculeCount, 0);
 
   DeviceContext dc = window->GetDC();
-  window->DrawTourFrame(dc);
+  window->tour.DrawTourFrame(dc);
   EXPECT_EQ(recorder.frames.size(), 1u);  // one paced wait per frame
   EXPECT_EQ(dc.GetTextColor(), kBlack);
   EXPECT_EQ(CountColor(vessel, kBlue), 0);
@@ -150,8 +150,8 @@ TEST_F(TourFixture, TourFrameWithNoMoleculeStillDrawsTheDotAndAxes) {
   EXPECT_EQ(Pixel(120, b - 45), kBlack);
   EXPECT_EQ(Pixel(70, b - 100), kBlack);
 
-  window->MoleculeCount = 50;
-  window->DrawTourFrame(dc);
+  window->lab.MoleculeCount = 50;
+  window->tour.DrawTourFrame(dc);
   EXPECT_GT(CountColor(vessel, kBlue), 0);
   window->ReleaseDC(dc);
 }

@@ -54,8 +54,8 @@ TEST_F(TourFixture, StepOneKeepsTheMoleculesWhereTheResetPutThemAndThenSetsThemM
   EXPECT_TRUE(running);
   const int b = ClientBottom();
   for (int i = 1; i <= kMoleculeCapacity; ++i) {
-    EXPECT_GE(window->Molecules[i].Y, b - 35);
-    EXPECT_LE(window->Molecules[i].Y, b - 31);
+    EXPECT_GE(window->lab.Molecules[i].Y, b - 35);
+    EXPECT_LE(window->lab.Molecules[i].Y, b - 31);
   }
 }
 

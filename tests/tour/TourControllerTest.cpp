@@ -38,16 +38,16 @@ const MenuState kInTour{MF_ENABLED, MF_DISABLED, MF_ENABLED, MF_GRAYED, MF_GRAYE
 
 // Everything that says the window is as it was at start-up, stopped.
 void ExpectStartUpState(const LabWindow& w, bool running) {
-  EXPECT_TRUE(w.ManualMode);
+  EXPECT_TRUE(w.lab.ManualMode);
   EXPECT_FALSE(running);
-  EXPECT_EQ(w.Volume, 0.5);
-  EXPECT_EQ(w.Moles, 0.0);
-  EXPECT_EQ(w.Temperature, 298);
-  EXPECT_EQ(w.Pressure, 0.0);
-  EXPECT_TRUE(w.MolesVariable);
-  EXPECT_TRUE(w.PressureVariable);
-  EXPECT_FALSE(w.VolumeVariable);
-  EXPECT_FALSE(w.TemperatureVariable);
+  EXPECT_EQ(w.lab.gas.volume, 0.5);
+  EXPECT_EQ(w.lab.gas.moles, 0.0);
+  EXPECT_EQ(w.lab.gas.temperature, 298);
+  EXPECT_EQ(w.lab.gas.pressure, 0.0);
+  EXPECT_TRUE(w.lab.gas.molesVariable);
+  EXPECT_TRUE(w.lab.gas.pressureVariable);
+  EXPECT_FALSE(w.lab.gas.volumeVariable);
+  EXPECT_FALSE(w.lab.gas.temperatureVariable);
   EXPECT_EQ(w.VolumeBar->GetPosition(), 0);
   EXPECT_EQ(w.MolesBar->GetPosition(), 0);
   EXPECT_EQ(w.TemperatureBar->GetPosition(), 98);
@@ -56,16 +56,16 @@ void ExpectStartUpState(const LabWindow& w, bool running) {
   EXPECT_EQ(w.MolesText->GetText(), "0.000");
   EXPECT_EQ(w.TemperatureText->GetText(), "298 K");
   EXPECT_EQ(w.PressureText->GetText(), " 0.000 atm");
-  EXPECT_EQ(w.MoleculeCount, 0);
-  EXPECT_EQ(w.PistonHeight, 50);
+  EXPECT_EQ(w.lab.MoleculeCount, 0);
+  EXPECT_EQ(w.lab.PistonHeight, 50);
   const Rect client = w.GetClientRect();
   const int half = client.Width() / 2;
-  EXPECT_EQ(w.VesselLeft, half);
-  EXPECT_EQ(w.VesselRight, half + 200);
-  EXPECT_EQ(w.VesselTop, client.bottom - 63);
-  EXPECT_EQ(w.VesselBottom, client.bottom - 10);
+  EXPECT_EQ(w.lab.VesselLeft, half);
+  EXPECT_EQ(w.lab.VesselRight, half + 200);
+  EXPECT_EQ(w.lab.VesselTop, client.bottom - 63);
+  EXPECT_EQ(w.lab.VesselBottom, client.bottom - 10);
   for (int i = 1; i <= kMoleculeCapacity; ++i) {
-    const Molecule& m = w.Molecules[i];
+    const Molecule& m = w.lab.Molecules[i];
     EXPECT_GE(m.X, half + 5);
     EXPECT_LE(m.X, half + 189);
     EXPECT_GE(m.Y, client.bottom - 35);
@@ -103,8 +103,8 @@ TEST_F(TourFixture, NextAfterStepSixShowsTheCompletionBeforeTheReset) {
   double molesWhileShown = 0;
   BindMessageBox([&](Window*, const std::string& text, const std::string& caption, unsigned type) {
     messageBoxes.push_back({text, caption, type});
-    manualWhileShown = window->ManualMode;
-    molesWhileShown = window->Moles;
+    manualWhileShown = window->lab.ManualMode;
+    molesWhileShown = window->lab.gas.moles;
     return IDOK;
   });
   const std::size_t before = messageBoxes.size();
@@ -121,7 +121,7 @@ TEST_F(TourFixture, NextAfterStepSixShowsTheCompletionBeforeTheReset) {
   EXPECT_EQ(molesWhileShown, 0.2);
   ExpectStartUpState(*window, running);
   EXPECT_EQ(Menus(*window), kManualStopped);
-  EXPECT_EQ(window->TourStep, 6);  // left as it was; the next tour starts again at 1
+  EXPECT_EQ(window->lab.TourStep, 6);  // left as it was; the next tour starts again at 1
 }
 
 TEST_F(TourFixture, ManualAfterStepThreeReturnsToTheStartUpState) {
@@ -141,7 +141,7 @@ TEST_F(TourFixture, AutomaticWhileRunningStopsAndStartsTheTourFromScratch) {
   window->OnCommand(CM_START);
   LabFixture::DragTo(*window->MolesBar, 50);
   ASSERT_TRUE(running);
-  ASSERT_EQ(window->Moles, 0.1);
+  ASSERT_EQ(window->lab.gas.moles, 0.1);
   ASSERT_EQ(Menus(*window).pause, MF_ENABLED);
 
   bool checked = false;
@@ -151,10 +151,10 @@ TEST_F(TourFixture, AutomaticWhileRunningStopsAndStartsTheTourFromScratch) {
       checked = true;
       // At the first box the reset has happened and the animation is stopped.
       EXPECT_FALSE(running);
-      EXPECT_EQ(window->Moles, 0.0);
+      EXPECT_EQ(window->lab.gas.moles, 0.0);
       EXPECT_EQ(window->MolesBar->GetPosition(), 0);
-      EXPECT_FALSE(window->ManualMode);
-      EXPECT_EQ(window->TourStep, 1);
+      EXPECT_FALSE(window->lab.ManualMode);
+      EXPECT_EQ(window->lab.TourStep, 1);
     }
     return IDOK;
   });
@@ -170,7 +170,7 @@ TEST_F(TourFixture, AbandonedTourStartsAgainAtStepOne) {
   window->OnCommand(CM_MANUAL);
   messageBoxes.clear();
   const auto frames = FramesOf(CM_AUTOMATIC);
-  EXPECT_EQ(window->TourStep, 1);
+  EXPECT_EQ(window->lab.TourStep, 1);
   ASSERT_EQ(frames.size(), 100u);
   ASSERT_EQ(messageBoxes.size(), 2u);
   EXPECT_EQ(messageBoxes[1].caption, "Step One");
@@ -202,9 +202,9 @@ TEST_F(TourFixture, TheTourRefusesManualInputBetweenSteps) {
   EXPECT_EQ(after.pressure, before.pressure);
   EXPECT_EQ(after.volumeText, before.volumeText);
   EXPECT_EQ(after.pressureText, before.pressureText);
-  EXPECT_TRUE(window->VolumeVariable && window->PressureVariable);
-  EXPECT_FALSE(window->MolesVariable || window->TemperatureVariable);
-  EXPECT_FALSE(window->ManualMode);
+  EXPECT_TRUE(window->lab.gas.volumeVariable && window->lab.gas.pressureVariable);
+  EXPECT_FALSE(window->lab.gas.molesVariable || window->lab.gas.temperatureVariable);
+  EXPECT_FALSE(window->lab.ManualMode);
   EXPECT_EQ(Menus(*window), menusBefore);
 }
 

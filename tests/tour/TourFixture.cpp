@@ -7,10 +7,10 @@
 
 FrameSnapshot Snapshot(const LabWindow& w) {
   FrameSnapshot s;
-  s.volume = w.Volume;
-  s.moles = w.Moles;
-  s.pressure = w.Pressure;
-  s.temperature = w.Temperature;
+  s.volume = w.lab.gas.volume;
+  s.moles = w.lab.gas.moles;
+  s.pressure = w.lab.gas.pressure;
+  s.temperature = w.lab.gas.temperature;
   s.volumeBar = w.VolumeBar->GetPosition();
   s.molesBar = w.MolesBar->GetPosition();
   s.temperatureBar = w.TemperatureBar->GetPosition();
@@ -19,10 +19,10 @@ FrameSnapshot Snapshot(const LabWindow& w) {
   s.molesText = w.MolesText->GetText();
   s.temperatureText = w.TemperatureText->GetText();
   s.pressureText = w.PressureText->GetText();
-  s.moleculeCount = w.MoleculeCount;
-  s.pistonHeight = w.PistonHeight;
-  s.vesselTop = w.VesselTop;
-  s.molecules = w.Molecules;
+  s.moleculeCount = w.lab.MoleculeCount;
+  s.pistonHeight = w.lab.PistonHeight;
+  s.vesselTop = w.lab.VesselTop;
+  s.molecules = w.lab.Molecules;
   return s;
 }
 

@@ -67,17 +67,17 @@ TEST_F(TourFixture, EveryStepRunsItsTicksAndEndsOnItsTableValues) {
   for (const StepCase& c : kSteps) {
     SCOPED_TRACE("step " + std::to_string(c.step));
     const auto frames = FramesOf(c.step == 1 ? CM_AUTOMATIC : CM_NEXT);
-    EXPECT_EQ(window->TourStep, c.step);
+    EXPECT_EQ(window->lab.TourStep, c.step);
     ASSERT_EQ(frames.size(), c.ticks);
     const auto [driver, dependent] = DriverAndDependent(c.step, frames.front());
     EXPECT_EQ(driver, c.firstDriverText);
     EXPECT_EQ(dependent, c.firstDependentText);
 
     const LabWindow& w = *window;
-    EXPECT_EQ(Three(w.Volume), c.volume);
-    EXPECT_EQ(Three(w.Moles), c.moles);
-    EXPECT_EQ(Three(w.Pressure), c.pressure);
-    EXPECT_EQ(w.Temperature, c.temperature);
+    EXPECT_EQ(Three(w.lab.gas.volume), c.volume);
+    EXPECT_EQ(Three(w.lab.gas.moles), c.moles);
+    EXPECT_EQ(Three(w.lab.gas.pressure), c.pressure);
+    EXPECT_EQ(w.lab.gas.temperature, c.temperature);
     EXPECT_EQ(w.VolumeBar->GetPosition(), c.volumeBar);
     EXPECT_EQ(w.MolesBar->GetPosition(), c.molesBar);
     EXPECT_EQ(w.TemperatureBar->GetPosition(), c.temperatureBar);
@@ -86,9 +86,9 @@ TEST_F(TourFixture, EveryStepRunsItsTicksAndEndsOnItsTableValues) {
     EXPECT_EQ(w.MolesText->GetText(), c.molesText);
     EXPECT_EQ(w.TemperatureText->GetText(), c.temperatureText);
     EXPECT_EQ(w.PressureText->GetText(), c.pressureText);
-    EXPECT_EQ(w.PistonHeight, c.pistonHeight);
-    EXPECT_EQ(w.VesselTop, ClientBottom() - 13 - c.pistonHeight);
-    EXPECT_EQ(w.MoleculeCount, c.moleculeCount);
+    EXPECT_EQ(w.lab.PistonHeight, c.pistonHeight);
+    EXPECT_EQ(w.lab.VesselTop, ClientBottom() - 13 - c.pistonHeight);
+    EXPECT_EQ(w.lab.MoleculeCount, c.moleculeCount);
     // The last frame showed the end state.
     EXPECT_EQ(frames.back().volumeText, c.volumeText);
     EXPECT_EQ(frames.back().pressureText, c.pressureText);
@@ -96,7 +96,7 @@ TEST_F(TourFixture, EveryStepRunsItsTicksAndEndsOnItsTableValues) {
     // showed the tick before.
     EXPECT_EQ(frames.back().temperatureText, c.step == 3 ? "203 K" : c.temperatureText);
     EXPECT_EQ(frames.back().molesText, c.molesText);
-    EXPECT_FALSE(w.ManualMode);
+    EXPECT_FALSE(w.lab.ManualMode);
   }
 }
 
@@ -131,16 +131,16 @@ TEST_F(TourFixture, StepsDeclareTheirPairAndSayWhatTheyWillShow) {
   window->OnCommand(CM_AUTOMATIC);
   for (const Announcement& step : steps) {
     const std::size_t before = messageBoxes.size();
-    const int tourStep = window->TourStep;
+    const int tourStep = window->lab.TourStep;
     // When the box is up the pair is already set and the step counted.
     BindMessageBox(
         [&](Window*, const std::string& text, const std::string& caption, unsigned type) {
           messageBoxes.push_back({text, caption, type});
-          EXPECT_EQ(window->VolumeVariable, step.volume) << caption;
-          EXPECT_EQ(window->MolesVariable, step.moles) << caption;
-          EXPECT_EQ(window->TemperatureVariable, step.temperature) << caption;
-          EXPECT_EQ(window->PressureVariable, step.pressure) << caption;
-          EXPECT_EQ(window->TourStep, tourStep + 1) << caption;
+          EXPECT_EQ(window->lab.gas.volumeVariable, step.volume) << caption;
+          EXPECT_EQ(window->lab.gas.molesVariable, step.moles) << caption;
+          EXPECT_EQ(window->lab.gas.temperatureVariable, step.temperature) << caption;
+          EXPECT_EQ(window->lab.gas.pressureVariable, step.pressure) << caption;
+          EXPECT_EQ(window->lab.TourStep, tourStep + 1) << caption;
           return IDOK;
         });
     window->OnCommand(CM_NEXT);
@@ -182,7 +182,7 @@ TEST_F(TourFixture, StepSixFollowsTheTemperatureDownAsGasIsAdded) {
 TEST_F(TourFixture, StepThreeDrawsBeforePushingDownAndStepFivePushesFirst) {
   RunTourTo(2);
   // A molecule left just under the raised piston, and one beyond the count near the top.
-  window->Molecules[1].Y = static_cast<std::uint16_t>(window->VesselTop);
+  window->lab.Molecules[1].Y = static_cast<std::uint16_t>(window->lab.VesselTop);
   auto frames = FramesOf(CM_NEXT);
   ASSERT_EQ(frames.size(), 20u);
   EXPECT_LT(frames[0].molecules[1].Y, frames[0].vesselTop);  // shown over the piston once
@@ -192,7 +192,7 @@ TEST_F(TourFixture, StepThreeDrawsBeforePushingDownAndStepFivePushesFirst) {
   }
 
   window->OnCommand(CM_NEXT);  // step four
-  window->Molecules[50].Y = static_cast<std::uint16_t>(window->VesselTop);
+  window->lab.Molecules[50].Y = static_cast<std::uint16_t>(window->lab.VesselTop);
   frames = FramesOf(CM_NEXT);  // step five: 50 then 25 molecules counted
   ASSERT_EQ(frames.size(), 10u);
   ASSERT_EQ(frames.back().moleculeCount, 25);
@@ -208,9 +208,9 @@ TEST_F(TourFixture, StepThreeDrawsBeforePushingDownAndStepFivePushesFirst) {
 int FastestComponent(const LabWindow& w) {
   int fastest = 0;
   for (int i = 1; i <= kMoleculeCapacity; ++i) {
-    EXPECT_NE(w.Molecules[i].DX, 0);
-    EXPECT_NE(w.Molecules[i].DY, 0);
-    fastest = std::max({fastest, std::abs(w.Molecules[i].DX), std::abs(w.Molecules[i].DY)});
+    EXPECT_NE(w.lab.Molecules[i].DX, 0);
+    EXPECT_NE(w.lab.Molecules[i].DY, 0);
+    fastest = std::max({fastest, std::abs(w.lab.Molecules[i].DX), std::abs(w.lab.Molecules[i].DY)});
   }
   return fastest;
 }

@@ -1,4 +1,4 @@
-#include "data/StateTable.h"
+#include "lab/StateTable.h"
 
 bool StateTable::Record(double seconds, int step, const GasState& gas) {
   if (Full()) return false;

@@ -9,10 +9,10 @@
 #include "gas/GasState.h"
 
 struct StateRow {
-  int number = 0;       // 1, 2, ... in the order recorded; starts again after Clear
-  double seconds = 0;   // since the lab started
-  int step = 0;         // 0 in manual mode, else the tour step 1..6
-  GasState gas;         // the four quantities and which two vary
+  int number = 0;      // 1, 2, ... in the order recorded; starts again after Clear
+  double seconds = 0;  // since the lab started
+  int step = 0;        // 0 in manual mode, else the tour step 1..6
+  GasState gas;        // the four quantities and which two vary
 };
 
 class StateTable {

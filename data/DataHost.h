@@ -1,0 +1,30 @@
+#pragma once
+// What the Data menu's commands need from the window they serve: its boxes, its table
+// window, its picture saved, and its bars moved as a user moves them. The commands name no
+// window class, so a test runs them on a lab with a host of its own.
+#include <string_view>
+
+#include "gas/GasState.h"
+#include "platform/DataOut.h"
+
+class DataHost {
+ public:
+  virtual ~DataHost() = default;
+
+  // A box over the lab with `flags` (MB_OK, with or without an icon); returns once closed.
+  virtual void Tell(std::string_view text, std::string_view caption, unsigned flags) = 0;
+  // The table-full box, said once the tour's step is over rather than in one of its ticks.
+  virtual void TellTableFullLater() = 0;
+
+  // Rows were recorded: a table window that shows them catches up once the program is idle.
+  virtual void RowsRecorded() = 0;
+  // Table…: the table window made if need be, and shown over the lab.
+  virtual void ShowTableWindow() = 0;
+  // The lab's picture as the user sees it, saved where the user says.
+  virtual platform::SaveResult SavePicture(std::string_view suggestedName) = 0;
+
+  // `q`'s bar set to `position` and handled as a user's move of it.
+  virtual void MoveBarAsUser(Quantity q, int position) = 0;
+  // The whole picture drawn again once the program is idle, without erasing.
+  virtual void RepaintLater() = 0;
+};
