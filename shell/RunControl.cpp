@@ -48,7 +48,8 @@ animation::MoleculeFrame LabWindow::Frame(DeviceContext& dc) const {
           GetClientRect(),
           {VesselLeft, VesselRight, VesselTop, VesselBottom, GlyphWidth, GlyphHeight},
           MoleculeCount,
-          Temperature};
+          Temperature,
+          PistonHeight};
 }
 
 void LabWindow::ChangeRate() {
