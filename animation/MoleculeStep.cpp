@@ -1,10 +1,14 @@
 // One molecule's step in an animation frame: move, turn back at the bounds, perhaps
-// collide with a near molecule, redraw, and repair the vessel outline.
+// collide with a near molecule, redraw, and repair the vessel outline and the piston.
 #include "animation/MoleculeStep.h"
+
+#include <array>
+#include <cstddef>
 
 #include "animation/MoleculeGeometry.h"
 #include "platform/Random.h"
 #include "scene/SceneLayout.h"
+#include "scene/ScenePicture.h"
 #include "scene/SceneStyle.h"
 
 using namespace platform;
@@ -46,6 +50,22 @@ void DrawVesselOutline(DeviceContext& dc, const Rect& client) {
   dc.LineTo(right, top + 248);
 }
 
+// The places a step drew or erased a glyph in: the partner's and the mover's, old and new.
+class GlyphCells {
+ public:
+  explicit GlyphCells(const animation::GasSpace& space) : space_(space) {}
+  void Add(int x, int y) {
+    cells_[count_++] = {x, y, x + space_.glyphWidth, y + space_.glyphHeight};
+  }
+  const Rect* begin() const { return cells_.data(); }
+  const Rect* end() const { return cells_.data() + count_; }
+
+ private:
+  const animation::GasSpace& space_;
+  std::array<Rect, 4> cells_{};
+  std::size_t count_ = 0;
+};
+
 }  // namespace
 
 namespace animation {
@@ -56,6 +76,7 @@ int StepMolecule(const MoleculeFrame& frame, MoleculeArray& molecules, int i) {
   const int y0 = mover.Y;
   const bool bounced = MoveAndBounce(mover, frame.space);
   const bool active = i <= frame.moleculeCount;
+  GlyphCells drawn(frame.space);
 
   int j = 0;
   if (active && !bounced) {
@@ -92,10 +113,21 @@ int StepMolecule(const MoleculeFrame& frame, MoleculeArray& molecules, int i) {
     partner.X = WrapPosition(partner.X + partner.DX);
     partner.Y = WrapPosition(partner.Y + partner.DY);
     Redraw(frame.dc, partnerX0, partnerY0, partner);
+    drawn.Add(partnerX0, partnerY0);
+    drawn.Add(partner.X, partner.Y);
   }
 
-  if (active) Redraw(frame.dc, x0, y0, mover);
+  if (active) {
+    Redraw(frame.dc, x0, y0, mover);
+    drawn.Add(x0, y0);
+    drawn.Add(mover.X, mover.Y);
+  }
   DrawVesselOutline(frame.dc, frame.client);
+  // That push is not checked against the bounds, so a partner under the piston can land on
+  // it, and its white erase on the next step would leave a mark on the red disc and the dark
+  // rim. The piston is solid: where a glyph met it, its picture goes back over the glyph,
+  // and a molecule that stands inside it is hidden until it comes out.
+  for (const Rect& cell : drawn) RepairPiston(frame.dc, frame.client, frame.pistonHeight, cell);
   return j;
 }
 

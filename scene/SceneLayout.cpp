@@ -45,3 +45,8 @@ GraphOrigin SceneLayout::GraphOriginFor(int clientBottom) {
 int SceneLayout::PistonPictureTop(int pistonHeight) const {
   return bottom - kPistonPictureRise - pistonHeight;
 }
+
+platform::Rect SceneLayout::PistonPicture(int pistonHeight) const {
+  const int top = PistonPictureTop(pistonHeight);
+  return {half, top, half + scene::kVesselWidth, top + scene::kPistonPictureHeight};
+}

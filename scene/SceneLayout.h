@@ -30,8 +30,10 @@ struct SceneLayout {
   static int VesselTopFor(int clientBottom, int pistonHeight);
   static GraphOrigin GraphOriginFor(int clientBottom);
 
-  // The top edge of the piston picture.
+  // The top edge of the piston picture, and the whole of it: the vessel's width, from the
+  // vessel's left side. Its last three rows are the top rows of the gas space.
   int PistonPictureTop(int pistonHeight) const;
+  platform::Rect PistonPicture(int pistonHeight) const;
 
   int bottom = 0;
   // The vessel picture stands on the bottom edge with its left side at the middle of the

@@ -8,7 +8,10 @@
 namespace scene {
 
 // The animation erases a molecule by drawing the same letter in white on the white inside
-// of the vessel.
+// of the vessel. A collision can push a molecule past the top of the gas space onto the
+// piston, which is not white: there the step puts the piston picture back (RepairPiston)
+// over the places it drew and erased in. The glyph's ink lies inside the cell of its
+// measured extent, so that cell is all that needs putting back.
 inline constexpr std::string_view kMoleculeGlyph = resources::kMoleculeGlyph.english;
 
 inline constexpr platform::ColorRef kBlack = platform::RGB(0, 0, 0);

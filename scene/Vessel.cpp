@@ -1,4 +1,6 @@
 // The vessel and piston pictures and the side walls drawn over them.
+#include <algorithm>
+
 #include "platform/Bitmap.h"
 #include "resources/ResourceNames.h"
 #include "scene/SceneLayout.h"
@@ -20,9 +22,21 @@ void DrawVessel(DeviceContext& dc, const Rect& client, int pistonHeight) {
   }
   // The piston's lower edge stands pistonHeight pixels above the floor line bottom - 10.
   if (!piston.IsNull()) {
-    dc.BitBlt(layout.half, layout.PistonPictureTop(pistonHeight), scene::kVesselWidth,
-              scene::kPistonPictureHeight, piston);
+    const Rect picture = layout.PistonPicture(pistonHeight);
+    dc.BitBlt(picture.left, picture.top, picture.Width(), picture.Height(), piston);
   }
+}
+
+void RepairPiston(DeviceContext& dc, const Rect& client, int pistonHeight, const Rect& spoiled) {
+  const Rect picture = SceneLayout(client).PistonPicture(pistonHeight);
+  if (!picture.Meets(spoiled)) return;
+  const Bitmap piston = LoadBitmap(resources::kPiston);
+  if (piston.IsNull()) return;
+  const int left = std::max(picture.left, spoiled.left);
+  const int top = std::max(picture.top, spoiled.top);
+  const int right = std::min(picture.right, spoiled.right);
+  const int bottom = std::min(picture.bottom, spoiled.bottom);
+  dc.BitBlt(left, top, right - left, bottom - top, piston, left - picture.left, top - picture.top);
 }
 
 void DrawWalls(DeviceContext& dc, const Rect& client) {

@@ -49,7 +49,8 @@ animation::MoleculeFrame LabWindow::Frame(DeviceContext& dc) const {
           {lab.VesselLeft, lab.VesselRight, lab.VesselTop, lab.VesselBottom, lab.GlyphWidth,
            lab.GlyphHeight},
           lab.MoleculeCount,
-          lab.gas.temperature};
+          lab.gas.temperature,
+          lab.PistonHeight};
 }
 
 void LabWindow::ChangeRate() {
