@@ -70,6 +70,14 @@ test('a moved window is kept inside the lab when the page grows smaller', async 
   await page.setViewportSize({ width: 800, height: 600 });
   try {
     await page.waitForFunction(() => document.getElementById('lab').clientWidth === 800);
+    // The windows are put back inside once the page has handled the new size, which may be
+    // a frame or two after the lab took it on a busy machine.
+    await page.waitForFunction((selectors) => selectors.every((selector) => {
+      const frame = document.querySelector(selector);
+      const lab = frame.parentElement;
+      return frame.offsetLeft + frame.offsetWidth <= lab.clientWidth &&
+        frame.offsetTop + frame.offsetHeight <= lab.clientHeight;
+    }), [RATE, HELP]);
     for (const selector of [RATE, HELP]) {
       const { left, top, width, height, labWidth, labHeight } = await boxOf(page, selector);
       assert.ok(left >= 0 && top >= 0, selector);
