@@ -11,6 +11,7 @@ set(PLATFORM_PORTABLE_SOURCES
   ${PROJECT_SOURCE_DIR}/platform/Clock.cpp
   ${PROJECT_SOURCE_DIR}/platform/Controls.cpp
   ${PROJECT_SOURCE_DIR}/platform/DataOut.cpp
+  ${PROJECT_SOURCE_DIR}/platform/SessionStore.cpp
   ${PROJECT_SOURCE_DIR}/platform/DeviceContext.cpp
   ${PROJECT_SOURCE_DIR}/platform/Dialogs.cpp
   ${PROJECT_SOURCE_DIR}/platform/EllipseDrawing.cpp
@@ -41,6 +42,7 @@ set(PLATFORM_QT_SOURCES
   ${PROJECT_SOURCE_DIR}/platform/qt/BitmapDecode.cpp
   ${PROJECT_SOURCE_DIR}/platform/qt/Controls.cpp
   ${PROJECT_SOURCE_DIR}/platform/qt/DataOut.cpp
+  ${PROJECT_SOURCE_DIR}/platform/qt/SessionStore.cpp
   ${PROJECT_SOURCE_DIR}/platform/qt/DefaultFont.cpp
   ${PROJECT_SOURCE_DIR}/platform/qt/DialogGrowth.cpp
   ${PROJECT_SOURCE_DIR}/platform/qt/DeferredIconStyle.cpp
@@ -72,6 +74,7 @@ set(PLATFORM_WEB_SOURCES
   ${PROJECT_SOURCE_DIR}/platform/web/BitmapDecode.cpp
   ${PROJECT_SOURCE_DIR}/platform/web/Controls.cpp
   ${PROJECT_SOURCE_DIR}/platform/web/DataOut.cpp
+  ${PROJECT_SOURCE_DIR}/platform/web/SessionStore.cpp
   ${PROJECT_SOURCE_DIR}/platform/web/DialogDescription.cpp
   ${PROJECT_SOURCE_DIR}/platform/web/Dialogs.cpp
   ${PROJECT_SOURCE_DIR}/platform/web/EllipseStamps.cpp
@@ -131,6 +134,7 @@ set(PROGRAM_SOURCES
   ${PROJECT_SOURCE_DIR}/settings/SettingsFormat.cpp
   ${PROJECT_SOURCE_DIR}/settings/SettingsScanner.cpp
   ${PROJECT_SOURCE_DIR}/data/DataCommands.cpp
+  ${PROJECT_SOURCE_DIR}/data/KeptTable.cpp
   ${PROJECT_SOURCE_DIR}/lab/LabRules.cpp
   ${PROJECT_SOURCE_DIR}/lab/StateTable.cpp
   ${PROJECT_SOURCE_DIR}/data/StateLink.cpp

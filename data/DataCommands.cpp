@@ -1,12 +1,17 @@
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "data/DataCommands.h"
 
+#include "data/KeptTable.h"
 #include "data/StateLink.h"
+#include "data/TableText.h"
 #include "platform/Clock.h"
 #include "platform/DataOut.h"
 #include "platform/Dialogs.h"
 #include "platform/PageAddress.h"
+#include "platform/SessionStore.h"
 #include "platform/Translation.h"
 #include "platform/Types.h"
 
@@ -31,6 +36,8 @@ void DataCommands::Record(bool tellAtOnce) {
   if (lab_.Table.Record(LabSeconds(), lab_.RecordedStep(), lab_.gas)) {
     tableFullTold_ = false;
     host_.RowsRecorded();
+    ShowUnsaved();
+    Keep(tellAtOnce, lab_.Table.Size() - 1);
     return;
   }
   if (tableFullTold_) return;
@@ -124,4 +131,121 @@ void DataCommands::OpenState(std::string_view link) {
   lab_.gas.temperatureVariable = reading.state->temperatureVariable;
   lab_.gas.pressureVariable = reading.state->pressureVariable;
   host_.RepaintLater();
+}
+
+void DataCommands::ShowUnsaved() {
+  SetUnsavedWork(lab_.Table.Unsaved());
+}
+
+void DataCommands::Keep(bool tellAtOnce, int changedRow) {
+  // The desktop keeps nothing for a session: no text need be made for it, tick after tick.
+  if (keepsNothing_) return;
+  if (wallAtStart_ == 0) wallAtStart_ = WallSeconds() - LabSeconds();
+  const auto rows = lab_.Table.Rows();
+  KeepResult result = KeepResult::Kept;
+  const auto keep = [&result](const std::string& key, const std::string& text) {
+    if (result != KeepResult::Kept) return;
+    result = SessionWrite(key, text);
+  };
+  if (changedRow >= 0) {
+    const int block = changedRow / kKeptBlockRows;
+    keep(KeptBlockKey(block), KeptBlockText(rows, block));
+    keptBlocks_ = std::max(keptBlocks_, block + 1);
+  }
+  // The head last: a reload between the two writes finds the rows it counts.
+  keep(KeptHeadKey(), KeptHeadText({lab_.Table.Size(), lab_.Table.NextNumber(),
+                                    lab_.Table.Unsaved(), wallAtStart_}));
+  if (result == KeepResult::NotKept) keepsNothing_ = true;
+  if (result != KeepResult::Refused || notKeptTold_) return;
+  notKeptTold_ = true;
+  if (tellAtOnce) {
+    TellNotKept();
+  } else {
+    host_.TellNotKeptLater();
+  }
+}
+
+void DataCommands::TellNotKept() {
+  host_.Tell(
+      Tr("data table",
+         // TRANSLATORS: said once when the browser refuses to keep the data table for the
+         // tab (its storage is turned off or full); the table still works.
+         "The browser does not keep the data table for this tab, so its rows will be lost if "
+         "the page is reloaded. Copy or save them from the table window before you leave."),
+      // TRANSLATORS: the caption of that box.
+      Tr("data table", "Rows Not Kept"), MB_OK | MB_ICONEXCLAMATION);
+}
+
+void DataCommands::RestoreKeptRows() {
+  const auto headText = SessionRead(KeptHeadKey());
+  if (!headText) return;
+  const auto head = ReadKeptHead(*headText);
+  std::vector<StateRow> rows;
+  bool whole = head.has_value();
+  const int blocks = head ? (head->rows + kKeptBlockRows - 1) / kKeptBlockRows : 0;
+  for (int block = 0; whole && block < blocks; ++block) {
+    const auto text = SessionRead(KeptBlockKey(block));
+    const auto blockRows = text ? ReadKeptBlock(*text) : std::nullopt;
+    if (!blockRows) {
+      whole = false;
+      break;
+    }
+    rows.insert(rows.end(), blockRows->begin(), blockRows->end());
+  }
+  keptBlocks_ = blocks;
+  // Rows that do not add up are no table of ours: start empty rather than show a guess.
+  if (!whole || static_cast<int>(rows.size()) < head->rows) {
+    lab_.Table.Clear();
+    TableCleared();
+    return;
+  }
+  rows.resize(static_cast<std::size_t>(head->rows));
+  if (!lab_.Table.Restore(std::move(rows), head->nextNumber, head->unsaved)) {
+    TableCleared();
+    return;
+  }
+  // The times go on from the table's first start, the time the page was away included.
+  wallAtStart_ = head->wallAtStart;
+  lab_.StartSeconds = CurrentClock().Now() - (WallSeconds() - wallAtStart_);
+  host_.RowsRecorded();
+  ShowUnsaved();
+}
+
+void DataCommands::TableTakenOut() {
+  lab_.Table.MarkSaved();
+  ShowUnsaved();
+  Keep(true, -1);
+}
+
+void DataCommands::TableCleared() {
+  for (int block = 0; block < keptBlocks_; ++block) SessionRemove(KeptBlockKey(block));
+  keptBlocks_ = 0;
+  ShowUnsaved();
+  Keep(true, -1);
+}
+
+bool DataCommands::MayLeave() {
+  if (!lab_.Table.Unsaved()) return true;
+  const int answer = host_.Tell(
+      // TRANSLATORS: asked when the program is to end while recorded rows have not been
+      // saved or copied, with the buttons Save, Don't Save and Cancel.
+      Tr("data table", "Save the data table before leaving?"),
+      // TRANSLATORS: the caption of that question.
+      Tr("data table", "Unsaved Rows"), MB_SAVEDONTSAVECANCEL | MB_ICONQUESTION);
+  if (answer == IDNO) return true;
+  if (answer != IDYES) return false;
+  const SaveResult result = host_.SaveText(kCsvFileName, CsvText(lab_.Table.Rows()));
+  if (result.outcome == SaveOutcome::Saved) {
+    TableTakenOut();
+    return true;
+  }
+  if (result.outcome == SaveOutcome::Failed) {
+    host_.Tell(
+        // TRANSLATORS: after the table window's Save failed; %1 is the reason, as the system
+        // or the save dialog gives it (a sentence of its own, which may be in English).
+        Format(Tr("table window", "The table could not be saved: %1"), {result.reason}),
+        // TRANSLATORS: the caption of a box about the table window's Save.
+        Tr("table window", "Save"), MB_OK | MB_ICONEXCLAMATION);
+  }
+  return false;
 }

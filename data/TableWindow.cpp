@@ -4,13 +4,14 @@
 #include <string>
 #include <vector>
 
+#include "data/DataCommands.h"
 #include "data/TableText.h"
 #include "platform/Application.h"
 #include "platform/DataOut.h"
 #include "platform/Dialogs.h"
 #include "platform/Translation.h"
-#include "resources/ResourceNames.h"
 #include "resources/CommandIds.h"
+#include "resources/ResourceNames.h"
 
 using namespace platform;
 
@@ -25,11 +26,12 @@ constexpr int kTop = 262;
 
 }  // namespace
 
-TableWindow::TableWindow(Window* parent, StateTable& table)
+TableWindow::TableWindow(Window* parent, StateTable& table, DataCommands& data)
     : Window(parent,
              // TRANSLATORS: the title of the window with the table of recorded states.
              std::string(Tr("table window", "Data Table"))),
-      table_(table) {
+      table_(table),
+      data_(data) {
   SetCaptionOnlyStyle();
   SetMenu(resources::kTableMenu);
   View = std::make_unique<TableView>(this, ID_DATA_TABLE, 0, 0, kViewWidth, kViewHeight);
@@ -101,7 +103,9 @@ void TableWindow::ShowOver(const Rect& ownerClient) {
 }
 
 void TableWindow::Copy() {
-  if (!CopyToClipboard(TabSeparatedText(table_.Rows()))) {
+  if (CopyToClipboard(TabSeparatedText(table_.Rows()))) {
+    data_.TableTakenOut();
+  } else {
     MessageBox(this,
                // TRANSLATORS: after the table window's Copy, when the clipboard refused the
                // table.
@@ -114,6 +118,7 @@ void TableWindow::Copy() {
 void TableWindow::Save() {
   const std::string csv = CsvText(table_.Rows());
   const SaveResult result = platform::Save(this, {kCsvFileName, csv, nullptr});
+  if (result.outcome == SaveOutcome::Saved) data_.TableTakenOut();
   if (result.outcome != SaveOutcome::Failed) return;
   MessageBox(this,
              // TRANSLATORS: after the table window's Save failed; %1 is the reason, as the system
@@ -135,6 +140,7 @@ void TableWindow::Clear() {
     return;
   table_.Clear();
   View->ClearRows();
+  data_.TableCleared();
 }
 
 void TableWindow::Return() {

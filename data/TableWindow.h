@@ -8,9 +8,13 @@
 #include "platform/TableView.h"
 #include "platform/Window.h"
 
+class DataCommands;
+
 class TableWindow : public platform::Window {
  public:
-  TableWindow(platform::Window* parent, StateTable& table);
+  // `data` hears when the table was copied, saved or cleared, to keep it and to know what
+  // leaving would lose.
+  TableWindow(platform::Window* parent, StateTable& table, DataCommands& data);
   ~TableWindow() override;
 
   void OnCommand(int commandId) override;
@@ -35,5 +39,6 @@ class TableWindow : public platform::Window {
 
  private:
   StateTable& table_;
+  DataCommands& data_;
   bool refreshPosted_ = false;
 };

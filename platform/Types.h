@@ -68,6 +68,9 @@ constexpr unsigned HELP_INDEX = 3;
 // Message box types and dialog results.
 constexpr unsigned MB_OK = 0x00;
 constexpr unsigned MB_YESNO = 0x04;
+// Save, Don't Save and Cancel, before work would be lost: IDYES saves, IDNO goes on without,
+// IDCANCEL (and Escape, and closing the box) stays.
+constexpr unsigned MB_SAVEDONTSAVECANCEL = 0x03;
 constexpr unsigned MB_ICONQUESTION = 0x20;
 constexpr unsigned MB_ICONEXCLAMATION = 0x30;
 constexpr int IDOK = 1;

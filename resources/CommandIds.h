@@ -32,6 +32,9 @@ constexpr unsigned WM_TABLE_CHANGED = platform::WM_USER + 2;
 constexpr unsigned WM_OPEN_STATE = platform::WM_USER + 3;
 // A tour tick found the table full; the lab says so once the step is over.
 constexpr unsigned WM_TABLE_FULL = platform::WM_USER + 4;
+// A tour tick found that the browser does not keep the table; the lab says so once the step
+// is over.
+constexpr unsigned WM_ROWS_NOT_KEPT = platform::WM_USER + 5;
 
 // Child control ids.
 constexpr int ID_VOLUME_BAR = 101;

@@ -100,13 +100,18 @@ void LabWindow::TickDrawn() {
   data.RecordTourTick();
 }
 
-void LabWindow::Tell(std::string_view text, std::string_view caption, unsigned flags) {
-  MessageBox(this, text, caption, flags);
+int LabWindow::Tell(std::string_view text, std::string_view caption, unsigned flags) {
+  return MessageBox(this, text, caption, flags);
 }
 
 void LabWindow::TellTableFullLater() {
   if (Application* application = Application::Current())
     application->PostMessage(*this, WM_TABLE_FULL);
+}
+
+void LabWindow::TellNotKeptLater() {
+  if (Application* application = Application::Current())
+    application->PostMessage(*this, WM_ROWS_NOT_KEPT);
 }
 
 void LabWindow::RowsRecorded() {
@@ -115,7 +120,7 @@ void LabWindow::RowsRecorded() {
 
 void LabWindow::ShowTableWindow() {
   if (!TableWin) {
-    TableWin = std::make_unique<TableWindow>(this, lab.Table);
+    TableWin = std::make_unique<TableWindow>(this, lab.Table, data);
     TableWin->Create();
     // The accelerators reach every window the lab owns; this one is new.
     if (Application* application = Application::Current())
@@ -127,6 +132,10 @@ void LabWindow::ShowTableWindow() {
 SaveResult LabWindow::SavePicture(std::string_view suggestedName) {
   const Picture picture = CapturePicture(*this);
   return Save(this, {suggestedName, {}, &picture});
+}
+
+SaveResult LabWindow::SaveText(std::string_view suggestedName, std::string_view text) {
+  return Save(this, {suggestedName, text, nullptr});
 }
 
 void LabWindow::MoveBarAsUser(Quantity q, int position) {

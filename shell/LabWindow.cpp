@@ -60,6 +60,8 @@ LabWindow::LabWindow(bool& running, SettingsStore& settings)
 
   RateWin = std::make_unique<RateWindow>(this, lab.Rate, settings);
   lab.StartSeconds = CurrentClock().Now();
+  // Before any row is recorded: a reload or a new state link finds the tab's rows again.
+  data.RestoreKeptRows();
 
   SetStartQuantities();
   VolumeText = MakeValueText(this, ID_VOLUME_TEXT, VolumeValueText(lab.gas.volume), 70, 175,
@@ -226,6 +228,9 @@ void LabWindow::OnMessage(unsigned message) {
     case WM_TABLE_FULL:
       data.TellTableFull();
       break;
+    case WM_ROWS_NOT_KEPT:
+      data.TellNotKept();
+      break;
     default:
       break;
   }
@@ -233,4 +238,8 @@ void LabWindow::OnMessage(unsigned message) {
 
 void LabWindow::OpenStateWhenShown(std::string link) {
   stateToOpen_ = std::move(link);
+}
+
+bool LabWindow::CanClose() {
+  return data.MayLeave();
 }

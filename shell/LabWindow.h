@@ -42,6 +42,8 @@ class LabWindow : public platform::Window, private TourHost, private DataHost {
   void OnMessage(unsigned message) override;
   // A new client size: the gas space and every molecule move with the vessel.
   void OnSize() override;
+  // Exit, Alt+X and closing the window: at once, or after asking about unsaved rows.
+  bool CanClose() override;
 
   // --- run control and help -----------------------------------------------------------
   void Start();
@@ -126,11 +128,13 @@ class LabWindow : public platform::Window, private TourHost, private DataHost {
   void StopMotion() override;
   void TickDrawn() override;
   // The Data commands' host (shell/LabHosts.cpp).
-  void Tell(std::string_view text, std::string_view caption, unsigned flags) override;
+  int Tell(std::string_view text, std::string_view caption, unsigned flags) override;
   void TellTableFullLater() override;
+  void TellNotKeptLater() override;
   void RowsRecorded() override;
   void ShowTableWindow() override;
   platform::SaveResult SavePicture(std::string_view suggestedName) override;
+  platform::SaveResult SaveText(std::string_view suggestedName, std::string_view text) override;
   void MoveBarAsUser(Quantity q, int position) override;
   void RepaintLater() override;
 

@@ -4,7 +4,8 @@
 // is an alert dialog named by its caption and described by its text; the focus goes back
 // where it was when a box or dialog closes.
 import {
-  IDCANCEL, IDNO, IDOK, IDYES, MB_ICONEXCLAMATION, MB_ICONQUESTION, MB_YESNO,
+  IDCANCEL, IDNO, IDOK, IDYES, MB_ICONEXCLAMATION, MB_ICONQUESTION, MB_SAVEDONTSAVECANCEL,
+  MB_YESNO,
 } from './constants.js';
 import { tr } from './catalogue.js';
 import { moveFocus } from './focus.js';
@@ -124,12 +125,21 @@ export async function messageBox(text, caption, type) {
   dialog.setAttribute('aria-describedby', newId(words));
   body.append(words);
   const yesNo = (type & 0x0F) === MB_YESNO;
+  const saveFirst = (type & 0x0F) === MB_SAVEDONTSAVECANCEL;
   const faces = yesNo ? [
     // TRANSLATORS: the buttons of a box that asks a question, such as the table window's
     // Clear. The page's buttons have no "&" letter.
     [tr('button', 'Yes'), IDYES],
     // TRANSLATORS: the answer that leaves things as they are; Escape presses it too.
     [tr('button', 'No'), IDNO],
+  ] : saveFirst ? [
+    // TRANSLATORS: the buttons of the box that asks whether to save the data table before
+    // the program ends. The page's buttons have no "&" letter.
+    [tr('button', 'Save'), IDYES],
+    // TRANSLATORS: ends the program without saving the data table.
+    [tr('button', "Don't Save"), IDNO],
+    // TRANSLATORS: goes back to the program; Escape presses it too.
+    [tr('button', 'Cancel'), IDCANCEL],
   ] : [[tr('button', 'OK'), IDOK]];
   const shown = faces.map(([face, id]) => button(face, id, dialog));
   const [first] = shown;
@@ -142,9 +152,10 @@ export async function messageBox(text, caption, type) {
   dialog.addEventListener('keydown', (event) => {
     if (event.key !== 'Enter' || event.target.tagName === 'BUTTON') return;
     event.preventDefault();
-    dialog.close(String(yesNo ? IDYES : IDOK));
+    dialog.close(String(yesNo || saveFirst ? IDYES : IDOK));
   });
   const result = await runModal(dialog, first);
+  if (saveFirst) return result === IDYES || result === IDNO ? result : IDCANCEL;
   if (!yesNo) return IDOK;
   return result === IDYES ? IDYES : IDNO;
 }

@@ -8,6 +8,7 @@ import { messageBox, templateDialog } from './dialogs.js';
 import { showEnd } from './ended.js';
 import { FocusRound } from './focus.js';
 import { HelpBooks } from './help.js';
+import { keepingImports, reloadForNewState } from './keeping.js';
 import { handOver, placeChooser, setUpChooser, speak } from './language.js';
 import { ScrollBar } from './scrollbar.js';
 import { Suspender } from './suspend.js';
@@ -166,7 +167,7 @@ function copyText(value, buffer, capacity) {
 // percent-encoded; the program decodes it. A new state typed into the address bar of the open
 // page starts the lab afresh in it, as following the link would.
 const openedFragment = location.hash.slice(1);
-window.addEventListener('hashchange', () => location.reload());
+window.addEventListener('hashchange', reloadForNewState);
 
 // Every report of input runs the program's pump, which paints its answer and says when it
 // wants to run again. While a handler waits, the program takes no other input: a box or
@@ -319,6 +320,7 @@ const page = {
     }
   },
   ...dataOutImports({ memory, suspender }),
+  ...keepingImports({ memory }),
 };
 
 // The pump asks to be called again after `seconds`, or only after input (-1).

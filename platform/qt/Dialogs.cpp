@@ -52,9 +52,14 @@ MessageBoxFunction StandardMessageBox() {
             unsigned type) -> int {
     if (!HaveWidgets()) return IDOK;
     QWidget* parent = owner ? owner->native()->Widget() : nullptr;
-    const bool yesNo = (type & 0x0F) == MB_YESNO;
+    const unsigned buttons = type & 0x0F;
+    const bool yesNo = buttons == MB_YESNO;
+    const bool saveFirst = buttons == MB_SAVEDONTSAVECANCEL;
     QMessageBox box(IconFor(type), QString::fromStdString(caption), QString::fromStdString(text),
-                    yesNo ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok, parent);
+                    yesNo       ? QMessageBox::Yes | QMessageBox::No
+                    : saveFirst ? QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel
+                                : QMessageBox::Ok,
+                    parent);
     // The text may quote what came from outside (a link, the command line): a "<" in it
     // must not make Qt read it as markup.
     box.setTextFormat(Qt::PlainText);
@@ -68,6 +73,18 @@ MessageBoxFunction StandardMessageBox() {
       box.setDefaultButton(QMessageBox::Yes);
       // Escape and closing the box are a No, never a Yes.
       box.setEscapeButton(QMessageBox::No);
+    } else if (saveFirst) {
+      // TRANSLATORS: the buttons of the box that asks whether to save the data table before
+      // the program ends; the "&" comes before the letter that, with Alt, presses the
+      // button, and the letters must differ.
+      box.button(QMessageBox::Save)->setText(QtText(Tr("button", "&Save")));
+      // TRANSLATORS: ends the program without saving the data table.
+      box.button(QMessageBox::Discard)->setText(QtText(Tr("button", "Do&n't Save")));
+      // TRANSLATORS: goes back to the program; Escape presses it too.
+      box.button(QMessageBox::Cancel)->setText(QtText(Tr("button", "Cancel")));
+      box.setDefaultButton(QMessageBox::Save);
+      // Escape and closing the box go back, never lose the table.
+      box.setEscapeButton(QMessageBox::Cancel);
     } else {
       // TRANSLATORS: the button that closes a message box, or accepts a dialog.
       box.button(QMessageBox::Ok)->setText(QtText(Tr("button", "OK")));
@@ -77,8 +94,14 @@ MessageBoxFunction StandardMessageBox() {
     messages::ModalScope modal;
     box.exec();
     ReturnFocus(parent);
+    QAbstractButton* clicked = box.clickedButton();
+    if (saveFirst) {
+      if (clicked == box.button(QMessageBox::Save)) return IDYES;
+      if (clicked == box.button(QMessageBox::Discard)) return IDNO;
+      return IDCANCEL;
+    }
     if (!yesNo) return IDOK;
-    return box.clickedButton() == box.button(QMessageBox::Yes) ? IDYES : IDNO;
+    return clicked == box.button(QMessageBox::Yes) ? IDYES : IDNO;
   };
 }
 

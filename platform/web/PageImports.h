@@ -131,6 +131,17 @@ MOLVAP_PAGE_IMPORT(help_shown) int molvap_page_help_shown(const char* key, int k
 MOLVAP_PAGE_IMPORT(setting_read) int molvap_page_setting_read(char* buffer, int capacity);
 MOLVAP_PAGE_IMPORT(setting_write) int molvap_page_setting_write(const char* text, int length);
 
+// The tab's session storage: a read copies at most `capacity` bytes of the entry `key` into
+// `buffer` and returns its full length, or -1 when there is no entry or no storage to read.
+// A write returns 0, or why the browser refused it, as for the setting.
+MOLVAP_PAGE_IMPORT(session_read)
+int molvap_page_session_read(const char* key, int keyLength, char* buffer, int capacity);
+MOLVAP_PAGE_IMPORT(session_write)
+int molvap_page_session_write(const char* key, int keyLength, const char* text, int length);
+MOLVAP_PAGE_IMPORT(session_remove) void molvap_page_session_remove(const char* key, int keyLength);
+// Whether leaving the page would lose work: the page then has the browser ask first.
+MOLVAP_PAGE_IMPORT(unsaved_work) void molvap_page_unsaved_work(int unsaved);
+
 // The page's address without its fragment, and the fragment it was opened with (without
 // "#", as the address bar has it): each copies at most `capacity` bytes of UTF-8 into
 // `buffer` and returns the full length.

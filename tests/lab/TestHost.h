@@ -13,6 +13,7 @@
 #include "lab/Lab.h"
 #include "platform/BackingStore.h"
 #include "platform/Clock.h"
+#include "platform/Types.h"
 #include "tour/Tour.h"
 #include "tour/TourHost.h"
 
@@ -57,14 +58,21 @@ class TestHost final : public TourHost, public DataHost {
   void TickDrawn() override;
 
   // --- the Data commands' host
-  void Tell(std::string_view text, std::string_view caption, unsigned flags) override {
+  int Tell(std::string_view text, std::string_view caption, unsigned flags) override {
     boxes.push_back({std::string(text), std::string(caption), flags});
+    return answer;
   }
   void TellTableFullLater() override { ++tableFullPosted; }
+  void TellNotKeptLater() override { ++notKeptPosted; }
   void RowsRecorded() override { ++rowsRecordedCalls; }
   void ShowTableWindow() override { ++tableShown; }
   platform::SaveResult SavePicture(std::string_view suggestedName) override {
     savedNames.emplace_back(suggestedName);
+    return saveResult;
+  }
+  platform::SaveResult SaveText(std::string_view suggestedName, std::string_view text) override {
+    savedNames.emplace_back(suggestedName);
+    savedTexts.emplace_back(text);
     return saveResult;
   }
   void MoveBarAsUser(Quantity q, int position) override;
@@ -93,6 +101,10 @@ class TestHost final : public TourHost, public DataHost {
   std::vector<TickSeen> ticks;
   int openContexts = 0;
   int tableFullPosted = 0;
+  int notKeptPosted = 0;
+  // The button each box with a question is answered with.
+  int answer = platform::IDOK;
+  std::vector<std::string> savedTexts;
   int rowsRecordedCalls = 0;
   int tableShown = 0;
   std::vector<std::string> savedNames;
