@@ -25,7 +25,10 @@ labForFile(async (lab) => {
 });
 
 // Each test starts from a freshly loaded program; `query` loads it with ?seed=... instead.
+// A lab as it starts in a new tab: the rows an earlier test recorded are kept for the tab,
+// and would come back with the load.
 async function fresh(query = '') {
+  await page.evaluate(() => sessionStorage.clear());
   const url = new URL(page.url());
   url.search = query;
   await load(page, url.href);
