@@ -43,6 +43,7 @@ set(PLATFORM_QT_SOURCES
   ${PROJECT_SOURCE_DIR}/platform/qt/Controls.cpp
   ${PROJECT_SOURCE_DIR}/platform/qt/DataOut.cpp
   ${PROJECT_SOURCE_DIR}/platform/qt/SessionStore.cpp
+  ${PROJECT_SOURCE_DIR}/platform/qt/Preferences.cpp
   ${PROJECT_SOURCE_DIR}/platform/qt/DefaultFont.cpp
   ${PROJECT_SOURCE_DIR}/platform/qt/DialogGrowth.cpp
   ${PROJECT_SOURCE_DIR}/platform/qt/DeferredIconStyle.cpp
@@ -75,6 +76,7 @@ set(PLATFORM_WEB_SOURCES
   ${PROJECT_SOURCE_DIR}/platform/web/Controls.cpp
   ${PROJECT_SOURCE_DIR}/platform/web/DataOut.cpp
   ${PROJECT_SOURCE_DIR}/platform/web/SessionStore.cpp
+  ${PROJECT_SOURCE_DIR}/platform/web/Preferences.cpp
   ${PROJECT_SOURCE_DIR}/platform/web/DialogDescription.cpp
   ${PROJECT_SOURCE_DIR}/platform/web/Dialogs.cpp
   ${PROJECT_SOURCE_DIR}/platform/web/EllipseStamps.cpp
@@ -105,6 +107,8 @@ set(PROGRAM_SOURCES
   ${PROJECT_SOURCE_DIR}/shell/SpokenValues.cpp
   ${PROJECT_SOURCE_DIR}/shell/StartState.cpp
   ${PROJECT_SOURCE_DIR}/shell/ValueTextPlaces.cpp
+  ${PROJECT_SOURCE_DIR}/shell/ViewChoices.cpp
+  ${PROJECT_SOURCE_DIR}/shell/ViewPreferences.cpp
   ${PROJECT_SOURCE_DIR}/shell/WindowSize.cpp
   ${PROJECT_SOURCE_DIR}/gas/BarMove.cpp
   ${PROJECT_SOURCE_DIR}/gas/EquationOfState.cpp
@@ -113,6 +117,7 @@ set(PROGRAM_SOURCES
   ${PROJECT_SOURCE_DIR}/gas/Rounding.cpp
   ${PROJECT_SOURCE_DIR}/gas/ThermalVelocity.cpp
   ${PROJECT_SOURCE_DIR}/gas/ValueTexts.cpp
+  ${PROJECT_SOURCE_DIR}/gas/Units.cpp
   ${PROJECT_SOURCE_DIR}/shell/VariablesDialog.cpp
   ${PROJECT_SOURCE_DIR}/scene/KineticEnergyPanel.cpp
   ${PROJECT_SOURCE_DIR}/scene/Labels.cpp

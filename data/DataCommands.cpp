@@ -88,7 +88,11 @@ void DataCommands::SavePicture() {
 }
 
 void DataCommands::CopyLink() {
-  const std::string link = LinkWithFragment(StateLinkText(lab_.gas));
+  // The units go with the link when they are not the lab's own, so that the class opens the
+  // state as it was shown; the state itself stays in atm and K.
+  const std::string link =
+      LinkWithParameter("units", lab_.units == Units{} ? std::string() : UnitsText(lab_.units),
+                        StateLinkText(lab_.gas));
   // TRANSLATORS: the caption of the box after Copy Link, as the Data menu's item.
   const std::string_view caption = Tr("state link", "Copy Link");
   if (CopyToClipboard(link)) {
@@ -234,7 +238,7 @@ bool DataCommands::MayLeave() {
       Tr("data table", "Unsaved Rows"), MB_SAVEDONTSAVECANCEL | MB_ICONQUESTION);
   if (answer == IDNO) return true;
   if (answer != IDYES) return false;
-  const SaveResult result = host_.SaveText(kCsvFileName, CsvText(lab_.Table.Rows()));
+  const SaveResult result = host_.SaveText(kCsvFileName, CsvText(lab_.Table.Rows(), lab_.units));
   if (result.outcome == SaveOutcome::Saved) {
     TableTakenOut();
     return true;

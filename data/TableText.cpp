@@ -17,8 +17,8 @@ namespace {
 // CSV file all start from these, so a value cannot be shown one way in the window and
 // another in the file.
 struct RowTexts {
-  std::string number, seconds, mode, volume, moles, temperature, pressure, variable;
-  std::string volumeFull, molesFull, pressureFull;
+  std::string number, seconds, mode, volume, moles, temperature, celsius, pressure, variable;
+  std::string volumeFull, molesFull, celsiusFull, pressureFull;
 };
 
 // The shortest text that reads back to the same double.
@@ -62,10 +62,22 @@ std::string OneLine(std::string text) {
   return text;
 }
 
-RowTexts TextsOf(const StateRow& row) {
+RowTexts TextsOf(const StateRow& row, const Units& units) {
   // Width 0: the value texts' padding only lines numbers up under a bar; the rounding is
   // theirs (gas/ValueTexts.cpp).
   const GasState& gas = row.gas;
+  if (units.pressure != PressureUnit::Atm || units.celsius) {
+    RowTexts texts = TextsOf(row, Units{});
+    if (units.pressure != PressureUnit::Atm) {
+      const int decimals = PressureDecimals(units.pressure);
+      const double pressure = PressureIn(gas.pressure, units.pressure);
+      texts.pressure = Fixed(RoundedTo(pressure, decimals), 0, decimals);
+      texts.pressureFull = FullValue(pressure);
+    }
+    texts.celsius = std::to_string(CelsiusOf(gas.temperature));
+    texts.celsiusFull = FullValue(gas.temperature - 273.15);
+    return texts;
+  }
   return {
       .number = std::to_string(row.number),
       .seconds = Fixed(row.seconds, 0, 2),
@@ -73,17 +85,29 @@ RowTexts TextsOf(const StateRow& row) {
       .volume = Fixed(gas.volume, 0, 2),
       .moles = Fixed(gas.moles, 0, 3),
       .temperature = std::to_string(gas.temperature),
+      .celsius = {},
       .pressure = Fixed(gas.pressure, 0, 3),
       .variable = VariableText(gas),
       .volumeFull = FullValue(gas.volume),
       .molesFull = FullValue(gas.moles),
+      .celsiusFull = {},
       .pressureFull = FullValue(gas.pressure),
   };
 }
 
-}  // namespace
+// The pressure's column header in `unit`: "P (atm)" as it always was, or the unit's symbol.
+std::string PressureHeader(PressureUnit unit) {
+  if (unit == PressureUnit::Atm) {
+    // TRANSLATORS: data table column: the pressure P in atmospheres. Keep P and atm.
+    return std::string(Tr("data table", "P (atm)"));
+  }
+  // TRANSLATORS: data table column: the pressure P in the unit chosen in the View menu; %1
+  // is its symbol (kPa, bar or mmHg). Keep P.
+  return Format(Tr("data table", "P (%1)"), {std::string(PressureSymbol(unit))});
+}
 
-std::vector<std::string> TableHeaders() {
+// The columns as the lab has always had them, in atm and K.
+std::vector<std::string> PlainHeaders() {
   return {
       // TRANSLATORS: data table column: the recorded state's number, 1, 2, ...
       std::string(Tr("data table", "Row")),
@@ -99,26 +123,44 @@ std::vector<std::string> TableHeaders() {
       std::string(Tr("data table", "n (mol)")),
       // TRANSLATORS: data table column: the temperature T in kelvin. Keep T and K.
       std::string(Tr("data table", "T (K)")),
-      // TRANSLATORS: data table column: the pressure P in atmospheres. Keep P and atm.
-      std::string(Tr("data table", "P (atm)")),
+      PressureHeader(PressureUnit::Atm),
       // TRANSLATORS: data table column: which two quantities vary, e.g. "n, P".
       std::string(Tr("data table", "Variable")),
   };
 }
 
-std::vector<std::string> TableCells(const StateRow& row) {
-  const RowTexts t = TextsOf(row);
-  return {t.number,
-          LocalNumber(t.seconds),
-          t.mode,
-          LocalNumber(t.volume),
-          LocalNumber(t.moles),
-          t.temperature,
-          LocalNumber(t.pressure),
-          t.variable};
+// Where the Celsius column stands, right after the kelvin.
+constexpr std::size_t kCelsiusColumn = 6;
+
+}  // namespace
+
+std::vector<std::string> TableHeaders(const Units& units) {
+  std::vector<std::string> headers = PlainHeaders();
+  headers[6] = PressureHeader(units.pressure);
+  if (units.celsius) {
+    headers.insert(headers.begin() + kCelsiusColumn,
+                   // TRANSLATORS: data table column shown when the View menu adds degrees
+                   // Celsius: the temperature in whole degrees Celsius. Keep T and °C.
+                   std::string(Tr("data table", "T (°C)")));
+  }
+  return headers;
 }
 
-std::string TabSeparatedText(std::span<const StateRow> rows) {
+std::vector<std::string> TableCells(const StateRow& row, const Units& units) {
+  const RowTexts t = TextsOf(row, units);
+  std::vector<std::string> cells{t.number,
+                                 LocalNumber(t.seconds),
+                                 t.mode,
+                                 LocalNumber(t.volume),
+                                 LocalNumber(t.moles),
+                                 t.temperature,
+                                 LocalNumber(t.pressure),
+                                 t.variable};
+  if (units.celsius) cells.insert(cells.begin() + kCelsiusColumn, t.celsius);
+  return cells;
+}
+
+std::string TabSeparatedText(std::span<const StateRow> rows, const Units& units) {
   std::string text;
   const auto line = [&text](const std::vector<std::string>& cells) {
     for (std::size_t i = 0; i < cells.size(); ++i) {
@@ -127,8 +169,8 @@ std::string TabSeparatedText(std::span<const StateRow> rows) {
     }
     text += '\n';
   };
-  line(TableHeaders());
-  for (const StateRow& row : rows) line(TableCells(row));
+  line(TableHeaders(units));
+  for (const StateRow& row : rows) line(TableCells(row, units));
   return text;
 }
 
@@ -146,9 +188,9 @@ std::string CsvField(std::string_view text) {
 namespace {
 
 // The window's headers with a column for each quantity's full value beside its shown one.
-std::vector<std::string> CsvHeaders() {
+std::vector<std::string> CsvHeaders(const Units& units) {
   const std::vector<std::string> shown = TableHeaders();
-  return {
+  std::vector<std::string> headers{
       shown[0],
       shown[1],
       shown[2],
@@ -163,16 +205,30 @@ std::vector<std::string> CsvHeaders() {
       // TRANSLATORS: CSV column beside "T (K)": the temperature not rounded (it is always
       // whole). Keep T and K.
       std::string(Tr("data table", "T full (K)")),
-      shown[6],
-      // TRANSLATORS: CSV column beside "P (atm)": the pressure not rounded. Keep P and atm.
-      std::string(Tr("data table", "P full (atm)")),
-      shown[7],
   };
+  if (units.celsius) {
+    headers.push_back(TableHeaders(units)[kCelsiusColumn]);
+    // TRANSLATORS: CSV column beside "T (°C)": the temperature in degrees Celsius not
+    // rounded. Keep T and °C.
+    headers.push_back(std::string(Tr("data table", "T full (°C)")));
+  }
+  headers.push_back(PressureHeader(units.pressure));
+  if (units.pressure == PressureUnit::Atm) {
+    // TRANSLATORS: CSV column beside "P (atm)": the pressure not rounded. Keep P and atm.
+    headers.push_back(std::string(Tr("data table", "P full (atm)")));
+  } else {
+    // TRANSLATORS: CSV column beside the pressure in a unit chosen in the View menu: the
+    // pressure not rounded; %1 is the unit's symbol. Keep P.
+    headers.push_back(
+        Format(Tr("data table", "P full (%1)"), {std::string(PressureSymbol(units.pressure))}));
+  }
+  headers.push_back(shown[7]);
+  return headers;
 }
 
 }  // namespace
 
-std::string CsvText(std::span<const StateRow> rows) {
+std::string CsvText(std::span<const StateRow> rows, const Units& units) {
   std::string text = "\xEF\xBB\xBF";
   const auto line = [&text](const std::vector<std::string>& fields) {
     for (std::size_t i = 0; i < fields.size(); ++i) {
@@ -181,11 +237,18 @@ std::string CsvText(std::span<const StateRow> rows) {
     }
     text += "\r\n";
   };
-  line(CsvHeaders());
+  line(CsvHeaders(units));
   for (const StateRow& row : rows) {
-    const RowTexts t = TextsOf(row);
-    line({t.number, t.seconds, t.mode, t.volume, t.volumeFull, t.moles, t.molesFull, t.temperature,
-          t.temperature, t.pressure, t.pressureFull, t.variable});
+    const RowTexts t = TextsOf(row, units);
+    std::vector<std::string> fields{t.number,    t.seconds,     t.mode,
+                                    t.volume,    t.volumeFull,  t.moles,
+                                    t.molesFull, t.temperature, t.temperature};
+    if (units.celsius) {
+      fields.push_back(t.celsius);
+      fields.push_back(t.celsiusFull);
+    }
+    fields.insert(fields.end(), {t.pressure, t.pressureFull, t.variable});
+    line(fields);
   }
   return text;
 }

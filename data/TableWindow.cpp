@@ -26,16 +26,17 @@ constexpr int kTop = 262;
 
 }  // namespace
 
-TableWindow::TableWindow(Window* parent, StateTable& table, DataCommands& data)
+TableWindow::TableWindow(Window* parent, StateTable& table, const Units& units, DataCommands& data)
     : Window(parent,
              // TRANSLATORS: the title of the window with the table of recorded states.
              std::string(Tr("table window", "Data Table"))),
       table_(table),
+      units_(units),
       data_(data) {
   SetCaptionOnlyStyle();
   SetMenu(resources::kTableMenu);
   View = std::make_unique<TableView>(this, ID_DATA_TABLE, 0, 0, kViewWidth, kViewHeight);
-  View->SetColumns(TableHeaders());
+  View->SetColumns(TableHeaders(units_));
   // TRANSLATORS: what a screen reader says for the table in the table window, the list of
   // states recorded with Record State.
   View->SetAccessibleName(Tr("screen reader", "Recorded states"));
@@ -84,8 +85,14 @@ void TableWindow::Refresh() {
   if (shown > rows.size()) View->ClearRows();
   std::vector<TableView::Row> cells;
   for (std::size_t i = static_cast<std::size_t>(View->RowCount()); i < rows.size(); ++i)
-    cells.push_back(TableCells(rows[i]));
+    cells.push_back(TableCells(rows[i], units_));
   if (!cells.empty()) View->AppendRows(std::move(cells));
+}
+
+void TableWindow::UnitsChanged() {
+  View->SetColumns(TableHeaders(units_));
+  View->ClearRows();
+  Refresh();
 }
 
 void TableWindow::ShowOver(const Rect& ownerClient) {
@@ -103,7 +110,7 @@ void TableWindow::ShowOver(const Rect& ownerClient) {
 }
 
 void TableWindow::Copy() {
-  if (CopyToClipboard(TabSeparatedText(table_.Rows()))) {
+  if (CopyToClipboard(TabSeparatedText(table_.Rows(), units_))) {
     data_.TableTakenOut();
   } else {
     MessageBox(this,
@@ -116,7 +123,7 @@ void TableWindow::Copy() {
 }
 
 void TableWindow::Save() {
-  const std::string csv = CsvText(table_.Rows());
+  const std::string csv = CsvText(table_.Rows(), units_);
   const SaveResult result = platform::Save(this, {kCsvFileName, csv, nullptr});
   if (result.outcome == SaveOutcome::Saved) data_.TableTakenOut();
   if (result.outcome != SaveOutcome::Failed) return;

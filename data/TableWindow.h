@@ -4,6 +4,7 @@
 // changes except by Clear.
 #include <memory>
 
+#include "gas/Units.h"
 #include "lab/StateTable.h"
 #include "platform/TableView.h"
 #include "platform/Window.h"
@@ -14,7 +15,7 @@ class TableWindow : public platform::Window {
  public:
   // `data` hears when the table was copied, saved or cleared, to keep it and to know what
   // leaving would lose.
-  TableWindow(platform::Window* parent, StateTable& table, DataCommands& data);
+  TableWindow(platform::Window* parent, StateTable& table, const Units& units, DataCommands& data);
   ~TableWindow() override;
 
   void OnCommand(int commandId) override;
@@ -28,6 +29,8 @@ class TableWindow : public platform::Window {
   void RowsRecorded();
   // The grid gets the rows it does not show yet.
   void Refresh();
+  // The units changed: every header and cell written again in the new ones.
+  void UnitsChanged();
 
   void Copy();
   void Save();
@@ -39,6 +42,7 @@ class TableWindow : public platform::Window {
 
  private:
   StateTable& table_;
+  const Units& units_;
   DataCommands& data_;
   bool refreshPosted_ = false;
 };

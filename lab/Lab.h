@@ -8,6 +8,7 @@
 
 #include "gas/GasState.h"
 #include "gas/Molecule.h"
+#include "gas/Units.h"
 #include "lab/StateTable.h"
 
 struct Lab {
@@ -35,6 +36,9 @@ struct Lab {
   // count from.
   StateTable Table;
   double StartSeconds = 0;
+
+  // The units the lab writes its numbers in for people; the model keeps atm and K.
+  Units units;
 
   // The tour's step as a row records it: 0 in manual mode.
   int RecordedStep() const { return ManualMode ? 0 : TourStep; }

@@ -24,6 +24,7 @@ class Control {
   Rect Geometry() const { return {x_, y_, x_ + width_, y_ + height_}; }
   // Accessible name for screen readers.
   void SetAccessibleName(std::string_view name);
+  const std::string& AccessibleName() const { return accessibleName_; }
   // Repaints the control at once.
   void Repaint();
   NativeControl* native() const { return native_; }

@@ -18,6 +18,12 @@ constexpr int CM_RECORD_STATE = 601;
 constexpr int CM_DATA_TABLE = 602;
 constexpr int CM_SAVE_PICTURE = 603;
 constexpr int CM_COPY_LINK = 604;
+// The View menu: the pressure's unit (one of four, checked) and Celsius beside kelvin.
+constexpr int CM_PRESSURE_ATM = 701;
+constexpr int CM_PRESSURE_KPA = 702;
+constexpr int CM_PRESSURE_BAR = 703;
+constexpr int CM_PRESSURE_MMHG = 704;
+constexpr int CM_CELSIUS = 705;
 constexpr int CM_TABLE_COPY = 161;
 constexpr int CM_TABLE_SAVE = 162;
 constexpr int CM_TABLE_CLEAR = 163;
@@ -35,6 +41,8 @@ constexpr unsigned WM_TABLE_FULL = platform::WM_USER + 4;
 // A tour tick found that the browser does not keep the table; the lab says so once the step
 // is over.
 constexpr unsigned WM_ROWS_NOT_KEPT = platform::WM_USER + 5;
+// The units a link or the command line asked for were not known; the lab says so once shown.
+constexpr unsigned WM_UNITS_REFUSED = platform::WM_USER + 6;
 
 // Child control ids.
 constexpr int ID_VOLUME_BAR = 101;

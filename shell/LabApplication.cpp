@@ -11,11 +11,15 @@
 bool Running = false;
 
 LabApplication::LabApplication(int& argc, char** argv, SettingsStore& settings,
-                               std::string stateLink)
-    : Application("Molvap", argc, argv), settings_(settings), stateLink_(std::move(stateLink)) {}
+                               std::string stateLink, std::string units)
+    : Application("Molvap", argc, argv),
+      settings_(settings),
+      stateLink_(std::move(stateLink)),
+      units_(std::move(units)) {}
 
 void LabApplication::InitMainWindow() {
   auto window = std::make_unique<LabWindow>(Running, settings_);
+  window->TakeUnitsFromLink(units_);
   if (!stateLink_.empty()) window->OpenStateWhenShown(stateLink_);
   SetMainWindow(std::move(window));
 }

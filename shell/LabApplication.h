@@ -12,7 +12,9 @@ class LabApplication : public platform::Application {
  public:
   // `settings` keeps the animation rate between runs; it must outlive the application.
   // `stateLink`, when not empty, is a state to open once the lab shows (data/StateLink.h).
-  LabApplication(int& argc, char** argv, SettingsStore& settings, std::string stateLink = {});
+  // `units`, when not empty, are the units a link or the command line asks for ("kPa,C").
+  LabApplication(int& argc, char** argv, SettingsStore& settings, std::string stateLink = {},
+                 std::string units = {});
   void InitMainWindow() override;
   void InitInstance() override;
   bool IdleAction() override;
@@ -27,4 +29,5 @@ class LabApplication : public platform::Application {
  private:
   SettingsStore& settings_;
   std::string stateLink_;
+  std::string units_;
 };

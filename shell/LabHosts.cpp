@@ -74,10 +74,10 @@ void LabWindow::ShowValueText(Quantity q) {
       MolesText->SetText(MolesValueText(gas.moles));
       break;
     case Quantity::Temperature:
-      TemperatureText->SetText(TemperatureValueText(gas.temperature));
+      TemperatureText->SetText(TemperatureValueText(gas.temperature, lab.units));
       break;
     case Quantity::Pressure:
-      PressureText->SetText(PressureValueText(gas.pressure));
+      PressureText->SetText(PressureValueText(gas.pressure, lab.units));
       break;
   }
 }
@@ -120,7 +120,7 @@ void LabWindow::RowsRecorded() {
 
 void LabWindow::ShowTableWindow() {
   if (!TableWin) {
-    TableWin = std::make_unique<TableWindow>(this, lab.Table, data);
+    TableWin = std::make_unique<TableWindow>(this, lab.Table, lab.units, data);
     TableWin->Create();
     // The accelerators reach every window the lab owns; this one is new.
     if (Application* application = Application::Current())

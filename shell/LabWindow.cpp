@@ -85,12 +85,11 @@ LabWindow::LabWindow(bool& running, SettingsStore& settings)
 
   lab.ManualMode = true;
 
-  // Screen readers announce the bars by these names and their values in words, which follow
-  // the texts under them; the texts are read as they stand.
-  VolumeBar->SetAccessibleName(platform::Tr("screen reader", "Volume in litres"));
-  MolesBar->SetAccessibleName(platform::Tr("screen reader", "Amount of gas in moles"));
-  TemperatureBar->SetAccessibleName(platform::Tr("screen reader", "Temperature in kelvin"));
-  PressureBar->SetAccessibleName(platform::Tr("screen reader", "Pressure in atmospheres"));
+  // In the units kept from the last start. Screen readers announce the bars by names that
+  // say the units, and their values in words, which follow the texts under them; the texts
+  // are read as they stand.
+  TakeStoredUnits();
+  UseUnits(lab.units, false);
   for (StaticText* text :
        {VolumeText.get(), MolesText.get(), TemperatureText.get(), PressureText.get()}) {
     text->OnTextChanged([this] { SpeakQuantities(); });
@@ -120,9 +119,9 @@ void LabWindow::SetupWindow() {
 
   // A state from a link is opened once the lab shows, so that a box about it has a window
   // to stand over, and in the order a user would set it.
-  if (!stateToOpen_.empty()) {
-    if (Application* application = Application::Current())
-      application->PostMessage(*this, WM_OPEN_STATE);
+  if (Application* application = Application::Current()) {
+    if (!unitsRefused_.empty()) application->PostMessage(*this, WM_UNITS_REFUSED);
+    if (!stateToOpen_.empty()) application->PostMessage(*this, WM_OPEN_STATE);
   }
 }
 
@@ -170,6 +169,13 @@ void LabWindow::OnCommand(int commandId) {
       break;
     case CM_COPY_LINK:
       data.CopyLink();
+      break;
+    case CM_PRESSURE_ATM:
+    case CM_PRESSURE_KPA:
+    case CM_PRESSURE_BAR:
+    case CM_PRESSURE_MMHG:
+    case CM_CELSIUS:
+      ChooseUnits(commandId);
       break;
     default:
       break;
@@ -221,6 +227,9 @@ void LabWindow::OnMessage(unsigned message) {
   switch (message) {
     case WM_ANIMATE:
       AnimateFrame();
+      break;
+    case WM_UNITS_REFUSED:
+      TellUnitsRefused();
       break;
     case WM_OPEN_STATE:
       data.OpenState(std::exchange(stateToOpen_, {}));

@@ -87,6 +87,18 @@ class LabWindow : public platform::Window, private TourHost, private DataHost {
   // --- the state a link or the command line asks for, opened once the window shows ----
   void OpenStateWhenShown(std::string link);
 
+  // --- the View menu's units (shell/ViewChoices.cpp) ----------------------------------
+  // The units kept from an earlier start, if any; then a link's or the command line's
+  // (kPa,C), which are used without being kept, or refused in a box once the lab shows.
+  void TakeStoredUnits();
+  void TakeUnitsFromLink(std::string_view text);
+  void TellUnitsRefused();
+  // Writes every number the lab shows in `units`; `keep` keeps them for the next start.
+  void UseUnits(const Units& units, bool keep);
+  void ChooseUnits(int command);
+  // The bars' names for screen readers, which say the unit.
+  void NameBars();
+
   // The lab's value, and the tour and the Data commands that work on it.
   Lab lab;
   Tour tour{lab, *this};
@@ -138,6 +150,7 @@ class LabWindow : public platform::Window, private TourHost, private DataHost {
   void MoveBarAsUser(Quantity q, int position) override;
   void RepaintLater() override;
 
-  // The link to open once shown.
+  // The link to open once shown, and units a link named that were not known.
   std::string stateToOpen_;
+  std::string unitsRefused_;
 };

@@ -70,7 +70,7 @@ void LabWindow::BarMoved(Quantity moved) {
       break;
     case Quantity::Pressure:
       // The pressure bar's own move is the one place the pressure shows one decimal.
-      PressureText->SetText(PressureBarValueText(lab.gas.pressure));
+      PressureText->SetText(PressureBarValueText(lab.gas.pressure, lab.units));
       break;
   }
   InvalidateRect(false);
@@ -95,11 +95,11 @@ void LabWindow::WriteQuantity(Quantity q) {
       break;
     case Quantity::Temperature:
       TemperatureBar->SetPosition(TemperaturePosition(gas.temperature));
-      TemperatureText->SetText(TemperatureValueText(gas.temperature));
+      TemperatureText->SetText(TemperatureValueText(gas.temperature, lab.units));
       break;
     case Quantity::Pressure:
       PressureBar->SetPosition(PressurePosition(gas.pressure));
-      PressureText->SetText(PressureValueText(gas.pressure));
+      PressureText->SetText(PressureValueText(gas.pressure, lab.units));
       break;
   }
 }

@@ -1,6 +1,7 @@
 #include "shell/SceneDescription.h"
 
 #include "gas/Rounding.h"
+#include "gas/ValueTexts.h"
 #include "platform/Translation.h"
 
 using platform::Format;
@@ -17,20 +18,38 @@ std::string_view Role(bool variable) {
 }  // namespace
 
 std::string DescribeScene(const GasState& gas, int moleculeCount, bool running, bool manualMode,
-                          int tourStep) {
+                          int tourStep, const Units& units) {
   // The values as the value texts give them, but always in full: the pressure text keeps
   // one decimal after a move of its own bar, which would read as a different pressure.
-  std::string text = Format(
-      // TRANSLATORS: the first sentence of the scene's description for screen readers.
-      // %1 volume in litres, %3 amount in moles, %5 temperature in kelvin, %7 pressure in
-      // atmospheres; %2, %4, %6 and %8 say "variable" or "constant" for each.
-      Tr("scene description",
-         "Volume %1 litres (%2), amount %3 mol (%4), temperature %5 K (%6), pressure %7 atm "
-         "(%8). "),
-      {LocalNumber(Fixed(gas.volume, 0, 2)), Role(gas.volumeVariable),
-       LocalNumber(Fixed(gas.moles, 0, 3)), Role(gas.molesVariable),
-       std::to_string(gas.temperature), Role(gas.temperatureVariable),
-       LocalNumber(Fixed(gas.pressure, 0, 3)), Role(gas.pressureVariable)});
+  std::string text =
+      units == Units{}
+          ? Format(
+                // TRANSLATORS: the first sentence of the scene's description for screen readers.
+                // %1 volume in litres, %3 amount in moles, %5 temperature in kelvin, %7 pressure in
+                // atmospheres; %2, %4, %6 and %8 say "variable" or "constant" for each.
+                Tr("scene description",
+                   "Volume %1 litres (%2), amount %3 mol (%4), temperature %5 K (%6), pressure %7 "
+                   "atm "
+                   "(%8). "),
+                {LocalNumber(Fixed(gas.volume, 0, 2)), Role(gas.volumeVariable),
+                 LocalNumber(Fixed(gas.moles, 0, 3)), Role(gas.molesVariable),
+                 std::to_string(gas.temperature), Role(gas.temperatureVariable),
+                 LocalNumber(Fixed(gas.pressure, 0, 3)), Role(gas.pressureVariable)})
+          : Format(
+                // TRANSLATORS: the first sentence of the scene's description for screen readers
+                // when the View menu chose other units: %1 volume in litres, %3 amount in moles, %5
+                // the temperature with its unit (or units: "298 K (25 °C)"), %7 the pressure with
+                // its unit
+                // ("495.8 kPa"); %2, %4, %6 and %8 say "variable" or "constant" for each.
+                Tr("scene description",
+                   "Volume %1 litres (%2), amount %3 mol (%4), temperature %5 (%6), pressure %7 "
+                   "(%8). "),
+                {LocalNumber(Fixed(gas.volume, 0, 2)), Role(gas.volumeVariable),
+                 LocalNumber(Fixed(gas.moles, 0, 3)), Role(gas.molesVariable),
+                 TemperatureValueText(gas.temperature, units), Role(gas.temperatureVariable),
+                 Format(Tr("value text", "%1 %2"), {PressureNumber(gas.pressure, units.pressure),
+                                                    std::string(PressureSymbol(units.pressure))}),
+                 Role(gas.pressureVariable)});
   if (moleculeCount == 1) {
     text += Tr("scene description", "1 molecule in the vessel. ");
   } else {

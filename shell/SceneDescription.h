@@ -5,7 +5,9 @@
 #include <string>
 
 #include "gas/GasState.h"
+#include "gas/Units.h"
 
-// `tourStep` is said only outside manual mode.
+// `tourStep` is said only outside manual mode. The temperature and pressure are said in
+// `units`.
 std::string DescribeScene(const GasState& gas, int moleculeCount, bool running, bool manualMode,
-                          int tourStep);
+                          int tourStep, const Units& units = {});

@@ -40,5 +40,6 @@ void LabWindow::SpeakScene() {
 }
 
 std::string LabWindow::DescribeScene() const {
-  return ::DescribeScene(lab.gas, lab.MoleculeCount, Running, lab.ManualMode, lab.TourStep);
+  return ::DescribeScene(lab.gas, lab.MoleculeCount, Running, lab.ManualMode, lab.TourStep,
+                         lab.units);
 }

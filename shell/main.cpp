@@ -38,6 +38,21 @@ std::string StateLink(int argc, char** argv) {
   return {};
 }
 
+// --units TEXT or --units=TEXT: the units to show the numbers in ("kPa,C"), as a link to the
+// page carries them in ?units=. An option without its text is refused as unknown units.
+std::string UnitsChoice(int argc, char** argv) {
+  constexpr std::string_view option = "--units";
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view argument = argv[i];
+    if (argument == option) return i + 1 < argc ? std::string(argv[i + 1]) : std::string(" ");
+    if (argument.starts_with(option) && argument[option.size()] == '=') {
+      const std::string_view text = argument.substr(option.size() + 1);
+      return text.empty() ? std::string(" ") : std::string(text);
+    }
+  }
+  return {};
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -54,6 +69,6 @@ int main(int argc, char** argv) {
   RegisterResources();
 
   SettingsFileStore settings(SettingsPath(argc, argv));
-  LabApplication application(argc, argv, settings, StateLink(argc, argv));
+  LabApplication application(argc, argv, settings, StateLink(argc, argv), UnitsChoice(argc, argv));
   return application.Run();
 }

@@ -30,6 +30,8 @@ let lab = document.getElementById('lab');
 const decoder = new TextDecoder();
 const encoder = new TextEncoder();
 const SETTING_KEY = 'molvap.dat';
+// How the lab shows its numbers, kept apart from the setting (platform/Preferences.h).
+const PREFERENCES_KEY = 'molvap.view';
 // A page opened with ?seed=N runs as the desktop's tests do: the generator seeded with N
 // and a clock that stands at 1000 s, so that the same actions give the same pixels.
 const query = new URLSearchParams(window.location.search);
@@ -306,6 +308,24 @@ const page = {
   setting_read: (buffer, capacity) => {
     const value = storedSetting();
     return value === null ? -1 : copyText(value, buffer, capacity);
+  },
+  preferences_read: (buffer, capacity) => {
+    let value = null;
+    try {
+      value = window.localStorage?.getItem(PREFERENCES_KEY) ?? null;
+    } catch {
+      value = null;
+    }
+    return value === null ? -1 : copyText(value, buffer, capacity);
+  },
+  preferences_write: (pointer, length) => {
+    try {
+      if (!window.localStorage) return STORAGE_TURNED_OFF;
+      window.localStorage.setItem(PREFERENCES_KEY, text(pointer, length));
+      return 0;
+    } catch (error) {
+      return refusal(error);
+    }
   },
   page_address: (buffer, capacity) =>
     copyText(location.href.split('#')[0], buffer, capacity),

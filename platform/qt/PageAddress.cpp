@@ -7,6 +7,14 @@ std::string LinkWithFragment(std::string_view fragment) {
   return std::string(fragment);
 }
 
+std::string LinkWithParameter(std::string_view, std::string_view, std::string_view fragment) {
+  return std::string(fragment);
+}
+
+std::string PageQueryValue(std::string_view) {
+  return {};
+}
+
 std::string OpenedFragment() {
   return {};
 }

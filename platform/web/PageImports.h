@@ -142,6 +142,13 @@ MOLVAP_PAGE_IMPORT(session_remove) void molvap_page_session_remove(const char* k
 // Whether leaving the page would lose work: the page then has the browser ask first.
 MOLVAP_PAGE_IMPORT(unsaved_work) void molvap_page_unsaved_work(int unsaved);
 
+// The choices of how the lab shows its numbers, in local storage: as for the setting, a
+// read copies at most `capacity` bytes and returns the full length or -1, a write returns 0
+// or why the browser refused it.
+MOLVAP_PAGE_IMPORT(preferences_read) int molvap_page_preferences_read(char* buffer, int capacity);
+MOLVAP_PAGE_IMPORT(preferences_write)
+int molvap_page_preferences_write(const char* text, int length);
+
 // The page's address without its fragment, and the fragment it was opened with (without
 // "#", as the address bar has it): each copies at most `capacity` bytes of UTF-8 into
 // `buffer` and returns the full length.

@@ -10,10 +10,11 @@
 #include <string_view>
 #include <vector>
 
-#include "lab/StateTable.h"
 #include "data/TableText.h"
 #include "gas/EquationOfState.h"
+#include "gas/Units.h"
 #include "gas/ValueTexts.h"
+#include "lab/StateTable.h"
 #include "platform/Translation.h"
 #include "resources/Catalogues.h"
 
@@ -227,6 +228,74 @@ TEST_F(TableText, WindowShowsEightCellsUnderEightHeadersInTheLabsRounding) {
   EXPECT_EQ(TableCells(table.Rows()[0])[7], "V, T");
   EXPECT_EQ(TableCells(table.Rows()[1])[2], "step 5");
   EXPECT_EQ(TableCells(table.Rows()[1])[7], "T, P");
+}
+
+}  // namespace
+
+namespace {
+
+// With kPa and Celsius chosen, the CSV names the units in its header and holds the pressure
+// in kPa and the temperature in degrees Celsius beside the kelvin, as the lab shows them
+// and in full; the state itself is what was recorded.
+TEST_F(TableText, ACsvInKilopascalsAndCelsiusReadsBackInThoseUnits) {
+  const StateTable table = RecordedStates();
+  const Units units{PressureUnit::KPa, true};
+  const auto records = ReadWithPython(CsvText(table.Rows(), units));
+  ASSERT_EQ(records.size(), table.Rows().size() + 1);
+  EXPECT_EQ(records[0],
+            (std::vector<std::string>{"Row", "Time (s)", "Mode", "V (L)", "V full (L)", "n (mol)",
+                                      "n full (mol)", "T (K)", "T full (K)", "T (°C)",
+                                      "T full (°C)", "P (kPa)", "P full (kPa)", "Variable"}));
+  for (std::size_t i = 0; i < table.Rows().size(); ++i) {
+    const GasState& gas = table.Rows()[i].gas;
+    const std::vector<std::string>& r = records[i + 1];
+    SCOPED_TRACE("row " + std::to_string(i + 1));
+    ASSERT_EQ(r.size(), 14u);
+    EXPECT_EQ(r[9], std::to_string(gas.temperature - 273));
+    EXPECT_NEAR(ReadBack(r[10]), gas.temperature - 273.15, 1e-9);
+    EXPECT_EQ(r[11], Number(PressureValueText(gas.pressure, units), " kPa"));
+    EXPECT_DOUBLE_EQ(ReadBack(r[12]), gas.pressure * 101.325);
+  }
+  // 15 atm at the bar's end: 1519.875 kPa shows as 1519.9.
+  EXPECT_EQ(records[4][11], "1519.9");
+  // The window and the clipboard get the same columns, the Celsius after the kelvin.
+  EXPECT_EQ(TableHeaders(units)[6], "T (°C)");
+  EXPECT_EQ(TableHeaders(units)[7], "P (kPa)");
+  EXPECT_EQ(TableCells(table.Rows()[0], units).size(), 9u);
+  EXPECT_EQ(TableCells(table.Rows()[3], units)[7], "1519.9");
+}
+
+TEST_F(TableText, ValueTextsInOtherUnitsFollowTheLanguage) {
+  const struct {
+    const char* language;
+    Units units;
+    int temperature;
+    double pressure;
+    const char* temperatureText;
+    const char* pressureText;
+  } cases[] = {
+      {"en", {PressureUnit::KPa, true}, 298, 4.893, "298 K (25 °C)", " 495.8 kPa"},
+      {"en", {PressureUnit::Bar, false}, 200, 15.0, "200 K", "15.199 bar"},
+      {"en", {PressureUnit::MmHg, true}, 200, 1.0, "200 K (-73 °C)", "   760 mmHg"},
+      {"de", {PressureUnit::KPa, true}, 298, 4.893, "298 K (25 °C)", " 495,8 kPa"},
+      {"de", {PressureUnit::Bar, false}, 400, 0.5, "400 K", " 0,507 bar"},
+      // The defaults write what the lab always wrote.
+      {"de", {}, 298, 4.893, "298 K", " 4,893 atm"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.language) + " " + c.pressureText);
+    if (std::string_view(c.language) == "en") {
+      platform::UseEnglish();
+    } else {
+      ASSERT_TRUE(resources::UseCompiledLanguage(c.language));
+    }
+    EXPECT_EQ(TemperatureValueText(c.temperature, c.units), c.temperatureText);
+    EXPECT_EQ(PressureValueText(c.pressure, c.units), c.pressureText);
+    // The pressure bar's own move writes another unit as fully as any other move does.
+    if (c.units.pressure != PressureUnit::Atm) {
+      EXPECT_EQ(PressureBarValueText(c.pressure, c.units), c.pressureText);
+    }
+  }
 }
 
 }  // namespace
