@@ -1,12 +1,14 @@
 // Start again, the end page's button after Exit, in Debian's headless chromium: twenty runs
 // of the program later the page listens to no more than after the first (each run's menu
 // bars and help books listened to the document until the page was closed, each holding its
-// lab), and one R still records one row, not one for each run.
+// lab), and one R still records one row, not one for each run; a window over the new lab is
+// kept inside it as over the first.
 // Run by scripts/web-test.sh over build/web/site.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { sharedChromium } from './browser.mjs';
 import { choose, started } from './lab-actions.mjs';
+import { RATE, boxOf } from './window-moves.mjs';
 
 const shared = sharedChromium();
 
@@ -86,6 +88,31 @@ test(`${RESTARTS} starts again leave no listener behind, and R records one row`,
       Number(document.querySelector(grid).getAttribute('aria-rowcount')) - 1, GRID);
     assert.equal(rows, 1);
     assert.deepEqual(problems, []);
+  } finally {
+    await context.close();
+  }
+});
+
+test('after Start again, a window over the new lab is kept inside it when the page shrinks',
+     async () => {
+  const context = await shared.browser.newContext({ viewport: { width: 1024, height: 768 } });
+  const page = await context.newPage();
+  try {
+    await page.goto(shared.server.url);
+    await started(page);
+    await endAndStartAgain(page);
+    // The rate window opens at the lab's lower right corner.
+    await choose(page, 'Change Rate');
+    const opened = await boxOf(page, RATE);
+    assert.deepEqual([opened.left + opened.width, opened.top + opened.height],
+                     [opened.labWidth, opened.labHeight]);
+
+    await page.setViewportSize({ width: 800, height: 600 });
+    await page.waitForFunction(() => document.getElementById('lab').clientWidth === 800);
+    const shrunk = await boxOf(page, RATE);
+    assert.ok(shrunk.left >= 0 && shrunk.top >= 0, JSON.stringify(shrunk));
+    assert.deepEqual([shrunk.left + shrunk.width, shrunk.top + shrunk.height],
+                     [shrunk.labWidth, shrunk.labHeight], JSON.stringify(shrunk));
   } finally {
     await context.close();
   }
