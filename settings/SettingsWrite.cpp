@@ -10,6 +10,10 @@
 //   place, as saving has always done.
 // A file we may not write to is refused either way and left exactly as it was: a teacher
 // may lock the speed by making the file read-only.
+// A symbolic link is followed to the file it names, and that file is saved as above, so the
+// link stays a link (a school may link each pupil's file to a roaming profile). Anything
+// that is no plain file, and no link to one, is refused and left alone: a folder, a device,
+// a pipe, a socket, and a link that leads nowhere (see WriteSettings).
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -28,13 +32,15 @@ using settings_detail::ErrorNumberFor;
 
 namespace {
 
-// Where the text really goes: through a symbolic link to the file it names, so that
-// replacing the file keeps the link.
-std::string ResolveTarget(const std::string& path) {
+// The file a symbolic link leads to, through any further links, as a path of its own, so
+// that the fresh file is made in the target's folder and renamed over the target, not over
+// the link. Gives the system's error when the links changed under us meanwhile.
+int LinkTarget(const std::string& link, std::string& target) {
   std::error_code ec;
-  if (!std::filesystem::is_symlink(path, ec)) return path;
-  std::filesystem::path resolved = std::filesystem::weakly_canonical(path, ec);
-  return ec ? path : resolved.string();
+  const std::filesystem::path resolved = std::filesystem::canonical(link, ec);
+  if (ec) return ec.value();
+  target = resolved.string();
+  return 0;
 }
 
 std::string FolderOf(const std::string& target) {
@@ -132,18 +138,35 @@ int OverwriteInPlace(const std::string& text, const std::string& target) {
 }  // namespace
 
 int WriteSettings(std::int16_t rate, const std::string& path) {
-  const std::string target = ResolveTarget(path);
   const std::string text = FormatSettings(rate);
 
-  struct stat existing {};
-  if (::stat(target.c_str(), &existing) != 0) {
-    if (errno != ENOENT) return ErrorNumberFor(errno, Access::Write, target.c_str());
-    return ReplaceWithFreshFile(text, target);  // nothing there yet: created whole or not at all
+  struct stat named {};
+  if (::lstat(path.c_str(), &named) != 0) {
+    if (errno != ENOENT) return ErrorNumberFor(errno, Access::Write, path.c_str());
+    return ReplaceWithFreshFile(text, path);  // nothing there yet: created whole or not at all
   }
-  if (S_ISDIR(existing.st_mode)) return ErrorNumberFor(EISDIR, Access::Write, target.c_str());
-  // Something other than a plain file (a pipe, a device) is replaced as it always was:
-  // opening it for writing could wait for ever.
-  if (!S_ISREG(existing.st_mode)) return ReplaceWithFreshFile(text, target);
+
+  std::string target = path;
+  struct stat existing = named;
+  if (S_ISLNK(named.st_mode)) {
+    if (::stat(path.c_str(), &existing) != 0) {
+      // A link that leads nowhere: its file was removed, or lies on a share that is not
+      // there now. Making a file where it points would put the speed beneath a share that
+      // comes back later, or somewhere nobody looks for it; replacing the link would cut
+      // the user off from that file for good. So it is refused like any file that cannot
+      // be written, and the link is kept for when its file is back. The start reads
+      // through the same link, so it fails there first in the usual case.
+      if (errno == ENOENT || errno == ELOOP || errno == ENOTDIR) return kErrorAccessDenied;
+      return ErrorNumberFor(errno, Access::Write, path.c_str());
+    }
+    if (const int osError = LinkTarget(path, target)) {
+      return ErrorNumberFor(osError, Access::Write, path.c_str());
+    }
+  }
+  // A folder, a device, a pipe or a socket, named or linked to: replacing it would destroy
+  // what someone put there, and writing into it would wait for ever (a pipe) or send the
+  // speed elsewhere (a device). It cannot hold the setting.
+  if (!S_ISREG(existing.st_mode)) return kErrorAccessDenied;
 
   if (!MayWrite(target)) return ErrorNumberFor(errno, Access::Write, target.c_str());
   if (ReplacingIsUnseen(existing, FolderOf(target))) return ReplaceWithFreshFile(text, target);

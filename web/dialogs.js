@@ -52,28 +52,40 @@ function newId(element) {
   return element.id;
 }
 
-// Shows `dialog` modal over the page with `focus` focused; resolves to the id it closed
-// with, IDCANCEL for Escape.
-function runModal(dialog, focus) {
-  const opener = document.activeElement;
-  document.body.append(dialog);
-  dialog.showModal();
-  // A dialog with a place of its own stays inside the page. One larger than the page (the
-  // template at a reader's large font on a phone) is drawn smaller, its texts whole.
-  if (dialog.style.left) {
+// Keeps a dialog with a place of its own inside the page, as near its place as it fits: one
+// larger than the page (the template at a reader's large font on a phone) is drawn
+// smaller, its texts whole. Again whenever the page's size changes while it is open (a
+// window made smaller, a phone turned), until `signal` aborts.
+function keepInPage(dialog, signal) {
+  const wanted = { left: parseFloat(dialog.style.left), top: parseFloat(dialog.style.top) };
+  const inside = (at, size, room) => `${Math.max(0, Math.min(at, room - size))}px`;
+  const fit = () => {
+    Object.assign(dialog.style, { transform: '', transformOrigin: '' });
     let { width, height } = dialog.getBoundingClientRect();
     const shrink = Math.min(1, window.innerWidth / width, window.innerHeight / height);
     if (shrink < 1) {
       Object.assign(dialog.style, { transform: `scale(${shrink})`, transformOrigin: '0 0' });
       [width, height] = [width * shrink, height * shrink];
     }
-    const inside = (at, size, room) => `${Math.max(0, Math.min(parseFloat(at), room - size))}px`;
-    dialog.style.left = inside(dialog.style.left, width, window.innerWidth);
-    dialog.style.top = inside(dialog.style.top, height, window.innerHeight);
-  }
+    dialog.style.left = inside(wanted.left, width, window.innerWidth);
+    dialog.style.top = inside(wanted.top, height, window.innerHeight);
+  };
+  fit();
+  window.addEventListener('resize', fit, { signal });
+}
+
+// Shows `dialog` modal over the page with `focus` focused; resolves to the id it closed
+// with, IDCANCEL for Escape.
+function runModal(dialog, focus) {
+  const opener = document.activeElement;
+  document.body.append(dialog);
+  dialog.showModal();
+  const open = new AbortController();
+  if (dialog.style.left) keepInPage(dialog, open.signal);
   if (focus) moveFocus(focus);
   return new Promise((resolve) => {
     dialog.addEventListener('close', () => {
+      open.abort();
       dialog.remove();
       if (opener?.isConnected && opener.getClientRects().length > 0) {
         moveFocus(opener);

@@ -14,14 +14,15 @@ export function placeInside(frame, x, y) {
   frame.style.top = `${within(Math.round(y), frame.offsetHeight, room.clientHeight)}px`;
 }
 
-const kept = new Set();
-let watcher = null;
-
-function keepAllInside() {
-  for (const frame of kept) {
-    if (!frame.isConnected) kept.delete(frame);
+// Each frame watches its own lab: a lab made afresh by Start again gets its frames kept
+// inside too, and nothing here holds on to a lab that is gone (the observer is reached only
+// through the lab it watches, so the two go together).
+function keepInside(frame) {
+  const watcher = new ResizeObserver(() => {
+    if (!frame.isConnected) watcher.disconnect();
     else if (!frame.hidden) placeInside(frame, frame.offsetLeft, frame.offsetTop);
-  }
+  });
+  watcher.observe(frame.parentElement);
 }
 
 // The lab may be drawn scaled (a small page lays it out larger and shrinks it to fit): a
@@ -33,11 +34,7 @@ function scaleOf(room) {
 
 // Lets `frame` be dragged by `caption`. Buttons on the caption stay buttons.
 export function moveByCaption(frame, caption) {
-  kept.add(frame);
-  if (!watcher) {
-    watcher = new ResizeObserver(keepAllInside);
-    watcher.observe(frame.parentElement);
-  }
+  keepInside(frame);
   caption.addEventListener('pointerdown', (event) => {
     // A second finger on the caption does not take the window from the first.
     if (!event.isPrimary || event.button !== 0 || event.target.closest('button')) return;

@@ -214,7 +214,8 @@ class HelpView {
 
 // The books by their keys (help file names in lower case).
 export class HelpBooks {
-  constructor(lab) {
+  // The books listen to the page only until `signal` aborts (the program has ended).
+  constructor(lab, signal = undefined) {
     this.lab = lab;
     this.views = new Map();
     // Where the focus was in the lab, to go back to when a book closes, as the desktop's
@@ -226,7 +227,7 @@ export class HelpBooks {
       if (element instanceof Element && !this.holds(element) && !element.closest('.menubar')) {
         this.labFocus = element;
       }
-    });
+    }, { signal });
   }
 
   show(key, book) {

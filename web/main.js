@@ -54,11 +54,16 @@ const text = (pointer, length) => decoder.decode(new Uint8Array(memory().buffer,
 
 let windows = null;
 let main = null;
+// What one run of the program listens to on the page beyond its own lab (the document's
+// pointer and focus, for its menu bars and help books) stops when the run ends: Start again
+// must not leave a listener per run behind, each holding the old lab.
+let listening = null;
 // An owned window's frame is made the first time the program speaks of it.
 function pageWindow(id) {
   if (!windows.has(id)) {
     windows.set(id, PageWindow.owned(lab, main,
-                                     (commandId) => report('molvap_choose', id, commandId)));
+                                     (commandId) => report('molvap_choose', id, commandId),
+                                     listening.signal));
   }
   return windows.get(id);
 }
@@ -115,16 +120,18 @@ function freshLab() {
     lab = firstLab.cloneNode(true);
     document.body.append(firstMenuBar.cloneNode(true), lab);
   }
+  listening?.abort();
+  listening = new AbortController();
   windows = new Map();
   main = new PageWindow({ canvas: document.getElementById('scene'),
                           controls: document.getElementById('controls'),
                           menuBar: document.getElementById('menubar') },
-                        (commandId) => report('molvap_choose', 0, commandId));
+                        (commandId) => report('molvap_choose', 0, commandId), listening.signal);
   windows.set(0, main);
   bars = new Map();
   statics = new Map();
   tables.clear();
-  help = new HelpBooks(lab);
+  help = new HelpBooks(lab, listening.signal);
   menuBarWatcher.disconnect();
   menuBarWatcher.observe(document.getElementById('menubar'));
   fitLab();
@@ -236,6 +243,7 @@ const STORED_SPEED_NOT_A_NUMBER = 106;
 function programEnded(code, fatal) {
   clearTimeout(timer);
   ended = true;
+  listening.abort();
   if (window.molvap) window.molvap.ready = false;
   document.getElementById('menubar')?.remove();
   lab.remove();

@@ -58,8 +58,9 @@ function keepInWindow(popup) {
 
 export class MenuBar {
   // `choose(commandId)` reports a chosen item; `home()` is where the focus goes when the bar
-  // closes and the element that had it before is gone.
-  constructor(element, choose, home = () => null) {
+  // closes and the element that had it before is gone. The bar listens to the page only
+  // until `signal` aborts (the program it belongs to has ended).
+  constructor(element, choose, home = () => null, signal = undefined) {
     this.element = element;
     this.choose = choose;
     this.home = home;
@@ -76,7 +77,7 @@ export class MenuBar {
     element.setAttribute('role', 'menubar');
     document.addEventListener('pointerdown', (event) => {
       if (this.current >= 0 && !element.contains(event.target)) this.close({ restore: false });
-    });
+    }, { signal });
     // The focus put on an entry from outside (a screen reader's, say) makes the bar active.
     element.addEventListener('focusin', (event) => {
       if (this.current >= 0) return;

@@ -19,12 +19,13 @@ import { MenuBar } from './menubar.js';
 const DESCRIPTION_SETTLES_MS = 300;
 
 export class PageWindow {
-  // `choose(commandId)` reports an item chosen in the window's menu bar.
-  constructor({ canvas, controls, menuBar, frame = null }, choose) {
+  // `choose(commandId)` reports an item chosen in the window's menu bar. What the window
+  // hears of the page outside itself it hears until `signal` aborts: the program's end.
+  constructor({ canvas, controls, menuBar, frame = null }, choose, signal = undefined) {
     this.canvas = canvas;
     this.context = canvas.getContext('2d');
     this.controls = controls;
-    this.menuBar = new MenuBar(menuBar, choose, () => this.home());
+    this.menuBar = new MenuBar(menuBar, choose, () => this.home(), signal);
     this.frame = frame;
     this.store = null;  // { pointer, width, height, rowPixels, scale }
     this.lastFocus = null;  // the element of this window that last had the focus
@@ -96,7 +97,7 @@ export class PageWindow {
   }
 
   // A frame over `lab` for an owned window of `owner`, hidden until the program shows it.
-  static owned(lab, owner, choose) {
+  static owned(lab, owner, choose, signal = undefined) {
     const frame = document.createElement('div');
     frame.className = 'owned-window';
     frame.setAttribute('role', 'dialog');
@@ -121,7 +122,7 @@ export class PageWindow {
     frame.append(caption, menuBar, client);
     lab.append(frame);
     moveByCaption(frame, caption);
-    const owned = new PageWindow({ canvas, controls, menuBar, frame }, choose);
+    const owned = new PageWindow({ canvas, controls, menuBar, frame }, choose, signal);
     owned.owner = owner;
     return owned;
   }

@@ -151,15 +151,72 @@ TEST_F(Launcher, FindsTheProgramInAMovedInstallThroughALinkOnThePath) {
   EXPECT_EQ(*StartedIn(), fs::canonical(DefaultFolder()));
 }
 
-TEST_F(Launcher, StopsWithAReasonWhenThereIsNoHome) {
-  // Nowhere to put the folder at all; no desktop session starts a program so.
-  QProcessEnvironment noHome = Environment(std::nullopt);
-  noHome.remove("HOME");
-  const CommandResult result = Start(noHome, InstalledLauncher(prefix_));
-  EXPECT_NE(result.exitCode, 0);
-  EXPECT_NE(result.exitCode, kStandInExitCode);
-  EXPECT_NE(result.output.find("HOME"), std::string::npos) << result.output;
-  EXPECT_FALSE(StartedIn().has_value()) << "the program ran without a working folder";
+TEST_F(Launcher, TakesTheHomeFromThePasswordDatabaseWithoutHome) {
+  // A stand-in for the password database's getent: the test's home is the user's home
+  // there, given only when asked for the user's own entry by number.
+  const fs::path bin = fs::path(temp_.path().toStdString()) / "bin";
+  fs::create_directories(bin);
+  const auto database = [&](const std::optional<std::string>& homeField) {
+    std::string script = "#!/bin/sh\n[ \"$1\" = passwd ] && [ \"$2\" = \"$(id -u)\" ] || exit 2\n";
+    if (homeField) {
+      script +=
+          "printf '%s\\n' \"teacher:x:$(id -u):$(id -g):A Teacher:" + *homeField + ":/bin/sh\"\n";
+    } else {
+      script += "exit 2\n";  // no entry, as for a number that belongs to nobody
+    }
+    WriteWholeFile(bin / "getent", script);
+    fs::permissions(bin / "getent", fs::perms::owner_all);
+  };
+
+  struct Case {
+    const char* name;
+    std::optional<std::string> home;          // HOME as passed on; nothing: unset
+    std::optional<std::string> databaseHome;  // the home field; nothing: no entry at all
+    bool startsAtHome;  // else the program is told a settings file that cannot be had
+  };
+  const std::string databaseHome = home_.string();
+  const Case cases[] = {
+      {"HOME unset", std::nullopt, databaseHome, true},
+      {"HOME empty", "", databaseHome, true},
+      {"HOME relative", "relative home", databaseHome, true},
+      {"HOME unset and no entry", std::nullopt, std::nullopt, false},
+      {"HOME unset and an empty home field", std::nullopt, "", false},
+      {"HOME unset and a relative home field", std::nullopt, "relative home", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::remove_all(home_);
+    fs::create_directories(home_);
+    fs::remove(report_);
+    database(c.databaseHome);
+    QProcessEnvironment environment = Environment(std::nullopt);
+    environment.insert("PATH", QString::fromStdString(bin.string()) + ":/usr/bin:/bin");
+    if (c.home) {
+      environment.insert("HOME", QString::fromStdString(*c.home));
+    } else {
+      environment.remove("HOME");
+    }
+
+    const CommandResult result = Start(environment, InstalledLauncher(prefix_));
+
+    // The program runs either way, to show its window or its own error box.
+    EXPECT_EQ(result.exitCode, kStandInExitCode) << result.output;
+    ASSERT_TRUE(StartedIn().has_value()) << result.output;
+    if (c.startsAtHome) {
+      EXPECT_EQ(*StartedIn(), fs::canonical(DefaultFolder()));
+      EXPECT_EQ(ReadWholeFile(DefaultFolder() / "molvap.dat"), "50\r\n");
+      EXPECT_EQ(Arguments(), "0\n");
+    } else {
+      // Reading the settings there gives "path not found", in a box the user sees; a
+      // terminal also says why.
+      EXPECT_EQ(Arguments(), "1\n--settings-file=/nonexistent/.local/share/molvap/molvap.dat\n");
+      EXPECT_EQ(*StartedIn(), fs::canonical(elsewhere_));
+      EXPECT_NE(result.output.find("no home folder"), std::string::npos) << result.output;
+      EXPECT_FALSE(fs::exists(home_ / ".local"));
+    }
+    // Nothing made where the launcher was started from, nor at a relative home.
+    EXPECT_TRUE(fs::is_empty(elsewhere_));
+  }
 }
 
 TEST_F(Launcher, NamesTheSettingsFileToTheProgramWhenTheFolderCannotBeUsed) {
