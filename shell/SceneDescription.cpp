@@ -6,6 +6,7 @@
 using platform::Format;
 using platform::LocalNumber;
 using platform::Tr;
+using platform::TrPlural;
 
 namespace {
 
@@ -31,14 +32,13 @@ std::string DescribeScene(const GasState& gas, int moleculeCount, bool running, 
        LocalNumber(Fixed(gas.moles, 0, 3)), Role(gas.molesVariable),
        std::to_string(gas.temperature), Role(gas.temperatureVariable),
        LocalNumber(Fixed(gas.pressure, 0, 3)), Role(gas.pressureVariable)});
-  if (moleculeCount == 1) {
-    text += Tr("scene description", "1 molecule in the vessel. ");
-  } else {
-    // TRANSLATORS: %1 is a number from 0 to 50. Where the language's plural needs more
-    // than one form, a form such as "Molecules in the vessel: %1." serves every number.
-    text += Format(Tr("scene description", "%1 molecules in the vessel. "),
-                   {std::to_string(moleculeCount)});
-  }
+  text += Format(
+      // TRANSLATORS: %1 is the number of molecules, from 0 to 50; give each of the
+      // language's plural forms (Plural-Forms in the header). A form may leave %1 out
+      // where it serves one number alone. Keep the space at the end.
+      TrPlural("scene description", "1 molecule in the vessel. ", "%1 molecules in the vessel. ",
+               static_cast<std::uint64_t>(moleculeCount)),
+      {std::to_string(moleculeCount)});
   text += running ? Tr("scene description", "Animation running. ")
                   : Tr("scene description", "Animation stopped. ");
   if (manualMode) {
