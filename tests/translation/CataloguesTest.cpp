@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cctype>
 #include <map>
+#include <regex>
 #include <set>
 #include <string>
 #include <vector>
@@ -157,6 +158,42 @@ TEST(Catalogues, EveryEntryIsTranslatedAndKeepsItsPlaceholdersAndMnemonic) {
                                  << " translations:" << list;
   }
   EXPECT_GT(plurals, 0) << "no text with plural forms was checked";
+}
+
+// A state link's messages say what to type into a link, which is read with a point in every
+// language: each number the English writes with a point stands in the translation as it is,
+// with the link's names and the litre's L, even where the language writes a decimal comma.
+TEST(Catalogues, StateLinkMessagesWriteNumbersAsALinkNeedsThem) {
+  const std::regex decimal(R"(\d+\.\d+)");
+  const std::regex name(R"((^|[^A-Za-z])([VnT])=)");
+  int checked = 0;
+  for (const std::string& key : MarkedKeys()) {
+    const std::size_t split = key.find('\x04');
+    if (key.substr(0, split) != "state link") continue;
+    const std::string english = key.substr(split + 1);
+    std::vector<std::string> kept;
+    for (auto it = std::sregex_iterator(english.begin(), english.end(), decimal);
+         it != std::sregex_iterator(); ++it) {
+      kept.push_back(it->str());
+    }
+    for (auto it = std::sregex_iterator(english.begin(), english.end(), name);
+         it != std::sregex_iterator(); ++it) {
+      kept.push_back(it->str(2) + "=");
+    }
+    if (english.find(" L.") != std::string::npos) kept.push_back(" L");
+    if (kept.empty()) continue;
+    for (const CompiledCatalogue* compiled : RealCatalogues()) {
+      const Catalogue catalogue = Read(*compiled);
+      const std::optional<std::string_view> translation = catalogue.Find("state link", english);
+      if (!translation) continue;  // the missing entry is reported above
+      for (const std::string& text : kept) {
+        EXPECT_NE(translation->find(text), std::string_view::npos)
+            << compiled->code << " drops \"" << text << "\": " << *translation;
+      }
+      ++checked;
+    }
+  }
+  EXPECT_GT(checked, 50);
 }
 
 TEST(Catalogues, SeparatorAndDirectionAreTheLanguagesOwn) {
