@@ -196,6 +196,36 @@ TEST(Catalogues, StateLinkMessagesWriteNumbersAsALinkNeedsThem) {
   EXPECT_GT(checked, 50);
 }
 
+// The tour's messages are the original program's, typed with two spaces after some full
+// stops; a translation keeps as many, between the same sentences. Chinese ends its sentences
+// with a full-width stop and puts no space between them.
+TEST(Catalogues, TourTextsKeepTheEnglishDoubleSpacesBetweenSentences) {
+  const auto doubles = [](std::string_view text) {
+    int found = 0;
+    for (std::size_t at = text.find("  "); at != std::string_view::npos;
+         at = text.find("  ", at + 2)) {
+      ++found;
+    }
+    return found;
+  };
+  int checked = 0;
+  for (const std::string& key : MarkedKeys()) {
+    const std::size_t split = key.find('\x04');
+    if (key.substr(0, split) != "tour") continue;
+    const std::string english = key.substr(split + 1);
+    if (doubles(english) == 0) continue;
+    for (const CompiledCatalogue* compiled : RealCatalogues()) {
+      if (std::string_view(compiled->code) == "zh_CN") continue;
+      const std::optional<std::string_view> translation = Read(*compiled).Find("tour", english);
+      if (!translation) continue;  // the missing entry is reported above
+      EXPECT_EQ(doubles(*translation), doubles(english))
+          << compiled->code << ": \"" << *translation << '"';
+      ++checked;
+    }
+  }
+  EXPECT_GE(checked, 7 * 9);
+}
+
 TEST(Catalogues, SeparatorAndDirectionAreTheLanguagesOwn) {
   const std::map<std::string_view, std::pair<std::string_view, bool>> expected = {
       {"de", {",", false}},    {"fr", {",", false}},    {"es", {",", false}},
