@@ -6,11 +6,13 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
-import { join } from 'node:path';
+import { join, resolve } from 'node:path';
 import {
   ENGLISH_PLURAL, parseCatalogue, parsePluralRule, pluralRuleFromHeader, trPlural, useEntries,
 } from '../../web/catalogue.js';
-import { SITE } from './browser.mjs';
+
+// The site as browser.mjs finds it, without the browser driver this test does not need.
+const SITE = resolve(process.env.MOLVAP_SITE ?? 'build/web/site');
 
 const NUMBERS = [0, 1, 2, 3, 5, 11, 12, 22, 100, 101, 102, 111];
 
