@@ -101,7 +101,9 @@ std::vector<std::string> TableHeaders() {
       std::string(Tr("data table", "T (K)")),
       // TRANSLATORS: data table column: the pressure P in atmospheres. Keep P and atm.
       std::string(Tr("data table", "P (atm)")),
-      // TRANSLATORS: data table column: which two quantities vary, e.g. "n, P".
+      // TRANSLATORS: data table column: which two quantities vary, e.g. "n, P". The eight
+      // columns share the table's 480 pixels: a header much longer than the English may
+      // take two lines, with a line break (\n) between them ("Variable\nGrößen").
       std::string(Tr("data table", "Variable")),
   };
 }
@@ -145,9 +147,11 @@ std::string CsvField(std::string_view text) {
 
 namespace {
 
-// The window's headers with a column for each quantity's full value beside its shown one.
+// The window's headers with a column for each quantity's full value beside its shown one,
+// each on one line: a header the window shows on two lines is one field of the file.
 std::vector<std::string> CsvHeaders() {
-  const std::vector<std::string> shown = TableHeaders();
+  std::vector<std::string> shown = TableHeaders();
+  for (std::string& header : shown) header = OneLine(header);
   return {
       shown[0],
       shown[1],
