@@ -21,6 +21,7 @@ set(PLATFORM_PORTABLE_SOURCES
   ${PROJECT_SOURCE_DIR}/platform/MessageQueue.cpp
   ${PROJECT_SOURCE_DIR}/platform/PassPacing.cpp
   ${PROJECT_SOURCE_DIR}/platform/PixelImage.cpp
+  ${PROJECT_SOURCE_DIR}/platform/PluralForms.cpp
   ${PROJECT_SOURCE_DIR}/platform/Random.cpp
   ${PROJECT_SOURCE_DIR}/platform/Raster.cpp
   ${PROJECT_SOURCE_DIR}/platform/Resources.cpp

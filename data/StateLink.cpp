@@ -123,20 +123,30 @@ struct NumberRule {
   platform::MarkedText outOfRange, betweenSteps;
 };
 
+// The numbers in these messages are written into the texts, with a point: they say what to
+// type into a link, and a link is read with a point in every language (its value in %1 is
+// the link's own), so a translation keeps the point where the language writes a comma.
 const NumberRule kVolumeRule{
     500, 2000, 10,
     // TRANSLATORS: a state link's volume lies outside the volume bar; %1 is the value as
-    // given. Keep "V=" as it is: it is the link's own name for the volume.
+    // given. Keep "V=" as it is: it is the link's own name for the volume. Write 0.50 and
+    // 2.00 with the point, as a link needs them, even where the language writes a decimal
+    // comma; keep the unit L.
     platform::Marked("state link", "V=%1 is out of range: the volume goes from 0.50 to 2.00 L."),
-    // TRANSLATORS: %1 is the volume as given, with more decimals than the bar has.
+    // TRANSLATORS: %1 is the volume as given, with more decimals than the bar has. Write
+    // 0.01 with the point, as a link needs it, even where the language writes a decimal
+    // comma; keep the unit L.
     platform::Marked("state link", "V=%1 lies between the volume bar's steps: give it to 0.01 L.")};
 const NumberRule kMolesRule{
     0, 200, 1,
     platform::Marked("state link",
                      // TRANSLATORS: a state link's amount of gas lies outside the moles bar; %1
-                     // is the value as given. Keep "n=" as it is.
+                     // is the value as given. Keep "n=" as it is. Write 0.000 and 0.200 with
+                     // the point, as a link needs them, even where the language writes a
+                     // decimal comma.
                      "n=%1 is out of range: the amount goes from 0.000 to 0.200 mol."),
-    // TRANSLATORS: %1 is the amount as given, with more than three decimals.
+    // TRANSLATORS: %1 is the amount as given, with more than three decimals. Write 0.001
+    // with the point, as a link needs it, even where the language writes a decimal comma.
     platform::Marked("state link", "n=%1 has too many decimals: give it to 0.001 mol.")};
 const NumberRule kTemperatureRule{
     200'000, 400'000, 1000,

@@ -124,7 +124,9 @@ std::vector<std::string> PlainHeaders() {
       // TRANSLATORS: data table column: the temperature T in kelvin. Keep T and K.
       std::string(Tr("data table", "T (K)")),
       PressureHeader(PressureUnit::Atm),
-      // TRANSLATORS: data table column: which two quantities vary, e.g. "n, P".
+      // TRANSLATORS: data table column: which two quantities vary, e.g. "n, P". The eight
+      // columns share the table's 480 pixels: a header much longer than the English may
+      // take two lines, with a line break (\n) between them ("Variable\nGrößen").
       std::string(Tr("data table", "Variable")),
   };
 }
@@ -187,9 +189,11 @@ std::string CsvField(std::string_view text) {
 
 namespace {
 
-// The window's headers with a column for each quantity's full value beside its shown one.
+// The window's headers with a column for each quantity's full value beside its shown one,
+// each on one line: a header the window shows on two lines is one field of the file.
 std::vector<std::string> CsvHeaders(const Units& units) {
-  const std::vector<std::string> shown = TableHeaders();
+  std::vector<std::string> shown = TableHeaders();
+  for (std::string& header : shown) header = OneLine(header);
   std::vector<std::string> headers{
       shown[0],
       shown[1],

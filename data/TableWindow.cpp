@@ -139,8 +139,12 @@ void TableWindow::Clear() {
   if (table_.Size() == 0) return;
   const std::string question =
       // TRANSLATORS: the question the table window's Clear asks, with Yes and No; %1 is the
-      // number of rows, 1 or more: one text serves every number, so word it to suit any.
-      Format(Tr("table window", "Remove all %1 rows from the table? They cannot be brought back."),
+      // number of rows, 1 to 10,000. Give each of the language's plural forms
+      // (Plural-Forms in the header); a form may leave %1 out where it serves one number
+      // alone.
+      Format(TrPlural("table window", "Remove the 1 row from the table? It cannot be brought back.",
+                      "Remove all %1 rows from the table? They cannot be brought back.",
+                      table_.Size()),
              {std::to_string(table_.Size())});
   // TRANSLATORS: the caption of the box that asks before the table is emptied.
   if (MessageBox(this, question, Tr("table window", "Clear"), MB_YESNO | MB_ICONQUESTION) != IDYES)

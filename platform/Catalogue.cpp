@@ -65,13 +65,18 @@ std::optional<Catalogue> Catalogue::Read(std::span<const std::uint8_t> bytes) {
       return std::nullopt;
     }
   }
+  // The header is the translation of the empty key.
+  catalogue.plural_ = PluralRule::FromHeader(catalogue.Find("", "").value_or(""));
   return catalogue;
 }
 
-std::optional<std::string_view> Catalogue::Find(std::string_view context,
-                                                std::string_view english) const {
+std::optional<std::size_t> Catalogue::Index(std::string_view context,
+                                            std::string_view english) const {
   // The key is "context\x04English" (the English alone without a context), compared in its
-  // parts: a lookup runs for every text a paint writes, and needs no copy of the key.
+  // parts: a lookup runs for every text a paint writes, and needs no copy of the key. A
+  // key with plural forms goes on after a NUL with its English plural; it is found by its
+  // singular, as gettext finds it, and since no two keys share a singular, the order msgfmt
+  // sorted the whole keys in is their singulars' order too.
   const auto compare = [&](std::string_view original) {
     if (!context.empty()) {
       const std::size_t head = std::min(original.size(), context.size());
@@ -81,7 +86,7 @@ std::optional<std::string_view> Catalogue::Find(std::string_view context,
       if (separator != '\x04') return static_cast<unsigned char>(separator) < 0x04 ? -1 : 1;
       original.remove_prefix(head + 1);
     }
-    return original.compare(english);
+    return original.substr(0, original.find('\0')).compare(english);
   };
   std::size_t low = 0;
   std::size_t high = count_;
@@ -93,12 +98,36 @@ std::optional<std::string_view> Catalogue::Find(std::string_view context,
     } else if (order > 0) {
       high = middle;
     } else {
-      const std::string_view translation = String(translations_, middle);
-      if (translation.empty()) return std::nullopt;
-      return translation;
+      return middle;
     }
   }
   return std::nullopt;
+}
+
+std::optional<std::string_view> Catalogue::Find(std::string_view context,
+                                                std::string_view english) const {
+  const std::optional<std::size_t> index = Index(context, english);
+  if (!index) return std::nullopt;
+  const std::string_view translation = String(translations_, *index);
+  const std::string_view first = translation.substr(0, translation.find('\0'));
+  if (first.empty()) return std::nullopt;
+  return first;
+}
+
+std::optional<std::string_view> Catalogue::FindPlural(std::string_view context,
+                                                      std::string_view singular,
+                                                      std::uint64_t n) const {
+  const std::optional<std::size_t> index = Index(context, singular);
+  if (!index) return std::nullopt;
+  std::string_view forms = String(translations_, *index);
+  for (int form = plural_.FormFor(n); form > 0; --form) {
+    const std::size_t end = forms.find('\0');
+    if (end == std::string_view::npos) return std::nullopt;
+    forms.remove_prefix(end + 1);
+  }
+  const std::string_view chosen = forms.substr(0, forms.find('\0'));
+  if (chosen.empty()) return std::nullopt;
+  return chosen;
 }
 
 }  // namespace platform

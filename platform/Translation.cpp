@@ -47,6 +47,17 @@ std::string_view Tr(std::string_view context, std::string_view english) {
   return catalogue->Find(context, english).value_or(english);
 }
 
+std::string_view TrPlural(std::string_view context, std::string_view singular,
+                          std::string_view plural, std::uint64_t n) {
+  const std::optional<Catalogue>& catalogue = Active().catalogue;
+  if (catalogue) {
+    if (const std::optional<std::string_view> form = catalogue->FindPlural(context, singular, n)) {
+      return *form;
+    }
+  }
+  return n == 1 ? singular : plural;
+}
+
 std::string Format(std::string_view pattern, std::initializer_list<std::string_view> arguments) {
   std::string text;
   text.reserve(pattern.size() + 16);

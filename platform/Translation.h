@@ -29,6 +29,14 @@ std::string_view LanguageName();
 // `english` in the active language.
 std::string_view Tr(std::string_view context, std::string_view english);
 
+// The form of a text with a number that suits `n` in the active language: in English
+// `singular` for 1 and `plural` otherwise; in another, the form its catalogue's plural rule
+// picks, of as many as the language has (Polish three, Arabic six, Chinese one). Mark such a
+// text TrPlural("context", "1 row", "%1 rows", n) and put the number in with Format: a
+// form may leave %1 out where it serves one number alone.
+std::string_view TrPlural(std::string_view context, std::string_view singular,
+                          std::string_view plural, std::uint64_t n);
+
 // A text marked for translation where it is written, in a table, and translated where it
 // is used: Tr(text).
 struct MarkedText {

@@ -6,7 +6,8 @@ that a cut-off end, a text that is not translated and a width that only fits Eng
 show. ar_XB: every text written right to left, and the layout right to left, so that a
 place that ignores the direction shows.
 
-Placeholders (%1) and the mnemonic's "&" with its letter stay as they are.
+Placeholders (%1) and the mnemonic's "&" with its letter stay as they are. A text with plural
+forms gets both, with English's rule for choosing them.
 Usage: pseudo.py TEMPLATE.pot en_XA|ar_XB OUTPUT.po
 """
 import re
@@ -35,8 +36,7 @@ def entries(path):
     for line in open(path, encoding="utf-8"):
         if line.startswith("#,") and "fuzzy" in line and not entry:
             continue
-        if line.startswith("msgctxt ") or line.startswith("msgid ") or line.startswith(
-                "msgstr "):
+        if line.startswith(("msgctxt ", "msgid ", "msgid_plural ", "msgstr ", "msgstr[")):
             field, rest = line.split(" ", 1)
             if field == "msgctxt" and "msgid" in entry:
                 yield entry
@@ -88,15 +88,21 @@ def main():
                   '"Last-Translator: po/pseudo.py\\n"\n"Language-Team: none\\n"\n'
                   f'"Language: {locale}\\n"\n"MIME-Version: 1.0\\n"\n'
                   '"Content-Type: text/plain; charset=UTF-8\\n"\n'
-                  '"Content-Transfer-Encoding: 8bit\\n"\n\n')
+                  '"Content-Transfer-Encoding: 8bit\\n"\n'
+                  '"Plural-Forms: nplurals=2; plural=(n != 1);\\n"\n\n')
         for entry in entries(template):
             if not entry["msgid"]:
                 continue
             context = entry.get("msgctxt")
             if context is None:
                 continue  # the desktop entry's and AppStream's texts: not the program's
-            out.write(f"msgctxt {quote(context)}\nmsgid {quote(entry['msgid'])}\n"
-                      f"msgstr {quote(pseudo(context, entry['msgid'], locale))}\n\n")
+            out.write(f"msgctxt {quote(context)}\nmsgid {quote(entry['msgid'])}\n")
+            if "msgid_plural" in entry:
+                out.write(f"msgid_plural {quote(entry['msgid_plural'])}\n"
+                          f"msgstr[0] {quote(pseudo(context, entry['msgid'], locale))}\n"
+                          f"msgstr[1] {quote(pseudo(context, entry['msgid_plural'], locale))}\n\n")
+            else:
+                out.write(f"msgstr {quote(pseudo(context, entry['msgid'], locale))}\n\n")
 
 
 if __name__ == "__main__":

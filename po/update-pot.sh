@@ -1,7 +1,8 @@
 #!/bin/sh
 # Collects every text marked for translation into po/molvap.pot:
-#   C++:        Tr("context", "English") and Marked("context", "English")
-#   JavaScript: tr('context', 'English')
+#   C++:        Tr("context", "English"), Marked("context", "English") and
+#               TrPlural("context", "English singular", "English plural", n)
+#   JavaScript: tr('context', 'English') and trPlural('context', 'singular', 'plural', n)
 #   the desktop entry's Name, GenericName, Comment and Keywords, and the AppStream file.
 # With --check it writes nothing and fails when po/molvap.pot is not what the code says.
 # Needs xgettext (Debian's gettext) and, for the AppStream file's rules, appstream.
@@ -19,9 +20,11 @@ common="--from-code=UTF-8 --add-comments=TRANSLATORS: --add-location=file --sort
   --package-name=Molvap --msgid-bugs-address=https://molvap.org/translate"
 # shellcheck disable=SC2086
 xgettext $common --language=C++ --keyword= --keyword=Tr:1c,2 --keyword=Marked:1c,2 \
+  --keyword=TrPlural:1c,2,3 \
   --files-from="$out/cpp" -o "$out/cpp.pot"
 # shellcheck disable=SC2086
 xgettext $common --language=JavaScript --keyword= --keyword=tr:1c,2 \
+  --keyword=trPlural:1c,2,3 \
   --files-from="$out/js" -o "$out/js.pot"
 # shellcheck disable=SC2086
 xgettext $common --language=Desktop -o "$out/desktop.pot" packaging/org.molvap.Molvap.desktop

@@ -7,6 +7,7 @@
 using platform::Format;
 using platform::LocalNumber;
 using platform::Tr;
+using platform::TrPlural;
 
 namespace {
 
@@ -24,23 +25,23 @@ std::string DescribeScene(const GasState& gas, int moleculeCount, bool running, 
   std::string text =
       units == Units{}
           ? Format(
-                // TRANSLATORS: the first sentence of the scene's description for screen readers.
-                // %1 volume in litres, %3 amount in moles, %5 temperature in kelvin, %7 pressure in
-                // atmospheres; %2, %4, %6 and %8 say "variable" or "constant" for each.
+                // TRANSLATORS: the first sentence of the scene's description for screen
+                // readers. %1 volume in litres, %3 amount in moles, %5 temperature in kelvin,
+                // %7 pressure in atmospheres; %2, %4, %6 and %8 say "variable" or "constant"
+                // for each.
                 Tr("scene description",
-                   "Volume %1 litres (%2), amount %3 mol (%4), temperature %5 K (%6), pressure %7 "
-                   "atm "
-                   "(%8). "),
+                   "Volume %1 litres (%2), amount %3 mol (%4), temperature %5 K (%6), "
+                   "pressure %7 atm (%8). "),
                 {LocalNumber(Fixed(gas.volume, 0, 2)), Role(gas.volumeVariable),
                  LocalNumber(Fixed(gas.moles, 0, 3)), Role(gas.molesVariable),
                  std::to_string(gas.temperature), Role(gas.temperatureVariable),
                  LocalNumber(Fixed(gas.pressure, 0, 3)), Role(gas.pressureVariable)})
           : Format(
                 // TRANSLATORS: the first sentence of the scene's description for screen readers
-                // when the View menu chose other units: %1 volume in litres, %3 amount in moles, %5
-                // the temperature with its unit (or units: "298 K (25 °C)"), %7 the pressure with
-                // its unit
-                // ("495.8 kPa"); %2, %4, %6 and %8 say "variable" or "constant" for each.
+                // when the View menu chose other units: %1 volume in litres, %3 amount in
+                // moles, %5 the temperature with its unit or units ("298 K (25 °C)"), %7 the
+                // pressure with its unit ("495.8 kPa"); %2, %4, %6 and %8 say "variable" or
+                // "constant" for each.
                 Tr("scene description",
                    "Volume %1 litres (%2), amount %3 mol (%4), temperature %5 (%6), pressure %7 "
                    "(%8). "),
@@ -50,14 +51,13 @@ std::string DescribeScene(const GasState& gas, int moleculeCount, bool running, 
                  Format(Tr("value text", "%1 %2"), {PressureNumber(gas.pressure, units.pressure),
                                                     std::string(PressureSymbol(units.pressure))}),
                  Role(gas.pressureVariable)});
-  if (moleculeCount == 1) {
-    text += Tr("scene description", "1 molecule in the vessel. ");
-  } else {
-    // TRANSLATORS: %1 is a number from 0 to 50. Where the language's plural needs more
-    // than one form, a form such as "Molecules in the vessel: %1." serves every number.
-    text += Format(Tr("scene description", "%1 molecules in the vessel. "),
-                   {std::to_string(moleculeCount)});
-  }
+  text += Format(
+      // TRANSLATORS: %1 is the number of molecules, from 0 to 50; give each of the
+      // language's plural forms (Plural-Forms in the header). A form may leave %1 out
+      // where it serves one number alone. Keep the space at the end.
+      TrPlural("scene description", "1 molecule in the vessel. ", "%1 molecules in the vessel. ",
+               static_cast<std::uint64_t>(moleculeCount)),
+      {std::to_string(moleculeCount)});
   text += running ? Tr("scene description", "Animation running. ")
                   : Tr("scene description", "Animation stopped. ");
   if (manualMode) {

@@ -123,7 +123,8 @@ export class TableView {
   }
 
   // Widens the columns to `texts` in the grid's font; a column never narrows while the
-  // reader looks at it.
+  // reader looks at it. A header of two lines is as wide as its wider line: the canvas
+  // would measure its line break as a space.
   measure(texts) {
     if (!this.font) {
       const style = getComputedStyle(this.element);
@@ -132,7 +133,8 @@ export class TableView {
     ruler.font = this.font;
     texts.forEach((text, column) => {
       if (column >= this.widths.length) return;
-      const wide = Math.ceil(ruler.measureText(text).width) + 2 * CELL_ROOM;
+      const widest = Math.max(...text.split('\n').map((line) => ruler.measureText(line).width));
+      const wide = Math.ceil(widest) + 2 * CELL_ROOM;
       if (wide > this.widths[column]) this.widths[column] = wide;
     });
   }

@@ -19,6 +19,12 @@ void AddCell(std::string& out, const std::string& cell) {
   for (const char c : cell) out += (c == '\t' || c == '\n' || c == '\r') ? ' ' : c;
 }
 
+// The headers are one row, parted by tabs alone: a header keeps its line break and shows on
+// two lines, as the desktop's does.
+void AddHeader(std::string& out, const std::string& header) {
+  for (const char c : header) out += (c == '\t' || c == '\r') ? ' ' : c;
+}
+
 void Send(void (*send)(int, const char*, int), int id, const std::string& text) {
   send(id, text.data(), static_cast<int>(text.size()));
 }
@@ -27,7 +33,7 @@ void SendColumns(const TableView& table) {
   std::string headers;
   for (int column = 0; column < table.ColumnCount(); ++column) {
     if (column > 0) headers += '\t';
-    AddCell(headers, table.Header(column));
+    AddHeader(headers, table.Header(column));
   }
   molvap_page_table_columns(table.Id(), table.ColumnCount(), headers.data(),
                             static_cast<int>(headers.size()));

@@ -4,6 +4,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <string>
@@ -195,7 +196,12 @@ TEST_F(TableText, ClipboardTextWritesNumbersAsTheLanguageDoesAndTheCsvDoesNot) {
     for (const std::string& cell : cells) line += (line.empty() ? "" : "\t") + cell;
     return line;
   };
-  EXPECT_EQ(lines[0], joined(TableHeaders()));
+  // The headers on one line each, as a header the window shows on two lines ("Variable
+  // Größen") is one cell of the clipboard's text and one field of the file.
+  std::vector<std::string> headers = TableHeaders();
+  EXPECT_NE(std::find(headers.begin(), headers.end(), "Variable\nGrößen"), headers.end());
+  for (std::string& header : headers) std::replace(header.begin(), header.end(), '\n', ' ');
+  EXPECT_EQ(lines[0], joined(headers));
   EXPECT_EQ(lines[1], joined(TableCells(table.Rows()[0])));
   EXPECT_EQ(lines[2], joined(TableCells(table.Rows()[1])));
   for (std::size_t i = 0; i < 3; ++i) EXPECT_EQ(Split(lines[i], '\t').size(), 8u) << lines[i];
@@ -203,6 +209,7 @@ TEST_F(TableText, ClipboardTextWritesNumbersAsTheLanguageDoesAndTheCsvDoesNot) {
   const std::string csv = CsvText(table.Rows());
   EXPECT_NE(csv.find(",0.50,0.5,0.125,0.125,298,298,6.108,6.1079,"), std::string::npos) << csv;
   EXPECT_EQ(csv.find("0,5"), std::string::npos) << csv;
+  EXPECT_NE(csv.find(",Variable Größen\r\n"), std::string::npos) << csv;
 
   platform::UseEnglish();
   EXPECT_EQ(TabSeparatedText(table.Rows()), english);

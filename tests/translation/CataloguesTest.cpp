@@ -6,12 +6,14 @@
 #include <algorithm>
 #include <cctype>
 #include <map>
+#include <regex>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "platform/Catalogue.h"
 #include "platform/DialogTemplate.h"
+#include "platform/PluralForms.h"
 #include "platform/Resources.h"
 #include "platform/Translation.h"
 #include "resources/Catalogues.h"
@@ -78,16 +80,61 @@ TEST(Catalogues, TheProgramCarriesTheTenLanguagesAndTheTwoPseudoLocales) {
   }
 }
 
+// A text with plural forms, in each of the language's forms: every form is translated, and
+// keeps the English plural's placeholders, except that a form the language uses for one
+// number alone (Polish's and German's for 1, Arabic's for 0, 1 and 2) may write that number
+// out. The forms are reached through numbers that pick them, as the program reaches them.
+void CheckPluralForms(const Catalogue& catalogue, std::string_view context,
+                      std::string_view singular, std::string_view plural,
+                      std::vector<std::string>& missing) {
+  const platform::PluralRule& rule = catalogue.Plural();
+  std::vector<std::vector<std::uint64_t>> numbers(static_cast<std::size_t>(rule.Count()));
+  for (std::uint64_t n = 0; n < 1100; ++n) {
+    numbers[static_cast<std::size_t>(rule.FormFor(n))].push_back(n);
+  }
+  for (std::size_t form = 0; form < numbers.size(); ++form) {
+    SCOPED_TRACE(std::string(context) + " | " + std::string(plural) + ", form " +
+                 std::to_string(form));
+    ASSERT_FALSE(numbers[form].empty()) << "a form no number up to 1099 picks";
+    const std::optional<std::string_view> translation =
+        catalogue.FindPlural(context, singular, numbers[form].front());
+    if (!translation) {
+      missing.push_back(std::string(context) + " | " + std::string(plural) + " (form " +
+                        std::to_string(form) + ")");
+      continue;
+    }
+    const std::multiset<std::string> wanted = Placeholders(plural);
+    const std::multiset<std::string> found = Placeholders(*translation);
+    if (numbers[form].size() == 1) {
+      EXPECT_TRUE(std::includes(wanted.begin(), wanted.end(), found.begin(), found.end()))
+          << *translation;
+    } else {
+      EXPECT_EQ(found, wanted) << *translation;
+    }
+    EXPECT_EQ(Mnemonics(*translation), 0) << *translation;
+    EXPECT_EQ(plural.ends_with(' '), translation->ends_with(' ')) << '"' << *translation << '"';
+  }
+}
+
 TEST(Catalogues, EveryEntryIsTranslatedAndKeepsItsPlaceholdersAndMnemonic) {
   const std::vector<std::string> keys = MarkedKeys();
   ASSERT_GT(keys.size(), 50u);
+  int plurals = 0;
   for (const CompiledCatalogue* compiled : RealCatalogues()) {
     const Catalogue catalogue = Read(*compiled);
     std::vector<std::string> missing;
     for (const std::string& key : keys) {
       const std::size_t split = key.find('\x04');
       const std::string_view context = std::string_view(key).substr(0, split);
-      const std::string_view english = std::string_view(key).substr(split + 1);
+      std::string_view english = std::string_view(key).substr(split + 1);
+      // A text with plural forms is keyed "singular\0plural".
+      if (const std::size_t end = english.find('\0'); end != std::string_view::npos) {
+        SCOPED_TRACE(compiled->code);
+        CheckPluralForms(catalogue, context, english.substr(0, end), english.substr(end + 1),
+                         missing);
+        ++plurals;
+        continue;
+      }
       const std::optional<std::string_view> translation = catalogue.Find(context, english);
       if (!translation) {
         missing.push_back(std::string(context) + " | " + std::string(english));
@@ -110,6 +157,73 @@ TEST(Catalogues, EveryEntryIsTranslatedAndKeepsItsPlaceholdersAndMnemonic) {
     EXPECT_TRUE(missing.empty()) << compiled->code << " lacks " << missing.size()
                                  << " translations:" << list;
   }
+  EXPECT_GT(plurals, 0) << "no text with plural forms was checked";
+}
+
+// A state link's messages say what to type into a link, which is read with a point in every
+// language: each number the English writes with a point stands in the translation as it is,
+// with the link's names and the litre's L, even where the language writes a decimal comma.
+TEST(Catalogues, StateLinkMessagesWriteNumbersAsALinkNeedsThem) {
+  const std::regex decimal(R"(\d+\.\d+)");
+  const std::regex name(R"((^|[^A-Za-z])([VnT])=)");
+  int checked = 0;
+  for (const std::string& key : MarkedKeys()) {
+    const std::size_t split = key.find('\x04');
+    if (key.substr(0, split) != "state link") continue;
+    const std::string english = key.substr(split + 1);
+    std::vector<std::string> kept;
+    for (auto it = std::sregex_iterator(english.begin(), english.end(), decimal);
+         it != std::sregex_iterator(); ++it) {
+      kept.push_back(it->str());
+    }
+    for (auto it = std::sregex_iterator(english.begin(), english.end(), name);
+         it != std::sregex_iterator(); ++it) {
+      kept.push_back(it->str(2) + "=");
+    }
+    if (english.find(" L.") != std::string::npos) kept.push_back(" L");
+    if (kept.empty()) continue;
+    for (const CompiledCatalogue* compiled : RealCatalogues()) {
+      const Catalogue catalogue = Read(*compiled);
+      const std::optional<std::string_view> translation = catalogue.Find("state link", english);
+      if (!translation) continue;  // the missing entry is reported above
+      for (const std::string& text : kept) {
+        EXPECT_NE(translation->find(text), std::string_view::npos)
+            << compiled->code << " drops \"" << text << "\": " << *translation;
+      }
+      ++checked;
+    }
+  }
+  EXPECT_GT(checked, 50);
+}
+
+// The tour's messages are the original program's, typed with two spaces after some full
+// stops; a translation keeps as many, between the same sentences. Chinese ends its sentences
+// with a full-width stop and puts no space between them.
+TEST(Catalogues, TourTextsKeepTheEnglishDoubleSpacesBetweenSentences) {
+  const auto doubles = [](std::string_view text) {
+    int found = 0;
+    for (std::size_t at = text.find("  "); at != std::string_view::npos;
+         at = text.find("  ", at + 2)) {
+      ++found;
+    }
+    return found;
+  };
+  int checked = 0;
+  for (const std::string& key : MarkedKeys()) {
+    const std::size_t split = key.find('\x04');
+    if (key.substr(0, split) != "tour") continue;
+    const std::string english = key.substr(split + 1);
+    if (doubles(english) == 0) continue;
+    for (const CompiledCatalogue* compiled : RealCatalogues()) {
+      if (std::string_view(compiled->code) == "zh_CN") continue;
+      const std::optional<std::string_view> translation = Read(*compiled).Find("tour", english);
+      if (!translation) continue;  // the missing entry is reported above
+      EXPECT_EQ(doubles(*translation), doubles(english))
+          << compiled->code << ": \"" << *translation << '"';
+      ++checked;
+    }
+  }
+  EXPECT_GE(checked, 7 * 9);
 }
 
 TEST(Catalogues, SeparatorAndDirectionAreTheLanguagesOwn) {

@@ -70,6 +70,33 @@ TEST_F(NumbersTest, TheSceneDescriptionWritesTheLanguagesNumbers) {
             "running. Manual mode.");
 }
 
+// The molecules are counted in the form each number takes in the language: Polish's three,
+// Arabic's six (the dual a word of its own), French's singular for 0 and 1.
+TEST_F(NumbersTest, TheSceneDescriptionCountsMoleculesInTheLanguagesPluralForms) {
+  struct Case {
+    const char* code;
+    int molecules;
+    const char* said;
+  };
+  const Case cases[] = {
+      {"en", 0, "0 molecules in the vessel."},    {"en", 1, "1 molecule in the vessel."},
+      {"en", 21, "21 molecules in the vessel."},  {"pl", 1, "1 cząsteczka w naczyniu."},
+      {"pl", 3, "3 cząsteczki w naczyniu."},      {"pl", 5, "5 cząsteczek w naczyniu."},
+      {"pl", 12, "12 cząsteczek w naczyniu."},    {"pl", 22, "22 cząsteczki w naczyniu."},
+      {"ar", 0, "لا جزيئات في الوعاء."},          {"ar", 2, "جزيئان في الوعاء."},
+      {"ar", 7, "7 جزيئات في الوعاء."},           {"ar", 11, "11 جزيئًا في الوعاء."},
+      {"fr", 0, "0 molécule dans le récipient."}, {"fr", 2, "2 molécules dans le récipient."},
+      {"zh_CN", 1, "容器中有 1 个分子。"},
+  };
+  const GasState gas;
+  for (const Case& c : cases) {
+    ASSERT_TRUE(resources::UseCompiledLanguage(c.code)) << c.code;
+    const std::string said = DescribeScene(gas, c.molecules, false, true, 0);
+    EXPECT_NE(said.find(c.said), std::string::npos) << c.code << " " << c.molecules << ": " << said;
+  }
+  platform::UseEnglish();
+}
+
 TEST(Format, PutsNumberedArgumentsWhereThePatternSays) {
   EXPECT_EQ(platform::Format("%1 of %2", {"3", "6"}), "3 of 6");
   EXPECT_EQ(platform::Format("%2: %1", {"3", "6"}), "6: 3");

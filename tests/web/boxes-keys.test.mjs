@@ -140,7 +140,8 @@ test('Clear asks Yes or No: Escape and No keep the rows, Return on the focused Y
   assert.equal(box.focused, 'Yes');
   assert.equal(box.icon, '?', 'a question');
   assert.ok(box.gap >= 6, `the buttons stand apart (${box.gap} px)`);
-  assert.match(box.text, new RegExp(`Remove all ${start} rows`));
+  // One row is asked about in the singular, more in the plural.
+  assert.match(box.text, start === 1 ? /^Remove the 1 row from the table\?/ : new RegExp(`^Remove all ${start} rows`));
   await page.keyboard.press('Escape');
   await boxClosed();
 

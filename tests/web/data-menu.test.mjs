@@ -366,6 +366,75 @@ test('Clear asks Yes or No: No keeps the rows, Yes empties the grid', async () =
   }
 });
 
+// Every language's table: all eight columns stand whole inside the grid, with no sideways
+// scrolling (the German "Variable Größen" is the widest header), and Clear's question counts
+// the rows in the language's own plural forms, through the program's catalogue reader.
+describe('the table in every language', () => {
+  const INDEX = JSON.parse(readFileSync(join(SITE, 'lang', 'index.json'), 'utf8'));
+  const CODES = INDEX.map((language) => language.code).filter((code) => !['en_XA', 'ar_XB'].includes(code));
+  const namesIn = (code) => ({ data: shown(code, 'menu bar', '&Data'), table: shown(code, 'Data menu', '&Table…') });
+
+  for (const code of ['en', ...CODES]) {
+    test(`?lang=${code}: the eight columns fit the grid`, async () => {
+      const lab = await openPage({ query: code === 'en' ? '' : `?lang=${code}` });
+      const { page } = lab;
+      try {
+        await blur(page);
+        await page.keyboard.press('r');
+        await openTable(page, code === 'en' ? {} : namesIn(code));
+        await waitForRows(page, 1);
+        const fit = await page.evaluate((selector) => {
+          const grid = document.querySelector(selector);
+          const box = grid.getBoundingClientRect();
+          const headers = [...grid.querySelectorAll('[role="columnheader"]')];
+          return { count: headers.length, sideways: grid.scrollWidth - grid.clientWidth,
+                   outside: headers.filter((header) => {
+                     const cell = header.getBoundingClientRect();
+                     return cell.left < box.left - 0.5 || cell.right > box.right + 0.5;
+                   }).map((header) => header.textContent) };
+        }, GRID);
+        assert.deepEqual(fit, { count: 8, sideways: 0, outside: [] });
+        assert.deepEqual(lab.problems, []);
+      } finally {
+        await lab.close();
+      }
+    });
+  }
+
+  const CLEAR = [
+    { code: 'en', rows: [[1, 'Remove the 1 row from the table?'], [2, 'Remove all 2 rows from the table?']] },
+    { code: 'pl', rows: [[1, 'Usunąć jedyny wiersz'], [2, 'Usunąć wszystkie 2 wiersze'],
+                         [5, 'Usunąć wszystkie 5 wierszy']] },
+    { code: 'ar', rows: [[2, 'الصفين'], [3, '3 صفوف'], [11, '11 صفًا']] },
+  ];
+  for (const { code, rows } of CLEAR) {
+    test(`?lang=${code}: Clear asks about ${rows.map(([n]) => n).join(', ')} rows in their own forms`, async () => {
+      const lab = await openPage({ query: code === 'en' ? '' : `?lang=${code}` });
+      const { page } = lab;
+      try {
+        await blur(page);
+        let recorded = 0;
+        for (const [count, words] of rows) {
+          await pressR(page, count - recorded);
+          recorded = count;
+          if (!(await page.$(GRID))) await openTable(page, code === 'en' ? {} : namesIn(code));
+          await waitForRows(page, count);
+          await tableMenu(page, code === 'en' ? 'Clear' : shown(code, 'table window menu', 'C&lear'));
+          await page.waitForSelector('dialog.message-box[open]');
+          const text = await page.evaluate(() => document.querySelector('dialog.message-box[open] p').textContent);
+          assert.ok(text.includes(words), `${count} rows: "${text}" lacks "${words}"`);
+          await page.keyboard.press('Escape');
+          await page.waitForFunction(() => !document.querySelector('dialog.message-box[open]'));
+          await blur(page);
+        }
+        assert.deepEqual(lab.problems, []);
+      } finally {
+        await lab.close();
+      }
+    });
+  }
+});
+
 describe('state links', () => {
   test('Copy Link there and back: the new page shows the same values and markers', async () => {
     const lab = await openPage({ permissions: ['clipboard-read', 'clipboard-write'] });

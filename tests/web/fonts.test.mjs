@@ -13,12 +13,13 @@ import { started } from './lab-actions.mjs';
 const WHOLE = '/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf';
 const PO = new URL('../../po/', import.meta.url);
 
-// A catalogue's translations (or the template's English), one text a line.
+// A catalogue's translations (or the template's English), one text a line; each of a
+// text's plural forms (msgstr[0], msgstr[1] ...) is a translation too.
 function texts(file, field) {
   const out = [];
   let current = null;
   for (const line of readFileSync(new URL(file, PO), 'utf8').split('\n')) {
-    const start = line.match(/^(msg\w+) "(.*)"$/);
+    const start = line.match(/^(msg\w+)(?:\[\d+\])? "(.*)"$/);
     if (start) {
       current = start[1];
       if (current === field) out.push(start[2]);
