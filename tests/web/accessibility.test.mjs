@@ -127,11 +127,11 @@ test('the menu bar: entries, pop-ups and items say the states the bar shows', as
   assert.ok(bar);
   let items = await menuItems();
   assert.deepEqual(items.map((entry) => entry.name), ['Molvap', 'Start', 'Pause',
-    'Change Variables/Constants', 'Change Rate', 'Mode', 'Next', 'Data', 'Help'],
+    'Change Variables/Constants', 'Change Rate', 'Mode', 'Next', 'Data', 'View', 'Help'],
   'pop-ups stay closed');
   assert.deepEqual(items.filter((entry) => entry.disabled).map((entry) => entry.name),
                    ['Pause', 'Next'], 'grayed at start-up');
-  for (const name of ['Molvap', 'Mode', 'Data', 'Help']) {
+  for (const name of ['Molvap', 'Mode', 'Data', 'View', 'Help']) {
     assert.equal(item(items, name).expanded, false, `${name} is a closed pop-up`);
   }
 
