@@ -174,7 +174,7 @@ test('the menu bar: entries, pop-ups and items say the states the bar shows', as
   await page.keyboard.press('Escape');
   await page.keyboard.press('Escape');
   items = await menuItems();
-  assert.equal(items.length, 9, 'closed again');
+  assert.equal(items.length, 10, 'closed again');
   assert.equal(await focused(), undefined, 'back on the page itself, as before Alt+M');
 
   // Start: the states follow the bar once it is drawn again.
