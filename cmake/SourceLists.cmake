@@ -108,7 +108,7 @@ set(PROGRAM_SOURCES
   ${PROJECT_SOURCE_DIR}/shell/SpokenValues.cpp
   ${PROJECT_SOURCE_DIR}/shell/StartState.cpp
   ${PROJECT_SOURCE_DIR}/shell/ValueTextPlaces.cpp
-  ${PROJECT_SOURCE_DIR}/shell/ViewChoices.cpp
+  ${PROJECT_SOURCE_DIR}/shell/UnitChoices.cpp
   ${PROJECT_SOURCE_DIR}/shell/ViewPreferences.cpp
   ${PROJECT_SOURCE_DIR}/shell/WindowSize.cpp
   ${PROJECT_SOURCE_DIR}/gas/BarMove.cpp

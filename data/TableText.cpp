@@ -101,7 +101,7 @@ std::string PressureHeader(PressureUnit unit) {
     // TRANSLATORS: data table column: the pressure P in atmospheres. Keep P and atm.
     return std::string(Tr("data table", "P (atm)"));
   }
-  // TRANSLATORS: data table column: the pressure P in the unit chosen in the View menu; %1
+  // TRANSLATORS: data table column: the pressure P in the unit chosen in the Data menu; %1
   // is its symbol (kPa, bar or mmHg). Keep P.
   return Format(Tr("data table", "P (%1)"), {std::string(PressureSymbol(unit))});
 }
@@ -141,7 +141,7 @@ std::vector<std::string> TableHeaders(const Units& units) {
   headers[6] = PressureHeader(units.pressure);
   if (units.celsius) {
     headers.insert(headers.begin() + kCelsiusColumn,
-                   // TRANSLATORS: data table column shown when the View menu adds degrees
+                   // TRANSLATORS: data table column shown when the Data menu adds degrees
                    // Celsius: the temperature in whole degrees Celsius. Keep T and °C.
                    std::string(Tr("data table", "T (°C)")));
   }
@@ -221,7 +221,7 @@ std::vector<std::string> CsvHeaders(const Units& units) {
     // TRANSLATORS: CSV column beside "P (atm)": the pressure not rounded. Keep P and atm.
     headers.push_back(std::string(Tr("data table", "P full (atm)")));
   } else {
-    // TRANSLATORS: CSV column beside the pressure in a unit chosen in the View menu: the
+    // TRANSLATORS: CSV column beside the pressure in a unit chosen in the Data menu: the
     // pressure not rounded; %1 is the unit's symbol. Keep P.
     headers.push_back(
         Format(Tr("data table", "P full (%1)"), {std::string(PressureSymbol(units.pressure))}));

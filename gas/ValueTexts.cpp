@@ -21,7 +21,7 @@ std::string TemperatureValueText(int temperature, const Units& units) {
     return Format(
         // TRANSLATORS: a temperature in kelvin with the same temperature in whole degrees
         // Celsius beside it, as the value text under its bar shows it when Celsius is chosen
-        // in the View menu; %1 is the kelvin, %2 the degrees Celsius (may be negative). Keep
+        // in the Data menu; %1 is the kelvin, %2 the degrees Celsius (may be negative). Keep
         // the symbols K and °C.
         Tr("value text", "%1 K (%2 °C)"),
         {std::to_string(temperature), std::to_string(CelsiusOf(temperature))});
@@ -39,7 +39,7 @@ std::string OtherPressureText(double pressure, PressureUnit unit) {
   const std::string number =
       LocalNumber(Fixed(RoundedTo(PressureIn(pressure, unit), decimals), 6, decimals));
   return Format(
-      // TRANSLATORS: a pressure under its bar in a unit chosen in the View menu; %1 is the
+      // TRANSLATORS: a pressure under its bar in a unit chosen in the Data menu; %1 is the
       // number, already padded, %2 the unit's symbol (kPa, bar or mmHg), which stays as it is.
       Tr("value text", "%1 %2"), {number, std::string(PressureSymbol(unit))});
 }

@@ -18,7 +18,7 @@ constexpr int CM_RECORD_STATE = 601;
 constexpr int CM_DATA_TABLE = 602;
 constexpr int CM_SAVE_PICTURE = 603;
 constexpr int CM_COPY_LINK = 604;
-// The View menu: the pressure's unit (one of four, checked) and Celsius beside kelvin.
+// The Data menu's units: the pressure's (one of four, checked) and Celsius beside kelvin.
 constexpr int CM_PRESSURE_ATM = 701;
 constexpr int CM_PRESSURE_KPA = 702;
 constexpr int CM_PRESSURE_BAR = 703;

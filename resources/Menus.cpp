@@ -58,22 +58,19 @@ void RegisterMenus() {
             // TRANSLATORS: saves the lab's picture as a PNG file.
             {Tr("Data menu", "Save &Picture…"), CM_SAVE_PICTURE, {}},
             // TRANSLATORS: puts a link that opens the present state on the clipboard.
-            {Tr("Data menu", "Copy &Link"), CM_COPY_LINK, {}}}},
-          // TRANSLATORS: the menu that chooses how the lab shows its numbers: the pressure's
-          // unit, and degrees Celsius beside kelvin.
-          {Tr("menu bar", "&View"),
-           0,
-           {// TRANSLATORS: the pressure in atmospheres, as the lab starts; keep the symbol.
-            {Tr("View menu", "Pressure in &atm"), CM_PRESSURE_ATM, {}},
+            {Tr("Data menu", "Copy &Link"), CM_COPY_LINK, {}},
+            // TRANSLATORS: the pressure in atmospheres, as the lab starts: the first of the
+            // Data menu's four choices of the pressure's unit (one is checked). Keep the symbol.
+            {Tr("Data menu", "Pressure in &atm"), CM_PRESSURE_ATM, {}},
             // TRANSLATORS: the pressure in kilopascals; keep the symbol kPa.
-            {Tr("View menu", "Pressure in &kPa"), CM_PRESSURE_KPA, {}},
+            {Tr("Data menu", "Pressure in &kPa"), CM_PRESSURE_KPA, {}},
             // TRANSLATORS: the pressure in bar; keep the symbol.
-            {Tr("View menu", "Pressure in &bar"), CM_PRESSURE_BAR, {}},
+            {Tr("Data menu", "Pressure in &bar"), CM_PRESSURE_BAR, {}},
             // TRANSLATORS: the pressure in millimetres of mercury; keep the symbol mmHg.
-            {Tr("View menu", "Pressure in &mmHg"), CM_PRESSURE_MMHG, {}},
+            {Tr("Data menu", "Pressure in &mmHg"), CM_PRESSURE_MMHG, {}},
             // TRANSLATORS: checked, the temperature is also shown in degrees Celsius beside
             // the kelvin, "298 K (25 °C)".
-            {Tr("View menu", "Temperature also in degrees &Celsius"), CM_CELSIUS, {}}}},
+            {Tr("Data menu", "Temperature also in degrees &Celsius"), CM_CELSIUS, {}}}},
           // TRANSLATORS: the menu that opens the help window.
           {Tr("menu bar", "&Help"),
            0,

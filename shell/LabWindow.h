@@ -87,7 +87,7 @@ class LabWindow : public platform::Window, private TourHost, private DataHost {
   // --- the state a link or the command line asks for, opened once the window shows ----
   void OpenStateWhenShown(std::string link);
 
-  // --- the View menu's units (shell/ViewChoices.cpp) ----------------------------------
+  // --- the Data menu's units (shell/UnitChoices.cpp) ----------------------------------
   // The units kept from an earlier start, if any; then a link's or the command line's
   // (kPa,C), which are used without being kept, or refused in a box once the lab shows.
   void TakeStoredUnits();

@@ -38,7 +38,7 @@ std::string DescribeScene(const GasState& gas, int moleculeCount, bool running, 
                  LocalNumber(Fixed(gas.pressure, 0, 3)), Role(gas.pressureVariable)})
           : Format(
                 // TRANSLATORS: the first sentence of the scene's description for screen readers
-                // when the View menu chose other units: %1 volume in litres, %3 amount in
+                // when the Data menu chose other units: %1 volume in litres, %3 amount in
                 // moles, %5 the temperature with its unit or units ("298 K (25 °C)"), %7 the
                 // pressure with its unit ("495.8 kPa"); %2, %4, %6 and %8 say "variable" or
                 // "constant" for each.

@@ -1,4 +1,4 @@
-// The View menu's units on the real window: every number the lab writes follows the choice
+// The Data menu's units on the real window: every number the lab writes follows the choice
 // (value texts, the bars' spoken names, the picture's description, the open table), the
 // menu checks it, it is kept for the next start in a file of its own, and a link's units
 // are used without being kept, or refused in a box that names them.

@@ -127,11 +127,11 @@ test('the menu bar: entries, pop-ups and items say the states the bar shows', as
   assert.ok(bar);
   let items = await menuItems();
   assert.deepEqual(items.map((entry) => entry.name), ['Molvap', 'Start', 'Pause',
-    'Change Variables/Constants', 'Change Rate', 'Mode', 'Next', 'Data', 'View', 'Help'],
+    'Change Variables/Constants', 'Change Rate', 'Mode', 'Next', 'Data', 'Help'],
   'pop-ups stay closed');
   assert.deepEqual(items.filter((entry) => entry.disabled).map((entry) => entry.name),
                    ['Pause', 'Next'], 'grayed at start-up');
-  for (const name of ['Molvap', 'Mode', 'Data', 'View', 'Help']) {
+  for (const name of ['Molvap', 'Mode', 'Data', 'Help']) {
     assert.equal(item(items, name).expanded, false, `${name} is a closed pop-up`);
   }
 
@@ -174,7 +174,7 @@ test('the menu bar: entries, pop-ups and items say the states the bar shows', as
   await page.keyboard.press('Escape');
   await page.keyboard.press('Escape');
   items = await menuItems();
-  assert.equal(items.length, 10, 'closed again');
+  assert.equal(items.length, 9, 'closed again');
   assert.equal(await focused(), undefined, 'back on the page itself, as before Alt+M');
 
   // Start: the states follow the bar once it is drawn again.

@@ -24,7 +24,7 @@ function menuText(code, context, english) {
 const CHANGE_VARIABLES = ['menu bar', '&Change Variables/Constants'];
 
 // The menu bar's entries in their order, as the program makes them in every language.
-const ENTRY = { mode: 5, next: 6, variables: 3, rate: 4, data: 7, view: 8, help: 9 };
+const ENTRY = { mode: 5, next: 6, variables: 3, rate: 4, data: 7, help: 8 };
 
 const shared = sharedChromium();
 

@@ -1,4 +1,4 @@
-// The View menu's units in the real page, in Debian's headless chromium: a link's ?units=
+// The Data menu's units in the real page, in Debian's headless chromium: a link's ?units=
 // writes the bars' texts in them (in the page's language), the menu's choice is kept for
 // the next visit, Copy Link carries it, and units the page does not know are named in a box.
 // Run by scripts/web-test.sh over build/web/site.
@@ -46,13 +46,13 @@ test('a link\'s units write the bars\' texts in them, in the page\'s language', 
   }
 });
 
-test('the View menu\'s choice is kept for the next visit and Copy Link carries it', async () => {
+test('the Data menu\'s choice is kept for the next visit and Copy Link carries it', async () => {
   const context = await newContext();
   await context.grantPermissions(['clipboard-read', 'clipboard-write']);
   try {
     const { page, problems } = await open(context, STATE);
-    await choose(page, 'View', 'Pressure in bar');
-    await choose(page, 'View', 'Temperature also in degrees Celsius');
+    await choose(page, 'Data', 'Pressure in bar');
+    await choose(page, 'Data', 'Temperature also in degrees Celsius');
     assert.deepEqual((await barTexts(page)).slice(2), ['298 K (25 °C)', ' 4.958 bar']);
     const checked = await page.evaluate(() => [...document.querySelectorAll('#menubar [data-command]')]
       .filter((item) => item.classList.contains('checked')).map((item) => item.getAttribute('aria-label')));

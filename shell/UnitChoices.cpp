@@ -1,4 +1,4 @@
-// The View menu: the units the lab writes its numbers in, chosen there or by a link, and
+// The Data menu: the units the lab writes its numbers in, chosen there or by a link, and
 // kept for the next start on this computer.
 #include <string>
 #include <string_view>
@@ -112,14 +112,14 @@ void LabWindow::NameBars() {
   MolesBar->SetAccessibleName(Tr("screen reader", "Amount of gas in moles"));
   TemperatureBar->SetAccessibleName(
       lab.units.celsius
-          // TRANSLATORS: the temperature bar's name for screen readers when the View menu
+          // TRANSLATORS: the temperature bar's name for screen readers when the Data menu
           // shows degrees Celsius beside the kelvin.
           ? Tr("screen reader", "Temperature in kelvin, with degrees Celsius")
           : Tr("screen reader", "Temperature in kelvin"));
   std::string_view pressure;
   switch (lab.units.pressure) {
     case PressureUnit::KPa:
-      // TRANSLATORS: the pressure bar's name for screen readers in the unit the View menu
+      // TRANSLATORS: the pressure bar's name for screen readers in the unit the Data menu
       // chose.
       pressure = Tr("screen reader", "Pressure in kilopascals");
       break;
