@@ -4,6 +4,7 @@
 // First of all: the program's compile and the language's files are under way (start.js).
 import { compiling, languageLoading } from './start.js';
 import { dataOutImports } from './dataout.js';
+import { MB_ICONEXCLAMATION, MB_OK } from './constants.js';
 import { messageBox, templateDialog } from './dialogs.js';
 import { showEnd } from './ended.js';
 import { FocusRound } from './focus.js';
@@ -241,6 +242,21 @@ function programEnded(code, fatal) {
           startAgain);
 }
 
+// A fatal error: the program stops at once (its call traps right after this import), and
+// the box stands over the lab until it is read; then the lab goes.
+function fatalError(text, caption, code) {
+  clearTimeout(timer);
+  ended = true;
+  suspender.stop();
+  if (window.molvap) window.molvap.ready = false;
+  const end = { code, fatal: true, storedSettingUnreadable: starting && code === STORED_SPEED_NOT_A_NUMBER };
+  messageBox(text, caption, MB_OK | MB_ICONEXCLAMATION).finally(() => {
+    document.getElementById('menubar')?.remove();
+    lab.remove();
+    showEnd(end, startAgain);
+  });
+}
+
 const page = {
   clock_ms: () => (fixedSeed === null ? performance.now() : fixedNow),
   time_of_day_ms: () => fixedSeed ?? Date.now(),
@@ -298,6 +314,8 @@ const page = {
     for (const { menuBar } of windows.values()) menuBar.setState(commandId, enable, checked);
   },
   program_ended: programEnded,
+  fatal_error: (textPointer, textLength, captionPointer, captionLength, code) =>
+    fatalError(text(textPointer, textLength), text(captionPointer, captionLength), code),
   help_show: (keyPointer, keyLength, pointer, length) =>
     help.show(text(keyPointer, keyLength), text(pointer, length)),
   help_close: (pointer, length) => help.close(text(pointer, length)),

@@ -19,7 +19,10 @@ add_executable(molvap ${PLATFORM_WEB_SOURCES} ${CMAKE_SOURCE_DIR}/shell/web/WebM
 target_include_directories(molvap PRIVATE ${CMAKE_SOURCE_DIR})
 # A reactor: no main(); the page calls the exported functions. Imports from the page are
 # declared with import_module("molvap") in platform/web/PageImports.h.
-target_link_options(molvap PRIVATE -mexec-model=reactor -Wl,--error-limit=0)
+# -O0 at the link only: clang otherwise runs binaryen's optimizer over the linked module
+# itself, which drops the functions' names that the Asyncify list below names them by (the
+# site's step optimizes it anyway).
+target_link_options(molvap PRIVATE -mexec-model=reactor -Wl,--error-limit=0 -O0)
 
 # --- the site: build/web/site/ and the single offline file build/web/molvap.html ----------
 # Asyncify lets a handler wait in the page's modal boxes, or out a tour tick, and go on
@@ -42,12 +45,15 @@ list(JOIN ASYNCIFY_IMPORTS "," ASYNCIFY_IMPORTS_ARG)
 find_program(MOLVAP_WASM_OPT wasm-opt REQUIRED)
 find_program(MOLVAP_NODE node REQUIRED)
 set(SITE_DIR ${CMAKE_BINARY_DIR}/site)
+# Only the functions in WaitingFunctions.txt are instrumented (scripts/make-program.mjs).
+set(WAITING_FUNCTIONS ${CMAKE_CURRENT_LIST_DIR}/WaitingFunctions.txt)
 add_custom_command(
   OUTPUT ${SITE_DIR}/molvap.wasm
   COMMAND ${CMAKE_COMMAND} -E make_directory ${SITE_DIR}
-  COMMAND ${MOLVAP_WASM_OPT} --asyncify --pass-arg=asyncify-imports@${ASYNCIFY_IMPORTS_ARG}
-          -O2 --strip-debug $<TARGET_FILE:molvap> -o ${SITE_DIR}/molvap.wasm
-  DEPENDS molvap
+  COMMAND ${CMAKE_COMMAND} -E env MOLVAP_WASM_OPT=${MOLVAP_WASM_OPT} ${MOLVAP_NODE}
+          ${CMAKE_SOURCE_DIR}/scripts/make-program.mjs $<TARGET_FILE:molvap> ${SITE_DIR}/molvap.wasm
+          ${ASYNCIFY_IMPORTS_ARG} ${WAITING_FUNCTIONS}
+  DEPENDS molvap ${WAITING_FUNCTIONS} ${CMAKE_SOURCE_DIR}/scripts/make-program.mjs
   COMMENT "Making the page's program, with Asyncify around ${ASYNCIFY_IMPORTS_ARG}"
   VERBATIM)
 
