@@ -9,6 +9,7 @@ import { messageBox, templateDialog } from './dialogs.js';
 import { showEnd } from './ended.js';
 import { FocusRound } from './focus.js';
 import { HelpBooks } from './help.js';
+import { keepOffline } from './offline.js';
 import { handOver, placeChooser, setUpChooser, speak } from './language.js';
 import { ScrollBar } from './scrollbar.js';
 import { Suspender } from './suspend.js';
@@ -406,6 +407,8 @@ try {
   throw error;
 }
 await run(instance);
+// Once the lab stands: the worker's install fetches only what is not in the browser's cache.
+keepOffline();
 // The entries' font may come after them.
 document.fonts.ready.then(placeChooser);
 window.addEventListener('resize', () => {

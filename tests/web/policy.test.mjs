@@ -150,11 +150,11 @@ const CANNOT_START = [
     setUp: () => { delete window.HTMLDialogElement; },
     says: /cannot start in this browser: it lacks the dialog boxes.*iPadOS or iOS 15\.4 or later/s },
   { why: 'scripts too new for the browser', url: () => server.url,
-    route: { url: '**/main.js', answer: (request) => request.fulfill({
+    route: { url: '**/main.*.js', answer: (request) => request.fulfill({
       contentType: 'text/javascript', body: 'export const = 1;' }) },
     says: /cannot start in this browser: its scripts did not run\..*too old/s },
   { why: 'a server that answers for molvap.wasm with a page', url: () => server.url,
-    route: { url: '**/molvap.wasm', answer: (request) => request.fulfill({
+    route: { url: '**/molvap.*.wasm', answer: (request) => request.fulfill({
       contentType: 'text/html', body: '<p>Not here</p>' }) },
     says: /could not load its program, molvap\.wasm\..*application\/wasm.*The browser said: .+/s },
 ];
