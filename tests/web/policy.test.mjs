@@ -21,7 +21,9 @@ let server;
 before(async () => {
   assert.ok(existsSync(OFFLINE), `${OFFLINE} made by scripts/web.sh`);
   server = await serve(SITE);
-  browser = await launch();
+  // The page's policy is what is tried here, with the server's answers changed on the way:
+  // the site's service worker would answer from its cache instead.
+  browser = await launch({ serviceWorkers: 'block' });
 });
 after(async () => {
   await browser?.close();
