@@ -89,7 +89,7 @@ function sourceOf(name) {
 
 let modules;
 try {
-  modules = bundleModules(sourceOf);
+  modules = bundleModules(sourceOf, { compact: true });
 } catch (error) {
   fail(error.message);
 }
@@ -122,7 +122,9 @@ const replaceOnce = (pattern, replacement, what) => {
 // Each font's licence asks to travel with every copy of the font.
 const licence = ['DejaVu-LICENSE.txt', 'WenQuanYi-LICENSE.txt']
   .map((name) => read(name).toString('utf8').replace(/--/g, '- -')).join('\n');
-replaceOnce(/(?:<!--[^>]*-->\n)?<link rel="preload" href="molvap\.wasm"[^>]*>\n?/, '', 'program preload');
+replaceOnce(/(?:<!--(?:(?!-->)[^])*-->\n)?<link rel="preload" href="molvap\.wasm"[^>]*>\n?/, '', 'program preload');
+// The single script holds the start too.
+replaceOnce(/<script type="module" src="start\.js" async><\/script>\n?/, '', 'start script');
 replaceOnce(/<link rel="preload" href="DejaVuSans\.woff2"[^>]*>\n?/, '', 'font preload');
 // The installed app's manifest and home-screen icon are the served site's alone.
 replaceOnce(/(?:<!--(?:(?!-->)[^])*-->\n)?<link rel="manifest"[^>]*>\n?/, '', 'manifest');

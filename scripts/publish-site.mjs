@@ -14,7 +14,7 @@ import { mkdirSync, readdirSync, readFileSync, rmSync, statSync, writeFileSync }
 import { dirname, extname, join, relative } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { brotliCompressSync, constants, gzipSync } from 'node:zlib';
-import { bundleModules } from './bundle-modules.mjs';
+import { bundleModules, moduleNames, variable } from './bundle-modules.mjs';
 import { parseCatalogue } from '../web/catalogue.js';
 
 const SOURCES = fileURLToPath(new URL('../web/', import.meta.url));
@@ -130,9 +130,16 @@ export function publishSite(files, site, { compress = true } = {}) {
     if (name === 'constants.js') return read('constants.js').toString('utf8');
     return readFileSync(join(SOURCES, name), 'utf8');
   };
-  const bundle = `// The page's modules in one (scripts/bundle-modules.mjs); their sources are web/*.js.\n` +
-                 bundleModules(sourceOf);
-  put('main.js', Buffer.from(bundle));
+  // Two scripts: the start (start.js and what it imports), which asks for the program's
+  // compile and the language's files as soon as the page is read, and the rest, which the
+  // browser fetches and parses meanwhile and which takes the start's modules from it.
+  const header = `// The page's modules (scripts/bundle-modules.mjs); their sources are web/*.js.\n`;
+  const startModules = moduleNames(sourceOf, 'start.js');
+  const started = startModules.map(variable).join(', ');
+  const startScript = put('start.js', Buffer.from(`${header}${bundleModules(sourceOf, { entry: 'start.js', compact: true })}` +
+                                                  `export { ${started} };\n`));
+  put('main.js', Buffer.from(`${header}import { ${started} } from './${startScript}';\n` +
+                             bundleModules(sourceOf, { provided: startModules, compact: true })));
 
   put('manifest.webmanifest', Buffer.from(`${JSON.stringify(manifest(files, icons), null, 2)}\n`));
 
@@ -147,7 +154,7 @@ export function publishSite(files, site, { compress = true } = {}) {
   // The worker: this build's files, and those the page loads at every start, which it
   // keeps from the first visit on. The rest (another language's, the Chinese font, the
   // installed app's icons) it keeps once they are asked for.
-  const startFiles = ['startcheck.js', 'main.js', 'molvap.css', 'molvap.wasm', 'DejaVuSans.woff2',
+  const startFiles = ['startcheck.js', 'start.js', 'main.js', 'molvap.css', 'molvap.wasm', 'DejaVuSans.woff2',
                       'icon-16.png', 'icon-32.png', 'manifest.webmanifest'].map((plain) => names.get(plain));
   const build = [...written.keys()].filter((path) => path !== 'index.html').sort();
   const version = hashOf(build.join('\n'));

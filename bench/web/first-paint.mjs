@@ -62,7 +62,8 @@ async function load(page, url, ready) {
     done({ ...window.startMoments, firstPaint: performance.now(),
            domContentLoaded: navigation.domContentLoadedEventEnd,
            wasmArrived: resource('molvap.wasm'), fontArrived: resource('DejaVuSans.woff2') ?? resource('DejaVuSans.ttf'),
-           mainArrived: resource('main.js'),
+           mainArrived: resource('main.js'), startArrived: resource('start.js'),
+           styleArrived: resource('molvap.css'),
            // A page in another language waits for these too (only the files' transfer, the
            // start's share of it being to ask for them first thing).
            catalogueArrived: resource('.mo'), stampsArrived: resource('.stamps') });
