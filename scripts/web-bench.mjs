@@ -55,17 +55,31 @@ function sizes() {
            files: files.length, fonts, firstVisit };
 }
 
-// The renderer processes among chromium's descendants, by their command lines.
-function renderers() {
-  const found = [];
+// The renderer processes of the chromium that uses `profile`: the descendants of its browser
+// process (other chromiums on the machine, another checkout's tests among them, are not
+// counted).
+function renderers(profile) {
+  const processes = [];
   for (const entry of readdirSync('/proc')) {
     if (!/^\d+$/.test(entry)) continue;
     try {
       const line = readFileSync(`/proc/${entry}/cmdline`, 'latin1');
-      if (line.includes('--type=renderer') && line.includes('molvap-chromium-')) found.push(Number(entry));
+      const parent = Number(readFileSync(`/proc/${entry}/stat`, 'latin1').split(') ')[1].split(' ')[1]);
+      processes.push({ pid: Number(entry), parent, line });
     } catch { /* gone meanwhile */ }
   }
-  return found;
+  const ours = new Set(processes.filter(({ line }) => line.includes(`--user-data-dir=${profile}`) &&
+                                                      !line.includes('--type=')).map(({ pid }) => pid));
+  for (let grown = true; grown;) {
+    grown = false;
+    for (const { pid, parent } of processes) {
+      if (ours.has(parent) && !ours.has(pid)) {
+        ours.add(pid);
+        grown = true;
+      }
+    }
+  }
+  return processes.filter(({ pid, line }) => ours.has(pid) && line.includes('--type=renderer')).map(({ pid }) => pid);
 }
 
 // null for a process that has gone (another chromium's, on a machine running tests too).
@@ -124,7 +138,7 @@ const frameUs = median(await page.evaluate((frames) => {
   return runs;
 }, FRAMES));
 
-const pids = renderers();
+const pids = renderers(browser.profile);
 if (pids.length === 0) throw new Error('no renderer process found');
 await page.waitForTimeout(500);
 const animating = await share(pids, SECONDS);

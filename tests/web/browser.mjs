@@ -104,6 +104,7 @@ export async function launch({ viewport = { width: 1024, height: 768 }, deviceSc
   });
   return {
     context,
+    profile,
     close: async () => {
       await context.close();
       rmSync(profile, { recursive: true, force: true });
