@@ -66,6 +66,13 @@ export function withoutComments(source) {
       last = '{';
     }
   };
+  // A line's end in the code (a template's own lines are copied whole): no blank lines, no
+  // spaces at either end of a line.
+  const endLine = () => {
+    out = out.replace(/[ \t]+$/, '');
+    if (out !== '' && !out.endsWith('\n')) out += '\n';
+    if (/[\w$]$/.test(last)) last += ' ';
+  };
   while (i < source.length) {
     const c = source[i];
     if (c === '/' && source[i + 1] === '/') {
@@ -73,8 +80,9 @@ export function withoutComments(source) {
     } else if (c === '/' && source[i + 1] === '*') {
       const end = source.indexOf('*/', i + 2);
       if (end < 0) throw new Error('a comment that does not end');
-      if (source.slice(i, end).includes('\n')) out += '\n';
+      const breaks = source.slice(i, end).includes('\n');
       i = end + 2;
+      if (breaks) endLine();
     } else if (c === '"' || c === "'") {
       copyQuoted(c);
       last = c;
@@ -97,6 +105,11 @@ export function withoutComments(source) {
       while (/[a-z]/.test(source[i] ?? '')) ++i;
       out += source.slice(start, i);
       last = 'x';
+    } else if (c === '\n') {
+      ++i;
+      endLine();
+    } else if ((c === ' ' || c === '\t') && (out === '' || out.endsWith('\n'))) {
+      ++i;
     } else {
       if (templates.length > 0 && c === '{') ++templates[templates.length - 1];
       if (templates.length > 0 && c === '}') --templates[templates.length - 1];
@@ -106,7 +119,8 @@ export function withoutComments(source) {
       ++i;
     }
   }
-  return out.split('\n').map((line) => line.trim()).filter((line) => line !== '').join('\n') + '\n';
+  out = out.replace(/[ \t]+$/, '');
+  return out.endsWith('\n') ? out : `${out}\n`;
 }
 
 function wrap(name, { source, imports }) {
