@@ -1,5 +1,5 @@
-// What the page asks for before anything else of it runs: the program's compile, the longest
-// part of the start, and the reader's language's catalogue, painted texts and help books.
+// What the page asks for before anything else of it runs: the program's compile, which takes
+// longest of the start, and the reader's language's catalogue, painted texts and help books.
 // The served page loads this module on its own, ahead of the rest of its script and without
 // waiting for the page to be read, so that the compile and the transfers go on while the
 // rest arrives and sets itself up; main.js imports it first, and in the single offline file
