@@ -1,6 +1,8 @@
 #include "data/TableText.h"
 
-#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <string_view>
 #include <utility>
 
@@ -21,11 +23,45 @@ struct RowTexts {
   std::string volumeFull, molesFull, celsiusFull, pressureFull;
 };
 
-// The shortest text that reads back to the same double.
+// The shortest text that reads back to the same double, laid out as the plain form of
+// std::to_chars lays it out: fixed or scientific, whichever is shorter, fixed on a tie.
+// (std::to_chars itself brings 115 KB of tables into the browser edition's program, for
+// the exact digits of integers above 2^53, which no value of the lab reaches.)
 std::string FullValue(double x) {
-  char text[32];
-  const auto result = std::to_chars(text, text + sizeof text, x);
-  return std::string(text, result.ptr);
+  if (!std::isfinite(x)) return std::isnan(x) ? "nan" : (x < 0 ? "-inf" : "inf");
+  if (x == 0) return std::signbit(x) ? "-0" : "0";
+  char text[40];
+  for (int precision = 0; precision <= 16; ++precision) {
+    std::snprintf(text, sizeof text, "%.*e", precision, x);
+    if (std::strtod(text, nullptr) == x) break;
+  }
+  // text is [-]d[.ddd]e(+|-)dd: the digits and the exponent of the first. The point is
+  // the C library's locale's, which the digits do not need.
+  std::string value(text);
+  const bool negative = value[0] == '-';
+  const std::size_t e = value.find('e');
+  std::string digits;
+  for (std::size_t i = negative ? 1 : 0; i < e; ++i) {
+    if (value[i] >= '0' && value[i] <= '9') digits += value[i];
+  }
+  const int exponent = std::atoi(value.c_str() + e + 1);
+  while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
+  const int count = static_cast<int>(digits.size());
+  std::string scientific = digits.substr(0, 1);
+  if (count > 1) scientific += "." + digits.substr(1);
+  char power[8];
+  std::snprintf(power, sizeof power, "e%c%02d", exponent < 0 ? '-' : '+', std::abs(exponent));
+  scientific += power;
+  std::string fixed;
+  if (exponent >= count - 1) {
+    fixed = digits + std::string(exponent - (count - 1), '0');
+  } else if (exponent >= 0) {
+    fixed = digits.substr(0, exponent + 1) + "." + digits.substr(exponent + 1);
+  } else {
+    fixed = "0." + std::string(-exponent - 1, '0') + digits;
+  }
+  const std::string& shorter = scientific.size() < fixed.size() ? scientific : fixed;
+  return negative ? "-" + shorter : shorter;
 }
 
 std::string ModeText(int step) {

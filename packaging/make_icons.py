@@ -2,7 +2,12 @@
 """Turns the window icon (resources/bitmaps/icon_1.xpm, 32 x 32) into the PNG icons
 that desktop menus show, one per hicolor size:
 
-    icons/<N>x<N>/molvap.png   for N in 16, 24, 32, 48, 64, 128, 256
+    icons/<N>x<N>/molvap.png   for N in 16, 24, 32, 48, 64, 128, 192, 256, 512
+    icons/maskable/molvap-512.png
+
+The maskable one is for an installed web app, whose launcher may cut any shape out of it:
+the icon, nine times its size, stands on white in the middle, inside the circle of 80 %
+of the width that every such shape keeps.
 
 Whole multiples of 32 are scaled by pixel repetition, so the pixel art stays
 crisp. The other sizes are resampled by area: every output pixel takes the
@@ -26,7 +31,10 @@ import zlib
 HERE = os.path.dirname(os.path.abspath(__file__))
 DEFAULT_XPM = os.path.join(HERE, os.pardir, "resources", "bitmaps", "icon_1.xpm")
 DEFAULT_OUTPUT = os.path.join(HERE, "icons")
-SIZES = (16, 24, 32, 48, 64, 128, 256)
+SIZES = (16, 24, 32, 48, 64, 128, 192, 256, 512)
+MASKABLE_SIZE = 512
+MASKABLE_FACTOR = 9
+WHITE = (255, 255, 255, 255)
 
 TRANSPARENT = (0, 0, 0, 0)
 NAMED_COLOURS = {"black": (0, 0, 0), "white": (255, 255, 255)}
@@ -142,6 +150,19 @@ def scale(rows, size):
     return resample_by_area(rows, size)
 
 
+def maskable(rows):
+    """The icon enlarged by MASKABLE_FACTOR, centred on a white square of MASKABLE_SIZE."""
+    icon = repeat_pixels(rows, MASKABLE_FACTOR)
+    offset = (MASKABLE_SIZE - len(icon)) // 2
+    page = [[WHITE] * MASKABLE_SIZE for _ in range(MASKABLE_SIZE)]
+    for y, row in enumerate(icon):
+        for x, (r, g, b, a) in enumerate(row):
+            # Over white: the colour blended by its opacity.
+            page[y + offset][x + offset] = tuple(round_half_up((c * a + 255 * (255 - a)) / 255)
+                                                 for c in (r, g, b)) + (255,)
+    return page
+
+
 def png_chunk(kind, data):
     body = kind + data
     return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body) & 0xFFFFFFFF)
@@ -174,6 +195,10 @@ def main():
         os.makedirs(folder, exist_ok=True)
         with open(os.path.join(folder, "molvap.png"), "wb") as out:
             out.write(encode_png(scale(rows, size)))
+    folder = os.path.join(args.output, "maskable")
+    os.makedirs(folder, exist_ok=True)
+    with open(os.path.join(folder, f"molvap-{MASKABLE_SIZE}.png"), "wb") as out:
+        out.write(encode_png(maskable(rows)))
 
 
 if __name__ == "__main__":

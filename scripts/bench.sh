@@ -58,7 +58,7 @@ python3 scripts/bench-report.py --bench "$out/fast.json" "$out/slow.json" \
 # bare page's (bench/web/), when the site is built (scripts/web.sh) and the test driver is
 # installed (scripts/web-test.sh installs it).
 if [ -f build/web/site/index.html ] && [ -d tests/web/node_modules/playwright-core ]; then
-  echo "The browser edition in headless chromium (about a minute)..." >&2
+  echo "The browser edition in headless chromium and Lighthouse (a few minutes; Lighthouse's packages are installed from bench/web/ the first time)..." >&2
   step web node scripts/web-bench.mjs build/web/site
   echo
   cat "$out/web.log"

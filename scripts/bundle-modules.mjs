@@ -26,7 +26,102 @@ function ordered(sourceOf, name, done = new Map(), visiting = new Set()) {
   return done;
 }
 
-const variable = (name) => `module_${name.replace(/\W/g, '_')}`;
+export const variable = (name) => `module_${name.replace(/\W/g, '_')}`;
+
+// The text of a script without its comments and indentation, for the page to fetch and
+// parse less: a scan that knows strings, template literals (and the code in their ${}),
+// and regular expression literals, so that nothing inside them is taken for a comment.
+// Line breaks stay where a comment stood, so that no statement runs into the next.
+export function withoutComments(source) {
+  let out = '';
+  let i = 0;
+  // What the last code was, to tell a regular expression from a division.
+  let last = '';
+  const templates = [];  // for each template literal we are in the code of: its brace depth
+  const regexCanStart = () => last === '' || /[(,=:[!&|?{};+\-*%<>~^]$/.test(last) ||
+    /\b(?:return|typeof|case|in|of|new|delete|void|throw|else|do|yield|await)$/.test(last);
+  const copyQuoted = (quote) => {
+    const start = i++;
+    while (i < source.length && source[i] !== quote) {
+      if (source[i] === '\\') ++i;
+      else if (source[i] === '\n') throw new Error('a line break in a string');
+      ++i;
+    }
+    out += source.slice(start, ++i);
+  };
+  // From a backtick or a } that ends a ${}, to the next ${ or the closing backtick.
+  const copyTemplate = () => {
+    const start = i++;
+    while (i < source.length && source[i] !== '`' && !(source[i] === '$' && source[i + 1] === '{')) {
+      if (source[i] === '\\') ++i;
+      ++i;
+    }
+    if (source[i] === '`') {
+      out += source.slice(start, ++i);
+      last = '`';
+    } else {
+      i += 2;
+      out += source.slice(start, i);
+      templates.push(0);
+      last = '{';
+    }
+  };
+  // A line's end in the code (a template's own lines are copied whole): no blank lines, no
+  // spaces at either end of a line.
+  const endLine = () => {
+    out = out.replace(/[ \t]+$/, '');
+    if (out !== '' && !out.endsWith('\n')) out += '\n';
+    if (/[\w$]$/.test(last)) last += ' ';
+  };
+  while (i < source.length) {
+    const c = source[i];
+    if (c === '/' && source[i + 1] === '/') {
+      while (i < source.length && source[i] !== '\n') ++i;
+    } else if (c === '/' && source[i + 1] === '*') {
+      const end = source.indexOf('*/', i + 2);
+      if (end < 0) throw new Error('a comment that does not end');
+      const breaks = source.slice(i, end).includes('\n');
+      i = end + 2;
+      if (breaks) endLine();
+    } else if (c === '"' || c === "'") {
+      copyQuoted(c);
+      last = c;
+    } else if (c === '`') {
+      copyTemplate();
+    } else if (c === '}' && templates.length > 0 && templates.at(-1) === 0) {
+      templates.pop();
+      copyTemplate();
+    } else if (c === '/' && regexCanStart()) {
+      const start = i++;
+      let inClass = false;
+      while (i < source.length && (inClass || source[i] !== '/')) {
+        if (source[i] === '\\') ++i;
+        else if (source[i] === '[') inClass = true;
+        else if (source[i] === ']') inClass = false;
+        else if (source[i] === '\n') throw new Error('a line break in a regular expression');
+        ++i;
+      }
+      ++i;
+      while (/[a-z]/.test(source[i] ?? '')) ++i;
+      out += source.slice(start, i);
+      last = 'x';
+    } else if (c === '\n') {
+      ++i;
+      endLine();
+    } else if ((c === ' ' || c === '\t') && (out === '' || out.endsWith('\n'))) {
+      ++i;
+    } else {
+      if (templates.length > 0 && c === '{') ++templates[templates.length - 1];
+      if (templates.length > 0 && c === '}') --templates[templates.length - 1];
+      out += c;
+      if (!/\s/.test(c)) last = (/[\w$]/.test(c) ? last.replace(/[^\w$]+$/, '') : '') + c;
+      else if (/[\w$]$/.test(last)) last += ' ';
+      ++i;
+    }
+  }
+  out = out.replace(/[ \t]+$/, '');
+  return out.endsWith('\n') ? out : `${out}\n`;
+}
 
 function wrap(name, { source, imports }) {
   const body = source.replace(IMPORT, '').replace(/^export\s+(?=(?:async\s+)?function|class|const|let)/gm, '');
@@ -41,10 +136,20 @@ function wrap(name, { source, imports }) {
          `return { ${exported.join(', ')} };\n})();\n`;
 }
 
-// The modules from main.js on, each wrapped, to run where an await may stand at the top
-// (a module, or an async function). `sourceOf(name)` gives a module's text.
-export function bundleModules(sourceOf) {
-  return [...ordered(sourceOf, 'main.js')].map(([name, module]) => wrap(name, module)).join('\n');
+// The modules from `entry` on, each wrapped, to run where an await may stand at the top
+// (a module, or an async function). `sourceOf(name)` gives a module's text. The modules in
+// `provided` are left out: the script they are bundled in gives them to this one. With
+// `compact`, without their comments (withoutComments).
+export function bundleModules(sourceOf, { entry = 'main.js', provided = [], compact = false } = {}) {
+  const done = new Map(provided.map((name) => [name, null]));
+  const text = compact ? (name) => withoutComments(sourceOf(name)) : sourceOf;
+  return [...ordered(text, entry, done)].filter(([name]) => !provided.includes(name))
+    .map(([name, module]) => wrap(name, module)).join('\n');
+}
+
+// The names of the modules bundled from `entry` on, in their order.
+export function moduleNames(sourceOf, entry) {
+  return [...ordered(sourceOf, entry).keys()];
 }
 
 if (process.argv[1] === fileURLToPath(import.meta.url)) {

@@ -77,15 +77,19 @@ export function fetchSiteFile(path) {
 // The modules as the page's sources have them (site/main.js is the site's own bundle of
 // them), and the constants the build wrote into the site.
 const PAGE_SOURCES = fileURLToPath(new URL('../web/', import.meta.url));
+// The file keeps no service worker: there is no site to keep, and from file:// there are no
+// workers at all.
+const NO_WORKER = `export function keepOffline() {}\n`;
 function sourceOf(name) {
   if (name === 'program.js') return PROGRAM_MODULE;
+  if (name === 'offline.js') return NO_WORKER;
   return existsSync(join(PAGE_SOURCES, name)) ? readFileSync(join(PAGE_SOURCES, name), 'utf8')
                                               : read(name).toString('utf8');
 }
 
 let modules;
 try {
-  modules = bundleModules(sourceOf);
+  modules = bundleModules(sourceOf, { compact: true });
 } catch (error) {
   fail(error.message);
 }
@@ -118,8 +122,13 @@ const replaceOnce = (pattern, replacement, what) => {
 // Each font's licence asks to travel with every copy of the font.
 const licence = ['DejaVu-LICENSE.txt', 'WenQuanYi-LICENSE.txt']
   .map((name) => read(name).toString('utf8').replace(/--/g, '- -')).join('\n');
-replaceOnce(/(?:<!--[^>]*-->\n)?<link rel="preload" href="molvap\.wasm"[^>]*>\n?/, '', 'program preload');
+replaceOnce(/(?:<!--(?:(?!-->)[^])*-->\n)?<link rel="preload" href="molvap\.wasm"[^>]*>\n?/, '', 'program preload');
+// The single script holds the start too.
+replaceOnce(/<script type="module" src="start\.js" async><\/script>\n?/, '', 'start script');
 replaceOnce(/<link rel="preload" href="DejaVuSans\.woff2"[^>]*>\n?/, '', 'font preload');
+// The installed app's manifest and home-screen icon are the served site's alone.
+replaceOnce(/(?:<!--(?:(?!-->)[^])*-->\n)?<link rel="manifest"[^>]*>\n?/, '', 'manifest');
+replaceOnce(/<link rel="apple-touch-icon"[^>]*>\n?/, '', 'home-screen icon');
 // The tab's icons travel inside the file as well; without them a browser asks the server it
 // came from for /favicon.ico.
 const ICON = /<link rel="icon" href="(icon-\d+\.png)"/g;
@@ -142,9 +151,9 @@ replaceOnce(/<script src="startcheck\.js" defer><\/script>/, `<script>${scriptTe
 replaceOnce(/<script type="module" src="main\.js"><\/script>\n?/, '', 'main script');
 // A classic script runs where it stands: after the lab's elements, as a module would.
 replaceOnce(/<\/body>/, `<script>${scriptTexts[1]}</script>\n</body>`, 'body end');
-const start = html.match(/<html[^>]*>/)?.[0] ?? fail('index.html has no html element');
-replaceOnce(/<html[^>]*>/, `${start}\n<!-- Molvap in one file: the page, its scripts and the program.\n` +
-            `The fonts inside it, DejaVu Sans and WenQuanYi Micro Hei, come with these licences:\n\n${licence}-->`, 'html element');
+// After the character set, which a browser looks for in the first 1,024 bytes only.
+replaceOnce(/<meta charset="utf-8">\n/, `<meta charset="utf-8">\n<!-- Molvap in one file: the page, its scripts and the program.\n` +
+            `The fonts inside it, DejaVu Sans and WenQuanYi Micro Hei, come with these licences:\n\n${licence}-->\n`, 'character set');
 
 const leftover = html.match(/(?:src|href)="(?!data:|#)[^"]*"/);
 if (leftover) fail(`the page still loads ${leftover[0]}`);

@@ -1,8 +1,12 @@
-// The browser edition's figures: the size of the wasm and of the site (raw and gzip), the
-// time to first paint in headless chromium, one animation frame's cost in the page, and the
-// page's processor share while stopped and while animating at rate 50 (the renderer
-// process's processor time from /proc), and the pace of the tour's ticks. Run from the
-// repository's root after scripts/web-test.sh has built the site and installed the driver:
+// The browser edition's figures: the size of the wasm and of the site (raw and gzip) against
+// the size budget (scripts/size-budget.mjs: the bench fails, naming what grew, when one is
+// over), the time to first paint in headless chromium against a bare page's, in English and
+// German, from the server and again from the service worker's cache, one animation frame's
+// cost in the page, and the page's processor share while stopped and while animating at
+// rate 50 (the renderer process's processor time from /proc), the pace of the tour's ticks,
+// and Lighthouse's scores (bench/web/lighthouse.mjs; its packages are installed from
+// bench/web/package-lock.json when missing). Run from the repository's root after
+// scripts/web-test.sh has built the site and installed the driver:
 //   node scripts/web-bench.mjs [site]
 // Prints a Markdown table. Timings are wall-clock sensitive: note the machine's load.
 import { readdirSync, readFileSync, statSync } from 'node:fs';
@@ -11,7 +15,9 @@ import { execFileSync } from 'node:child_process';
 import { existsSync } from 'node:fs';
 import { join, resolve } from 'node:path';
 import { gzipSync } from 'node:zlib';
-import { launch, serve } from '../tests/web/browser.mjs';
+import { launch, serve, siteFile } from '../tests/web/browser.mjs';
+import { judge, measure } from './size-budget.mjs';
+import { serveSite } from './serve-site.mjs';
 import { choose, closeBox } from '../tests/web/lab-actions.mjs';
 import { compareFirstPaint, phaseLines } from '../bench/web/first-paint.mjs';
 
@@ -24,8 +30,10 @@ const kb = (bytes) => `${(bytes / 1024).toFixed(0)} KB`;
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
 
 // Every file of the site, its languages' folders too.
+// (not the .gz and .br beside them, which a server sends in their place).
 const siteFiles = (folder = SITE) => readdirSync(folder, { withFileTypes: true }).flatMap((entry) =>
-  (entry.isDirectory() ? siteFiles(join(folder, entry.name)) : [join(folder, entry.name)]));
+  (entry.isDirectory() ? siteFiles(join(folder, entry.name)) : [join(folder, entry.name)]))
+  .filter((file) => !/\.(gz|br)$/.test(file));
 
 function sizes() {
   let raw = 0;
@@ -36,24 +44,42 @@ function sizes() {
     raw += bytes.length;
     gzip += gzipSync(bytes, { level: 9 }).length;
   }
-  const wasm = readFileSync(join(SITE, 'molvap.wasm'));
+  const wasm = readFileSync(join(SITE, siteFile('molvap.wasm', SITE)));
+  // What a first visit in English transfers from a server that sends the .br files.
+  const start = ['index.html', 'start.js', 'main.js', 'startcheck.js', 'molvap.css', 'molvap.wasm',
+                 'DejaVuSans.woff2'].map((plain) => join(SITE, siteFile(plain, SITE)));
+  const firstVisit = start.reduce((sum, file) => sum + statSync(existsSync(`${file}.br`) ? `${file}.br` : file).size, 0);
   const fonts = files.filter((file) => /\.(ttf|woff2?)$/.test(file))
     .map((file) => `${file.slice(SITE.length + 1)} ${kb(statSync(file).size)}`);
   return { wasm: wasm.length, wasmGzip: gzipSync(wasm, { level: 9 }).length, raw, gzip,
-           files: files.length, fonts };
+           files: files.length, fonts, firstVisit };
 }
 
-// The renderer processes among chromium's descendants, by their command lines.
-function renderers() {
-  const found = [];
+// The renderer processes of the chromium that uses `profile`: the descendants of its browser
+// process (other chromiums on the machine, another checkout's tests among them, are not
+// counted).
+function renderers(profile) {
+  const processes = [];
   for (const entry of readdirSync('/proc')) {
     if (!/^\d+$/.test(entry)) continue;
     try {
       const line = readFileSync(`/proc/${entry}/cmdline`, 'latin1');
-      if (line.includes('--type=renderer') && line.includes('molvap-chromium-')) found.push(Number(entry));
+      const parent = Number(readFileSync(`/proc/${entry}/stat`, 'latin1').split(') ')[1].split(' ')[1]);
+      processes.push({ pid: Number(entry), parent, line });
     } catch { /* gone meanwhile */ }
   }
-  return found;
+  const ours = new Set(processes.filter(({ line }) => line.includes(`--user-data-dir=${profile}`) &&
+                                                      !line.includes('--type=')).map(({ pid }) => pid));
+  for (let grown = true; grown;) {
+    grown = false;
+    for (const { pid, parent } of processes) {
+      if (ours.has(parent) && !ours.has(pid)) {
+        ours.add(pid);
+        grown = true;
+      }
+    }
+  }
+  return processes.filter(({ pid, line }) => ours.has(pid) && line.includes('--type=renderer')).map(({ pid }) => pid);
 }
 
 // null for a process that has gone (another chromium's, on a machine running tests too).
@@ -78,7 +104,8 @@ async function share(pids, seconds) {
 }
 
 const server = await serve(SITE);
-const browser = await launch();
+// The site's service worker would answer the loads after the first: it is measured apart.
+const browser = await launch({ serviceWorkers: 'block' });
 const page = browser.context.pages()[0] ?? await browser.context.newPage();
 
 // Time to first paint: from the navigation's start to the first browser frame after the
@@ -111,7 +138,7 @@ const frameUs = median(await page.evaluate((frames) => {
   return runs;
 }, FRAMES));
 
-const pids = renderers();
+const pids = renderers(browser.profile);
 if (pids.length === 0) throw new Error('no renderer process found');
 await page.waitForTimeout(500);
 const animating = await share(pids, SECONDS);
@@ -153,6 +180,28 @@ server.close();
 const againstBare = await compareFirstPaint(SITE, 8);
 // And a page in another language, which fetches its catalogue, painted texts and books too.
 const againstBareGerman = await compareFirstPaint(SITE, 8, '?lang=de');
+// A repeat visit, answered by the site's service worker from its cache.
+const fromWorker = await compareFirstPaint(SITE, 8, '', { fromWorker: true });
+const fromWorkerGerman = await compareFirstPaint(SITE, 8, '?lang=de', { fromWorker: true });
+
+// Lighthouse over the site as scripts/web.sh serves it (compressed, hashed names kept).
+let scores = null;
+try {
+  const benchFolder = resolve('bench/web');
+  if (!existsSync(join(benchFolder, 'node_modules/lighthouse'))) {
+    execFileSync('npm', ['ci', '--no-audit', '--no-fund', '--loglevel=error'],
+                 { cwd: benchFolder, stdio: 'inherit', env: { ...process.env, PUPPETEER_SKIP_DOWNLOAD: '1' } });
+  }
+  const { lighthouseScores } = await import('../bench/web/lighthouse.mjs');
+  const lighthouseServer = await serveSite(SITE, 0);
+  try {
+    scores = await lighthouseScores(`http://127.0.0.1:${lighthouseServer.address().port}/`);
+  } finally {
+    lighthouseServer.close();
+  }
+} catch (error) {
+  scores = error;
+}
 
 // The same frame natively, from the desktop's benchmark when a release build of it exists.
 const BENCH = resolve(process.env.MOLVAP_BENCH_BINARY ?? 'build/bench/bench/molvap_bench');
@@ -173,6 +222,7 @@ console.log('');
 console.log('| Figure | Measured |');
 console.log('|---|---|');
 console.log(`| molvap.wasm, raw / gzip | ${kb(site.wasm)} / ${kb(site.wasmGzip)} |`);
+console.log(`| A first visit in English as a server sends it (.br: page, scripts, style, program, font) | ${kb(site.firstVisit)} |`);
 console.log(`| Whole site (${site.files} files), raw / gzip | ${kb(site.raw)} / ${kb(site.gzip)} |`);
 console.log(`| The page's fonts, cut to its texts | ${site.fonts.join(', ')} |`);
 // The single offline file that scripts/web.sh makes beside the site.
@@ -182,7 +232,9 @@ console.log(`| molvap.html, the single offline file, raw / gzip | ${offline === 
   : `${kb(offline.length)} / ${kb(gzipSync(offline, { level: 9 }).length)}`} |`);
 console.log(`| Navigation to first paint, headless chromium (median of 5) | ${median(paints).toFixed(0)} ms ` +
             `(${Math.min(...paints).toFixed(0)}-${Math.max(...paints).toFixed(0)}) |`);
-for (const [what, result] of [['', againstBare], [', German (?lang=de)', againstBareGerman]]) {
+for (const [what, result] of [['', againstBare], [', German (?lang=de)', againstBareGerman],
+                              [', a repeat visit from the service worker\'s cache', fromWorker],
+                              [', German, a repeat visit from the service worker\'s cache', fromWorkerGerman]]) {
   console.log(`| First paint${what}: the page against a bare page with the same program (median of 8 each, alternating) | ` +
               `${result.page.toFixed(0)} ms against ${result.bare.toFixed(0)} ms: ${result.ratio.toFixed(2)} times |`);
   console.log(`| The page's moments${what} (median, ms from the navigation) | ${phaseLines(result.pagePhases).join(', ')} |`);
@@ -196,3 +248,26 @@ console.log(`| Processor, page animating at rate 50, 50 molecules (renderer, ${S
             `${animating.toFixed(2)} % |`);
 console.log(`| Tour tick on the real clock, steps one and two (${tickMs.length} tick-to-tick intervals, 100 ms asked), ` +
             `median / worst | ${median(tickMs).toFixed(1)} ms / ${Math.max(...tickMs).toFixed(1)} ms |`);
+if (scores instanceof Error) {
+  console.log(`| Lighthouse | not measured: ${scores.message.split('\n')[0]} |`);
+} else {
+  for (const [form, categories] of Object.entries(scores)) {
+    const { metrics, ...rest } = categories;
+    console.log(`| Lighthouse, ${form === 'phone' ? 'mobile (a simulated phone and network)' : 'desktop'}: ` +
+                `performance / accessibility / best practices | ${Object.values(rest).map(({ score }) => score).join(' / ')}` +
+                `${Object.values(rest).some(({ short }) => short.length > 0) ? ` (short of full marks: ${Object.values(rest).flatMap(({ short }) => short).join(', ')})` : ''}; ` +
+                `${Object.entries(metrics).map(([id, value]) => `${id} ${value}`).join(', ')} |`);
+  }
+}
+
+// The size budget, as the build checks it; the bench fails when one is over.
+const OFFLINE_FILE = join(SITE, '..', 'molvap.html');
+if (existsSync(OFFLINE_FILE)) {
+  const { lines, over } = judge(measure(join(SITE, siteFile('molvap.wasm', SITE)), OFFLINE_FILE));
+  console.log('');
+  console.log(`Size budget (scripts/size-budget.mjs): ${lines.join('; ')}`);
+  if (over.length > 0) {
+    console.error(`Over the size budget: ${over.join('; ')}`);
+    process.exitCode = 1;
+  }
+}

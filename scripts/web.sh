@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Builds the browser edition (CMake's molvap_site target) into build/web/site/ and the
 # single offline file build/web/molvap.html, then serves the site at
-# http://127.0.0.1:8000/ until stopped. --build-only stops after the build.
+# http://127.0.0.1:8000/ until stopped, as docs/browser.md asks of a server: the .br or
+# .gz beside a file when the browser takes it, and the hashed names kept for a year
+# (scripts/serve-site.mjs). --build-only stops after the build.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -24,8 +26,7 @@ cmake -S . -B build/web -G Ninja -DCMAKE_TOOLCHAIN_FILE=cmake/wasm32-wasi.cmake 
 cmake --build build/web --target molvap_site
 
 site=build/web/site
-echo "Built $site ($(stat -c %s "$site/molvap.wasm") bytes of wasm) and build/web/molvap.html"
+echo "Built $site ($(stat -c %s build/web/files/molvap.wasm) bytes of wasm) and build/web/molvap.html"
 
 [ "${1:-}" = "--build-only" ] && exit 0
-echo "Serving at http://127.0.0.1:8000/ (Ctrl+C stops)"
-exec python3 -m http.server 8000 --bind 127.0.0.1 --directory "$site"
+exec node scripts/serve-site.mjs "$site" 8000

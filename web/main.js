@@ -4,11 +4,13 @@
 // First of all: the program's compile and the language's files are under way (start.js).
 import { compiling, languageLoading } from './start.js';
 import { dataOutImports } from './dataout.js';
+import { MB_ICONEXCLAMATION, MB_OK } from './constants.js';
 import { messageBox, templateDialog } from './dialogs.js';
 import { showEnd } from './ended.js';
 import { FocusRound } from './focus.js';
 import { HelpBooks } from './help.js';
 import { keepingImports, reloadForNewState } from './keeping.js';
+import { keepOffline } from './offline.js';
 import { handOver, placeChooser, setUpChooser, speak } from './language.js';
 import { ScrollBar } from './scrollbar.js';
 import { Suspender } from './suspend.js';
@@ -252,6 +254,21 @@ function programEnded(code, fatal) {
           startAgain);
 }
 
+// A fatal error: the program stops at once (its call traps right after this import), and
+// the box stands over the lab until it is read; then the lab goes.
+function fatalError(text, caption, code) {
+  clearTimeout(timer);
+  ended = true;
+  suspender.stop();
+  if (window.molvap) window.molvap.ready = false;
+  const end = { code, fatal: true, storedSettingUnreadable: starting && code === STORED_SPEED_NOT_A_NUMBER };
+  messageBox(text, caption, MB_OK | MB_ICONEXCLAMATION).finally(() => {
+    document.getElementById('menubar')?.remove();
+    lab.remove();
+    showEnd(end, startAgain);
+  });
+}
+
 const page = {
   clock_ms: () => (fixedSeed === null ? performance.now() : fixedNow),
   time_of_day_ms: () => fixedSeed ?? Date.now(),
@@ -309,6 +326,8 @@ const page = {
     for (const { menuBar } of windows.values()) menuBar.setState(commandId, enable, checked);
   },
   program_ended: programEnded,
+  fatal_error: (textPointer, textLength, captionPointer, captionLength, code) =>
+    fatalError(text(textPointer, textLength), text(captionPointer, captionLength), code),
   help_show: (keyPointer, keyLength, pointer, length) =>
     help.show(text(keyPointer, keyLength), text(pointer, length)),
   help_close: (pointer, length) => help.close(text(pointer, length)),
@@ -418,6 +437,8 @@ try {
   throw error;
 }
 await run(instance);
+// Once the lab stands: the worker's install fetches only what is not in the browser's cache.
+keepOffline();
 // The entries' font may come after them.
 document.fonts.ready.then(placeChooser);
 window.addEventListener('resize', () => {

@@ -2,10 +2,12 @@
 // other files the page asks for (a language's catalogue, painted texts and help books).
 // The single offline file (scripts/inline-site.mjs) puts its own module here, with the
 // program and every language inside.
+import { siteFile } from './sitefiles.js';
+
 export function fetchProgram() {
-  return fetch('molvap.wasm');
+  return fetch(siteFile('molvap.wasm'));
 }
 
 export function fetchSiteFile(path) {
-  return fetch(path);
+  return fetch(siteFile(path));
 }

@@ -1,15 +1,18 @@
-// What the page asks for before anything else of it runs: the program's compilation, and
-// the reader's language's catalogue, painted texts and help books. main.js imports this
-// first, so that in the page's one script (scripts/bundle-modules.mjs) it runs before every
-// other module: the compile and the language's transfers then go on while the rest of the
-// page sets itself up, rather than after it.
+// What the page asks for before anything else of it runs: the program's compile, which takes
+// longest of the start, and the reader's language's catalogue, painted texts and help books.
+// The served page loads this module on its own, ahead of the rest of its script and without
+// waiting for the page to be read, so that the compile and the transfers go on while the
+// rest arrives and sets itself up; main.js imports it first, and in the single offline file
+// it runs first (scripts/bundle-modules.mjs).
 import { chosenCode, loadLanguage } from './language.js';
 import { fetchProgram } from './program.js';
 
-// Of everything before the first paint the compile takes longest. A failure is the start's
-// to report (main.js), not an unhandled one here.
+// A failure is the start's to report (main.js), not an unhandled one here.
 export const compiling = (async () => WebAssembly.compileStreaming(fetchProgram()))();
 compiling.catch(() => {});
 
-// English asks for nothing.
-export const languageLoading = loadLanguage(chosenCode());
+// The language is chosen from the page's chooser, so once the page has been read: that is
+// before the page's deferred scripts run, main.js among them. English asks for nothing.
+const pageRead = document.readyState !== 'loading' ? Promise.resolve()
+  : new Promise((read) => document.addEventListener('readystatechange', read, { once: true }));
+export const languageLoading = pageRead.then(() => loadLanguage(chosenCode()));

@@ -14,6 +14,22 @@ export class Suspender {
     this.waiting = false;  // a call is suspended: the module takes no other call meanwhile
     this.holding = false;  // ... and the wait is not a box's: the user's input is held back
     this.beside = false;  // a call made while another waits is running
+    this.stopped = false;  // the program stopped itself (a fatal error): its call traps
+  }
+
+  // The program has stopped for good: the trap its call ends in is not an error of the page.
+  stop() {
+    this.stopped = true;
+  }
+
+  // Runs the export `name`, giving undefined once the program has stopped itself on the way.
+  run(name, args) {
+    try {
+      return this.exports[name](...args);
+    } catch (error) {
+      if (this.stopped) return undefined;
+      throw error;
+    }
   }
 
   // A new instance of the program, on a start or a new start: nothing of the one before
@@ -22,6 +38,7 @@ export class Suspender {
     this.exports = exports;
     this.pending = null;
     this.answer = undefined;
+    this.stopped = false;
     this.area = exports.molvap_suspend_area();
     this.areaEnd = this.area + exports.molvap_suspend_area_size();
   }
@@ -58,7 +75,7 @@ export class Suspender {
     if (!this.waiting || this.holding) throw new Error(`${name} beside a call that is not in a box`);
     this.beside = true;
     try {
-      return this.exports[name](...args);
+      return this.run(name, args);
     } finally {
       this.beside = false;
     }
@@ -67,8 +84,8 @@ export class Suspender {
   // Calls the export `name`; returns its result, or a promise of it when the program waits
   // for the page.
   call(name, ...args) {
-    const result = this.exports[name](...args);
-    if (!this.pending) return result;
+    const result = this.run(name, args);
+    if (!this.pending || this.stopped) return result;
     return this.resume(name, args);
   }
 
@@ -86,7 +103,7 @@ export class Suspender {
         this.answer = await pending;
         this.holding = false;
         this.exports.asyncify_start_rewind(this.area);
-        result = this.exports[name](...args);
+        result = this.run(name, args);
       }
       return result;
     } finally {

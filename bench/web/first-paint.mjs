@@ -54,13 +54,16 @@ async function load(page, url, ready) {
   await page.goto(url);
   await page.waitForFunction(ready, null, { timeout: 60000 });
   return page.evaluate(() => new Promise((done) => requestAnimationFrame(() => {
+    // By the plain name: the site's carry their content's hash before the extension.
     const resource = (name) => performance.getEntriesByType('resource')
-      .find((entry) => entry.name.endsWith(name))?.responseEnd;
+      .find((entry) => { const file = new URL(entry.name).pathname.replace(/\.[0-9a-f]{12}(?=\.\w+$)/, '');
+                         return file.endsWith(name); })?.responseEnd;
     const [navigation] = performance.getEntriesByType('navigation');
     done({ ...window.startMoments, firstPaint: performance.now(),
            domContentLoaded: navigation.domContentLoadedEventEnd,
            wasmArrived: resource('molvap.wasm'), fontArrived: resource('DejaVuSans.woff2') ?? resource('DejaVuSans.ttf'),
-           mainArrived: resource('main.js'),
+           mainArrived: resource('main.js'), startArrived: resource('start.js'),
+           styleArrived: resource('molvap.css'),
            // A page in another language waits for these too (only the files' transfer, the
            // start's share of it being to ask for them first thing).
            catalogueArrived: resource('.mo'), stampsArrived: resource('.stamps') });
@@ -72,21 +75,35 @@ function bothPages(site) {
   const folder = mkdtempSync(join(tmpdir(), 'molvap-bare-'));
   for (const name of readdirSync(site)) symlinkSync(join(site, name), join(folder, name));
   for (const name of ['bare.html', 'bare.js']) symlinkSync(join(HERE, name), join(folder, name));
+  // The bare page asks for the program by its plain name.
+  const program = readdirSync(site).find((name) => /^molvap\.[0-9a-f]{12}\.wasm$/.test(name));
+  if (program) symlinkSync(join(site, program), join(folder, 'molvap.wasm'));
   return folder;
 }
 
 // `runs` loads of each, alternating which goes first, after one of each unmeasured (the
 // browser's caches then hold the program for both alike).
-export async function compareFirstPaint(site, runs = 8, query = '') {
+// With `fromWorker`, the page's loads after the first are a repeat visit answered by the
+// site's service worker from its cache; without it, workers are kept off and every load
+// comes from the server (through the browser's own cache).
+export async function compareFirstPaint(site, runs = 8, query = '', { fromWorker = false } = {}) {
   const folder = bothPages(resolve(site));
   const server = await serve(folder);
-  const browser = await launch();
+  const browser = await launch({ serviceWorkers: fromWorker ? 'allow' : 'block' });
   try {
     await browser.context.addInitScript(watchStart);
     const tab = browser.context.pages()[0] ?? await browser.context.newPage();
     const loadPage = () => load(tab, `${server.url}${query}`, () => window.molvap?.ready === true);
     const loadBare = () => load(tab, `${server.url}bare.html`, () => window.bare?.ready === true);
     await loadPage();
+    if (fromWorker) {
+      // Until the worker answers the page: installed, active and in control.
+      await tab.evaluate(() => navigator.serviceWorker.ready);
+      await loadPage();
+      if (!(await tab.evaluate(() => navigator.serviceWorker.controller !== null))) {
+        throw new Error('the service worker does not answer the page');
+      }
+    }
     await loadBare();
     const pageLoads = [];
     const bareLoads = [];

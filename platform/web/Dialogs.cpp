@@ -37,11 +37,9 @@ DialogFunction StandardDialog() {
 void StandardFatalError(int errorNumber) {
   const std::string name = Application::Current() ? Application::Current()->Name() : "molvap";
   const std::string text = name + " cannot go on: error " + std::to_string(errorNumber) + ".";
-  PageModalLoop modal;
-  molvap_page_message_box(text.data(), static_cast<int>(text.size()), name.data(),
-                          static_cast<int>(name.size()), MB_OK | MB_ICONEXCLAMATION);
-  molvap_page_program_ended(errorNumber, 1);
-  // Nothing of the program may run after this: the page has ended it.
+  molvap_page_fatal_error(text.data(), static_cast<int>(text.size()), name.data(),
+                          static_cast<int>(name.size()), errorNumber);
+  // Nothing of the program may run after this: the page has ended it, and shows the box.
   __builtin_trap();
 }
 

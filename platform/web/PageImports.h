@@ -112,6 +112,13 @@ int molvap_page_message_box(const char* text, int textLength, const char* captio
 MOLVAP_PAGE_IMPORT_WAITS(dialog)
 int molvap_page_dialog(const char* description, int descriptionLength, const int* checkIds,
                        std::uint16_t* words, int count);
+// A fatal error: the page shows the box with `text` and, once it is closed, says that the
+// program has ended with `code`. The call does not wait for the box, as nothing of the
+// program may run after a fatal error; it only needs the box to stand until it is read. So
+// a fatal error found anywhere, in drawing as in a handler, asks nothing of Asyncify.
+MOLVAP_PAGE_IMPORT(fatal_error)
+void molvap_page_fatal_error(const char* text, int textLength, const char* caption,
+                             int captionLength, int code);
 // The program ends with `code`; the page says so and how to start again.
 MOLVAP_PAGE_IMPORT(program_ended) void molvap_page_program_ended(int code, int fatalError);
 

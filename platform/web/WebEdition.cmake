@@ -19,7 +19,10 @@ add_executable(molvap ${PLATFORM_WEB_SOURCES} ${CMAKE_SOURCE_DIR}/shell/web/WebM
 target_include_directories(molvap PRIVATE ${CMAKE_SOURCE_DIR})
 # A reactor: no main(); the page calls the exported functions. Imports from the page are
 # declared with import_module("molvap") in platform/web/PageImports.h.
-target_link_options(molvap PRIVATE -mexec-model=reactor -Wl,--error-limit=0)
+# -O0 at the link only: clang otherwise runs binaryen's optimizer over the linked module
+# itself, which drops the functions' names that the Asyncify list below names them by (the
+# site's step optimizes it anyway).
+target_link_options(molvap PRIVATE -mexec-model=reactor -Wl,--error-limit=0 -O0)
 
 # --- the site: build/web/site/ and the single offline file build/web/molvap.html ----------
 # Asyncify lets a handler wait in the page's modal boxes, or out a tour tick, and go on
@@ -41,25 +44,30 @@ list(JOIN ASYNCIFY_IMPORTS "," ASYNCIFY_IMPORTS_ARG)
 
 find_program(MOLVAP_WASM_OPT wasm-opt REQUIRED)
 find_program(MOLVAP_NODE node REQUIRED)
-set(SITE_DIR ${CMAKE_BINARY_DIR}/site)
+# The build's files, by their own names: the single offline file is made from them, and the
+# served site (SERVED_DIR) from them with every name carrying its content's hash.
+set(SITE_DIR ${CMAKE_BINARY_DIR}/files)
+set(SERVED_DIR ${CMAKE_BINARY_DIR}/site)
+file(GLOB PAGE_MODULES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/web/*.js)
+# Only the functions in WaitingFunctions.txt are instrumented (scripts/make-program.mjs).
+set(WAITING_FUNCTIONS ${CMAKE_CURRENT_LIST_DIR}/WaitingFunctions.txt)
 add_custom_command(
   OUTPUT ${SITE_DIR}/molvap.wasm
   COMMAND ${CMAKE_COMMAND} -E make_directory ${SITE_DIR}
-  COMMAND ${MOLVAP_WASM_OPT} --asyncify --pass-arg=asyncify-imports@${ASYNCIFY_IMPORTS_ARG}
-          -O2 --strip-debug $<TARGET_FILE:molvap> -o ${SITE_DIR}/molvap.wasm
-  DEPENDS molvap
+  COMMAND ${CMAKE_COMMAND} -E env MOLVAP_WASM_OPT=${MOLVAP_WASM_OPT} ${MOLVAP_NODE}
+          ${CMAKE_SOURCE_DIR}/scripts/make-program.mjs $<TARGET_FILE:molvap> ${SITE_DIR}/molvap.wasm
+          ${ASYNCIFY_IMPORTS_ARG} ${WAITING_FUNCTIONS}
+  DEPENDS molvap ${WAITING_FUNCTIONS} ${CMAKE_SOURCE_DIR}/scripts/make-program.mjs
   COMMENT "Making the page's program, with Asyncify around ${ASYNCIFY_IMPORTS_ARG}"
   VERBATIM)
 
 # The page's own files are copied as they are: none of them is compiled. Of its scripts only
-# the start check is served on its own (it must run where the modules cannot); the modules
-# reach the page inside main.js (below), and the offline file bundles them from web/ again.
-# helpbook.js and catalogue.js, which it imports, stay beside them for the help test, which
-# imports the book reader into the page to try it on hostile markup.
+# the start check stands on its own (it must run where the modules cannot); the modules are
+# bundled into one script for the served site (scripts/publish-site.mjs) and for the offline
+# file (scripts/inline-site.mjs).
 file(GLOB PAGE_FILES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/web/*.html
      ${CMAKE_SOURCE_DIR}/web/*.css)
-list(APPEND PAGE_FILES ${CMAKE_SOURCE_DIR}/web/startcheck.js ${CMAKE_SOURCE_DIR}/web/helpbook.js
-     ${CMAKE_SOURCE_DIR}/web/catalogue.js)
+list(APPEND PAGE_FILES ${CMAKE_SOURCE_DIR}/web/startcheck.js)
 set(SITE_COPIES)
 macro(molvap_site_copy source name)
   add_custom_command(
@@ -86,28 +94,6 @@ add_custom_command(
   COMMENT "Writing the page's constants"
   VERBATIM)
 list(APPEND SITE_COPIES ${SITE_DIR}/constants.js)
-# The page's modules in one script in place of main.js: a browser finds a module's imports
-# only once it has that module, and would fetch the page's modules in rounds one after the
-# other before it could even ask for the program. (constants.js stays in the site: the
-# offline file's bundle takes it from there.)
-file(GLOB PAGE_MODULES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/web/*.js)
-# A site built before the modules were bundled still holds their copies: they go.
-set(UNSERVED_MODULES)
-foreach(module IN LISTS PAGE_MODULES)
-  get_filename_component(name ${module} NAME)
-  if(NOT name MATCHES "^(main|startcheck|helpbook|catalogue)\\.js$")
-    list(APPEND UNSERVED_MODULES ${SITE_DIR}/${name})
-  endif()
-endforeach()
-add_custom_command(
-  OUTPUT ${SITE_DIR}/main.js
-  COMMAND ${CMAKE_COMMAND} -E rm -f ${UNSERVED_MODULES}
-  COMMAND ${MOLVAP_NODE} ${CMAKE_SOURCE_DIR}/scripts/bundle-modules.mjs ${SITE_DIR}/main.js
-          ${CMAKE_SOURCE_DIR}/web ${SITE_DIR}
-  DEPENDS ${PAGE_MODULES} ${SITE_DIR}/constants.js ${CMAKE_SOURCE_DIR}/scripts/bundle-modules.mjs
-  COMMENT "Writing the page's modules as one script"
-  VERBATIM)
-list(APPEND SITE_COPIES ${SITE_DIR}/main.js)
 # The program's icon for the browser's tab, in the two sizes a tab shows it at.
 foreach(size 16 32)
   molvap_site_copy(${CMAKE_SOURCE_DIR}/packaging/icons/${size}x${size}/molvap.png
@@ -199,7 +185,31 @@ add_custom_command(
   OUTPUT ${SINGLE_FILE}
   COMMAND ${MOLVAP_NODE} ${CMAKE_SOURCE_DIR}/scripts/inline-site.mjs ${SITE_DIR} ${SINGLE_FILE}
   DEPENDS ${SITE_DIR}/molvap.wasm ${SITE_COPIES} ${CMAKE_SOURCE_DIR}/scripts/inline-site.mjs
+          ${PAGE_MODULES}
           ${CMAKE_SOURCE_DIR}/scripts/bundle-modules.mjs
   COMMENT "Writing the single offline file"
   VERBATIM)
-add_custom_target(molvap_site ALL DEPENDS ${SITE_DIR}/molvap.wasm ${SITE_COPIES} ${SINGLE_FILE})
+
+# The served site: hashed names, the manifest, the service worker, .gz and .br beside.
+add_custom_command(
+  OUTPUT ${SERVED_DIR}/index.html ${SERVED_DIR}/sw.js
+  COMMAND ${MOLVAP_NODE} ${CMAKE_SOURCE_DIR}/scripts/publish-site.mjs ${SITE_DIR} ${SERVED_DIR}
+  DEPENDS ${SITE_DIR}/molvap.wasm ${SITE_COPIES} ${PAGE_MODULES}
+          ${CMAKE_SOURCE_DIR}/scripts/publish-site.mjs ${CMAKE_SOURCE_DIR}/scripts/bundle-modules.mjs
+          ${CMAKE_SOURCE_DIR}/packaging/org.molvap.Molvap.desktop
+          ${CMAKE_SOURCE_DIR}/packaging/icons/192x192/molvap.png
+          ${CMAKE_SOURCE_DIR}/packaging/icons/512x512/molvap.png
+          ${CMAKE_SOURCE_DIR}/packaging/icons/maskable/molvap-512.png
+  COMMENT "Writing the served site: hashed names, manifest, service worker, .gz and .br"
+  VERBATIM)
+
+# The sizes the page may not grow past (scripts/size-budget.mjs names what grew).
+add_custom_command(
+  OUTPUT ${CMAKE_BINARY_DIR}/size-budget.txt
+  COMMAND ${MOLVAP_NODE} ${CMAKE_SOURCE_DIR}/scripts/size-budget.mjs ${SITE_DIR}/molvap.wasm
+          ${SINGLE_FILE} ${CMAKE_BINARY_DIR}/size-budget.txt
+  DEPENDS ${SITE_DIR}/molvap.wasm ${SINGLE_FILE} ${CMAKE_SOURCE_DIR}/scripts/size-budget.mjs
+  COMMENT "Checking the program's and the single file's sizes against their budget"
+  VERBATIM)
+add_custom_target(molvap_site ALL DEPENDS ${SITE_DIR}/molvap.wasm ${SITE_COPIES} ${SINGLE_FILE}
+                  ${SERVED_DIR}/index.html ${CMAKE_BINARY_DIR}/size-budget.txt)

@@ -2,9 +2,9 @@
 // profile: nothing is downloaded, nothing is kept between runs.
 import { chromium } from 'playwright-core';
 import { createServer } from 'node:http';
-import { existsSync, mkdirSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import { existsSync, mkdirSync, mkdtempSync, readdirSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
-import { dirname, extname, join, normalize, resolve } from 'node:path';
+import { basename, dirname, extname, join, normalize, resolve } from 'node:path';
 import { after, before } from 'node:test';
 import { load } from './lab-actions.mjs';
 
@@ -25,14 +25,36 @@ export async function keepShot(page, name) {
 const TYPES = {
   '.html': 'text/html', '.js': 'text/javascript', '.css': 'text/css',
   '.wasm': 'application/wasm', '.ttf': 'font/ttf', '.txt': 'text/plain', '.png': 'image/png',
+  '.json': 'application/json', '.webmanifest': 'application/manifest+json',
 };
 
-// Serves `site` at 127.0.0.1 on a free port; resolves to { url, answered, close }, where
-// `answered` lists every request's path and status in turn, the browser's own (the tab's
-// icon) among them.
+// The path in the site of the file the build made as `plain` ("molvap.wasm",
+// "lang/de.mo"): its name carries its content's hash (scripts/publish-site.mjs).
+export function siteFile(plain, site = SITE) {
+  if (plain === 'index.html' || plain === 'sw.js') return plain;
+  const folder = dirname(join(site, plain));
+  const extension = extname(plain);
+  const stem = basename(plain, extension);
+  const found = readdirSync(folder).filter((name) =>
+    new RegExp(`^${stem.replace(/[.*+?^${}()|[\]\\]/g, '\\$&')}\\.[0-9a-f]{12}\\${extension}$`).test(name));
+  if (found.length !== 1) throw new Error(`${found.length} files for ${plain} in ${site}`);
+  return join(dirname(plain), found[0]).replace(/^\.\//, '');
+}
+
+// Serves `site` at 127.0.0.1 on a free port; resolves to { url, answered, close, setSite,
+// setDown }, where `answered` lists every request's path and status in turn, the browser's
+// own (the tab's icon) among them. setSite serves another folder from then on (a new build
+// put on the server); setDown(true) drops every connection, as a network gone away.
 export function serve(site) {
   const answered = [];
+  let root = site;
+  let down = false;
   const server = createServer((request, response) => {
+    if (down) {
+      request.socket.destroy();
+      return;
+    }
+    const site = root;
     const path = normalize(decodeURIComponent(new URL(request.url, 'http://x').pathname));
     const file = join(site, path === '/' ? 'index.html' : path);
     if (!file.startsWith(site) || !existsSync(file)) {
@@ -48,7 +70,10 @@ export function serve(site) {
   return new Promise((resolve) => {
     server.listen(0, '127.0.0.1', () => {
       const { port } = server.address();
-      resolve({ url: `http://127.0.0.1:${port}/`, answered, close: () => server.close() });
+      resolve({ url: `http://127.0.0.1:${port}/`, answered,
+                setSite: (folder) => { root = folder; },
+                setDown: (isDown) => { down = isDown; },
+                close: () => { server.close(); server.closeAllConnections?.(); } });
     });
   });
 }
@@ -58,8 +83,10 @@ export function serve(site) {
 // changes them while the page is open (over the DevTools protocol, as another screen would).
 // `hasTouch` and `isMobile` make a phone or a tablet of it; `preferences` are the profile's
 // settings before the start (a minimum font size: { webkit: { webprefs: { ... } } }).
+// `serviceWorkers: 'block'` keeps the site's service worker from being registered.
 export async function launch({ viewport = { width: 1024, height: 768 }, deviceScaleFactor = 1,
-                               hasTouch = false, isMobile = false, preferences = null } = {}) {
+                               hasTouch = false, isMobile = false, preferences = null,
+                               serviceWorkers = 'allow' } = {}) {
   const profile = mkdtempSync(join(tmpdir(), 'molvap-chromium-'));
   if (preferences) {
     mkdirSync(join(profile, 'Default'));
@@ -72,10 +99,12 @@ export async function launch({ viewport = { width: 1024, height: 768 }, deviceSc
            '--disable-background-networking', '--disable-component-update', '--disable-sync',
            '--window-size=1024,768'],
     viewport,
+    serviceWorkers,
     ...(viewport ? { deviceScaleFactor, hasTouch, isMobile } : {}),
   });
   return {
     context,
+    profile,
     close: async () => {
       await context.close();
       rmSync(profile, { recursive: true, force: true });

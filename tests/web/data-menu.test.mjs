@@ -10,7 +10,7 @@ import { execFileSync } from 'node:child_process';
 import { readFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { parseCatalogue } from '../../web/catalogue.js';
-import { SITE, sharedChromium } from './browser.mjs';
+import { SITE, sharedChromium, siteFile } from './browser.mjs';
 import { barTexts, choose, closeBox, markers, started } from './lab-actions.mjs';
 
 const shared = sharedChromium();
@@ -292,7 +292,7 @@ test('tour step one records 100 rows of step 1, saved as CSV that a CSV reader r
 
 // A catalogue's translation of a menu text as the menu shows it (without its "&").
 function shown(code, context, english) {
-  const catalogue = parseCatalogue(readFileSync(join(SITE, 'lang', `${code}.mo`)));
+  const catalogue = parseCatalogue(readFileSync(join(SITE, siteFile(`lang/${code}.mo`))));
   return (catalogue.get(`${context}\u0004${english}`) ?? english).replace(/&(?!&)/g, '');
 }
 

@@ -7,12 +7,12 @@ import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { parseCatalogue } from '../../web/catalogue.js';
-import { SITE } from './browser.mjs';
+import { SITE, siteFile } from './browser.mjs';
 import { assertSceneDrawn, firefoxForFile, sceneIn } from './firefox.mjs';
 import { barTexts, load } from './lab-actions.mjs';
 
 // The German menu bar's Change Variables/Constants and Change Rate, from the site's catalogue.
-const german = parseCatalogue(readFileSync(join(SITE, 'lang', 'de.mo')));
+const german = parseCatalogue(readFileSync(join(SITE, siteFile('lang/de.mo'))));
 const entries = ['&Change Variables/Constants', 'Change &Rate']
   .map((english) => german.get(`menu bar\u0004${english}`)?.replace(/&(?!&)/g, ''));
 

@@ -42,3 +42,14 @@ test('the page\'s errors in Firefox reach the test: thrown, rejected, written to
     [1, 1, 1, 0], firefox.problems.join('\n'));
   firefox.problems.length = 0;
 });
+
+// Last in this file: from here on the site's service worker answers the page.
+test('Firefox ESR with the site\'s service worker: installed, and the page it answers draws the scene', async () => {
+  await load(firefox, server.url);
+  await firefox.waitForFunction(async () => (await navigator.serviceWorker.ready).active?.state === 'activated' &&
+                                            navigator.serviceWorker.controller !== null);
+  await load(firefox, server.url);
+  assert.equal(await firefox.evaluate(() => navigator.serviceWorker.controller?.state), 'activated');
+  assertSceneDrawn(sceneIn(await firefox.screenshot('firefox-from-worker')));
+  assert.deepEqual(firefox.problems, []);
+});

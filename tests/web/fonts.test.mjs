@@ -7,7 +7,7 @@ import { mkdtempSync, readFileSync, rmSync, symlinkSync, writeFileSync } from 'n
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { after, before, test } from 'node:test';
-import { SITE, launch, serve } from './browser.mjs';
+import { SITE, launch, serve, siteFile } from './browser.mjs';
 import { started } from './lab-actions.mjs';
 
 const WHOLE = '/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf';
@@ -36,7 +36,7 @@ let browser;
 before(async () => {
   // The site's cut face and the whole font side by side, on a page of their own.
   folder = mkdtempSync(join(tmpdir(), 'molvap-fonts-'));
-  symlinkSync(join(SITE, 'DejaVuSans.woff2'), join(folder, 'cut.woff2'));
+  symlinkSync(join(SITE, siteFile('DejaVuSans.woff2')), join(folder, 'cut.woff2'));
   symlinkSync(WHOLE, join(folder, 'whole.ttf'));
   writeFileSync(join(folder, 'index.html'), `<!doctype html><meta charset="utf-8"><style>
 @font-face { font-family: Cut; src: url("cut.woff2") format("woff2"); }
@@ -96,7 +96,7 @@ test('only a page that shows Chinese fetches the Chinese face', async () => {
       await page.goto(`${site.url}${query}`);
       await started(page);
       await page.evaluate(() => document.fonts.ready);
-      const asked = site.answered.some(({ path }) => path === '/WenQuanYiMicroHei.woff2');
+      const asked = site.answered.some(({ path }) => path === `/${siteFile('WenQuanYiMicroHei.woff2')}`);
       assert.equal(asked, fetched, `the page ${query || 'in English'}`);
       site.answered.length = 0;
       await page.close();

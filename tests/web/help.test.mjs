@@ -5,6 +5,7 @@
 // Run by scripts/web-test.sh over build/web/site.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
+import { readFileSync } from 'node:fs';
 import { labForFile } from './browser.mjs';
 import { barTexts, choose } from './lab-actions.mjs';
 
@@ -188,6 +189,12 @@ const INERT = [
 
 test('a book is shown inert: no script, handler, style or navigation survives', async () => {
   const before = problems.length;
+  // The book reader as a module of its own, from the page's sources: the site serves it only
+  // inside the page's one script.
+  for (const name of ['helpbook.js', 'catalogue.js']) {
+    await page.route(`**/${name}`, (route) => route.fulfill({
+      contentType: 'text/javascript', body: readFileSync(new URL(`../../web/${name}`, import.meta.url)) }));
+  }
   const shown = await page.evaluate(async (cases) => {
     const { inertBook } = await import('./helpbook.js');
     return cases.map(({ html }) => {

@@ -10,7 +10,7 @@ import { execFileSync } from 'node:child_process';
 import { mkdtempSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
-import { SITE, launch, serve } from './browser.mjs';
+import { SITE, launch, serve, siteFile } from './browser.mjs';
 import { canvasDigests, load } from './lab-actions.mjs';
 
 const DESKTOP = process.env.MOLVAP_STORE_DIGEST ?? 'build/web-host/molvap_store_digest';
@@ -113,14 +113,14 @@ for (const code of ['de', 'ar']) {
       });
 
       test('the program refuses the stamps file cut short or emptied, and takes it whole', async () => {
-        const answers = await page.evaluate(async (code) => {
-          const bytes = new Uint8Array(await (await fetch(`lang/${code}.stamps`)).arrayBuffer());
+        const answers = await page.evaluate(async (path) => {
+          const bytes = new Uint8Array(await (await fetch(path)).arrayBuffer());
           const { exports } = window.molvap;
           const pointer = exports.molvap_alloc(bytes.length);
           new Uint8Array(exports.memory.buffer, pointer, bytes.length).set(bytes);
           return [bytes.length - 1, bytes.length >> 1, 13, 0, bytes.length]
             .map((length) => exports.molvap_use_stamps(pointer, length));
-        }, code);
+        }, siteFile(`lang/${code}.stamps`));
         assert.deepEqual(answers, [0, 0, 0, 0, 1]);
       });
     });

@@ -9,16 +9,16 @@ import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { parseCatalogue } from '../../web/catalogue.js';
-import { OFFLINE, SITE, sharedChromium } from './browser.mjs';
+import { OFFLINE, SITE, sharedChromium, siteFile } from './browser.mjs';
 import { barTexts, started } from './lab-actions.mjs';
 import { boxFaults } from './text-fit.mjs';
 
-const INDEX = JSON.parse(readFileSync(join(SITE, 'lang', 'index.json'), 'utf8'));
+const INDEX = JSON.parse(readFileSync(join(SITE, siteFile('lang/index.json')), 'utf8'));
 const PSEUDO = ['en_XA', 'ar_XB'];
 
 // A menu text in `code` as the page shows it: translated, without its "&".
 function menuText(code, context, english) {
-  const entries = parseCatalogue(readFileSync(join(SITE, 'lang', `${code}.mo`)));
+  const entries = parseCatalogue(readFileSync(join(SITE, siteFile(`lang/${code}.mo`))));
   return (entries.get(`${context}\u0004${english}`) ?? english).replace(/&(?!&)/g, '');
 }
 const CHANGE_VARIABLES = ['menu bar', '&Change Variables/Constants'];
@@ -83,7 +83,7 @@ describe('the language a page speaks', () => {
         const said = await spoken(opened.page);
         assert.deepEqual({ lang: said.lang, variables: said.variables }, expectFor(expect));
         if (expect !== 'en') {
-          assert.ok(opened.requests.includes(`/lang/${expect}.mo`), 'its catalogue was fetched');
+          assert.ok(opened.requests.includes(`/${siteFile(`lang/${expect}.mo`)}`), 'its catalogue was fetched');
           assert.equal(said.chooser, expect, 'the chooser shows it');
         }
         assert.deepEqual(opened.problems, []);
@@ -102,8 +102,8 @@ describe('the language a page speaks', () => {
       assert.equal(said.title, 'Molvap');
       assert.equal((await barTexts(opened.page))[0].trim(), '0,50');
       const fetched = opened.requests.filter((path) => /^\/(lang|help)\//.test(path)).sort();
-      assert.deepEqual(fetched, ['/help/de/molvap.html', '/help/de/winhelp.html', '/lang/de.mo',
-                                 '/lang/de.stamps']);
+      assert.deepEqual(fetched, ['help/de/molvap.html', 'help/de/winhelp.html', 'lang/de.mo',
+                                 'lang/de.stamps'].map((plain) => `/${siteFile(plain)}`).sort());
     } finally {
       await opened.close();
     }
@@ -117,7 +117,7 @@ describe('the language a page speaks', () => {
                                                     chooser: 'en' });
       assert.equal((await barTexts(opened.page))[0].trim(), '0.50');
       assert.deepEqual(opened.requests.filter((path) => /^\/(lang|help)\/|WenQuanYi/.test(path)), []);
-      assert.ok(opened.requests.includes('/molvap.wasm'));
+      assert.ok(opened.requests.includes(`/${siteFile('molvap.wasm')}`));
     } finally {
       await opened.close();
     }
@@ -131,7 +131,7 @@ describe('the language a page speaks', () => {
       await opened.page.click(`${help} .item:nth-child(1)`);
       const title = await opened.page.waitForSelector('.help-book .title')
         .then((element) => element.textContent());
-      const book = readFileSync(join(SITE, 'help', 'de', 'molvap.html'), 'utf8');
+      const book = readFileSync(join(SITE, siteFile('help/de/molvap.html')), 'utf8');
       assert.equal(title, book.match(/<title>([^<]*)<\/title>/)[1].trim());
     } finally {
       await opened.close();
@@ -159,7 +159,7 @@ describe('the language a page speaks', () => {
     const page = await context.newPage();
     const warnings = [];
     page.on('console', (message) => message.type() === 'warning' && warnings.push(message.text()));
-    await page.route('**/lang/de.mo', (route) => route.fulfill({ status: 404, body: '' }));
+    await page.route(`**/${siteFile('lang/de.mo')}`, (route) => route.fulfill({ status: 404, body: '' }));
     try {
       await page.goto(`${shared.server.url}?lang=de`);
       await started(page);

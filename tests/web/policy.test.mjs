@@ -21,7 +21,9 @@ let server;
 before(async () => {
   assert.ok(existsSync(OFFLINE), `${OFFLINE} made by scripts/web.sh`);
   server = await serve(SITE);
-  browser = await launch();
+  // The page's policy is what is tried here, with the server's answers changed on the way:
+  // the site's service worker would answer from its cache instead.
+  browser = await launch({ serviceWorkers: 'block' });
 });
 after(async () => {
   await browser?.close();
@@ -150,11 +152,11 @@ const CANNOT_START = [
     setUp: () => { delete window.HTMLDialogElement; },
     says: /cannot start in this browser: it lacks the dialog boxes.*iPadOS or iOS 15\.4 or later/s },
   { why: 'scripts too new for the browser', url: () => server.url,
-    route: { url: '**/main.js', answer: (request) => request.fulfill({
+    route: { url: '**/main.*.js', answer: (request) => request.fulfill({
       contentType: 'text/javascript', body: 'export const = 1;' }) },
     says: /cannot start in this browser: its scripts did not run\..*too old/s },
   { why: 'a server that answers for molvap.wasm with a page', url: () => server.url,
-    route: { url: '**/molvap.wasm', answer: (request) => request.fulfill({
+    route: { url: '**/molvap.*.wasm', answer: (request) => request.fulfill({
       contentType: 'text/html', body: '<p>Not here</p>' }) },
     says: /could not load its program, molvap\.wasm\..*application\/wasm.*The browser said: .+/s },
 ];

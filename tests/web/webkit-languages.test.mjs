@@ -9,7 +9,7 @@ import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { parseCatalogue } from '../../web/catalogue.js';
-import { SITE } from './browser.mjs';
+import { SITE, siteFile } from './browser.mjs';
 import { barTexts, load } from './lab-actions.mjs';
 import { webkitForFile } from './webkit.mjs';
 
@@ -17,7 +17,7 @@ import { webkitForFile } from './webkit.mjs';
 // catalogue, as the bar shows them (without their "&").
 function entriesIn(code) {
   const catalogue = code === 'en' ? new Map()
-    : parseCatalogue(readFileSync(join(SITE, 'lang', `${code}.mo`)));
+    : parseCatalogue(readFileSync(join(SITE, siteFile(`lang/${code}.mo`))));
   return ['&Change Variables/Constants', 'Change &Rate'].map((english) =>
     (catalogue.get(`menu bar\u0004${english}`) ?? english).replace(/&(?!&)/g, ''));
 }

@@ -98,3 +98,18 @@ for (const { name, url, shot } of WHERE) {
     assert.deepEqual(await webkit.evaluate(() => window.problemsSeen), []);
   });
 }
+
+// Last in this file: from here on the site's service worker answers the page.
+test('WebKitGTK with the site\'s service worker: installed, and the page it answers draws the scene', async () => {
+  await load(webkit, server.url);
+  await webkit.waitForFunction(async () => (await navigator.serviceWorker.ready).active?.state === 'activated' &&
+                                           navigator.serviceWorker.controller !== null);
+  await load(webkit, server.url);
+  await watchProblems();
+  assert.equal(await webkit.evaluate(() => navigator.serviceWorker.controller?.state), 'activated');
+  const { red, walls } = await scene();
+  assert.ok(red > 40, `red "Constant" markers: ${red} pixels`);
+  assert.ok(walls.length >= 2 && walls.at(-1) - walls[0] > 100, `the beaker's walls: ${walls}`);
+  await webkit.screenshot('webkit-from-worker');
+  assert.deepEqual(await webkit.evaluate(() => window.problemsSeen), []);
+});

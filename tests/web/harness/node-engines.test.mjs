@@ -107,10 +107,15 @@ test('an engines range admits a version as npm reads it', () => {
   }
 });
 
-test('every package the lock file holds runs on Debian 12\'s node and on this one', () => {
-  const { packages } = JSON.parse(readFileSync(LOCK, 'utf8'));
+// The tests' lock, and the bench's (bench/web/, Lighthouse), which scripts/web-bench.mjs
+// installs on the same machines.
+const LOCKS = [[LOCK, 'node_modules/playwright-core'],
+               [new URL('../../../bench/web/package-lock.json', import.meta.url), 'node_modules/lighthouse']];
+
+for (const [lock, main] of LOCKS) test(`every package ${lock.pathname.split('/').slice(-3).join('/')} holds runs on Debian 12's node and on this one`, () => {
+  const { packages } = JSON.parse(readFileSync(lock, 'utf8'));
   const locked = Object.entries(packages).filter(([path]) => path !== '');
-  assert.ok(locked.some(([path]) => path === 'node_modules/playwright-core'), 'the lock holds the driver');
+  assert.ok(locked.some(([path]) => path === main), `the lock holds ${main}`);
   const current = process.versions.node;
   const refused = [];
   for (const [path, { engines }] of locked) {
