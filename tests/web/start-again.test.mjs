@@ -109,6 +109,13 @@ test('after Start again, a window over the new lab is kept inside it when the pa
 
     await page.setViewportSize({ width: 800, height: 600 });
     await page.waitForFunction(() => document.getElementById('lab').clientWidth === 800);
+    // Put inside once the page has handled the new size, a frame or two after the lab took
+    // it on a busy machine; a window left where it was fails the check below all the same.
+    await page.waitForFunction((selector) => {
+      const frame = document.querySelector(selector);
+      const lab = frame.parentElement;
+      return frame.offsetLeft + frame.offsetWidth <= lab.clientWidth;
+    }, RATE, { timeout: 5000 }).catch(() => {});
     const shrunk = await boxOf(page, RATE);
     assert.ok(shrunk.left >= 0 && shrunk.top >= 0, JSON.stringify(shrunk));
     assert.deepEqual([shrunk.left + shrunk.width, shrunk.top + shrunk.height],
