@@ -5,6 +5,7 @@
 // reference; the window shows it and passes the user's acts in. The fields keep the names
 // and the order the program has always given them.
 #include <cstdint>
+#include <optional>
 
 #include "gas/GasState.h"
 #include "gas/Molecule.h"
@@ -35,6 +36,10 @@ struct Lab {
   // count from.
   StateTable Table;
   double StartSeconds = 0;
+
+  // The quantity whose bar the user moved last, as the manual mode handled it; none before
+  // the first move since the lab was last set to its start. The graph puts it across.
+  std::optional<Quantity> LastMoved;
 
   // The tour's step as a row records it: 0 in manual mode.
   int RecordedStep() const { return ManualMode ? 0 : TourStep; }

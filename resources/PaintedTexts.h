@@ -48,11 +48,99 @@ inline constexpr PaintedText kRateFastest = platform::Marked("rate window", "fas
 // TRANSLATORS: painted before the rate's number, which follows on the same line.
 inline constexpr PaintedText kRateLabel = platform::Marked("rate window", "Rate: ");
 
+// The graph window's axes: a quantity or its reciprocal, with the unit of its numbers.
+// TRANSLATORS: the captions of the graph window's axes. Keep the letters V, n, T, P and the
+// units as the data table's columns write them ("V (L)").
+inline constexpr PaintedText kGraphVolumeAxis = platform::Marked("graph axis", "V (L)");
+inline constexpr PaintedText kGraphMolesAxis = platform::Marked("graph axis", "n (mol)");
+inline constexpr PaintedText kGraphTemperatureAxis = platform::Marked("graph axis", "T (K)");
+inline constexpr PaintedText kGraphPressureAxis = platform::Marked("graph axis", "P (atm)");
+// TRANSLATORS: the caption of the graph's axis of 1/V, the volume's reciprocal, in 1/L.
+inline constexpr PaintedText kGraphInverseVolumeAxis = platform::Marked("graph axis", "1/V (1/L)");
+inline constexpr PaintedText kGraphInverseMolesAxis = platform::Marked("graph axis", "1/n (1/mol)");
+inline constexpr PaintedText kGraphInverseTemperatureAxis =
+    platform::Marked("graph axis", "1/T (1/K)");
+inline constexpr PaintedText kGraphInversePressureAxis =
+    platform::Marked("graph axis", "1/P (1/atm)");
+// In the order of Quantity (V, n, T, P), then their reciprocals.
+inline constexpr PaintedText kGraphAxisCaptions[] = {
+    kGraphVolumeAxis,
+    kGraphMolesAxis,
+    kGraphTemperatureAxis,
+    kGraphPressureAxis,
+    kGraphInverseVolumeAxis,
+    kGraphInverseMolesAxis,
+    kGraphInverseTemperatureAxis,
+    kGraphInversePressureAxis,
+};
+// The graph's legend: which rows each marker stands for, as the data table's mode column
+// names them, and the two fitted lines in the equation's letters, the same in every language.
+// TRANSLATORS: the graph's legend beside the marker of the rows recorded by hand; as the
+// data table's mode column writes it.
+inline constexpr PaintedText kGraphManualRows = platform::Marked("graph legend", "manual");
+// TRANSLATORS: the graph's legend beside the marker of a tour step's rows; as the data
+// table's mode column writes "step %1".
+inline constexpr PaintedText kGraphStepRows[] = {
+    platform::Marked("graph legend", "step 1"), platform::Marked("graph legend", "step 2"),
+    platform::Marked("graph legend", "step 3"), platform::Marked("graph legend", "step 4"),
+    platform::Marked("graph legend", "step 5"), platform::Marked("graph legend", "step 6"),
+};
+inline constexpr PaintedText kGraphOriginLine{"graph legend", "y = kx"};
+inline constexpr PaintedText kGraphInterceptLine{"graph legend", "y = a + bx"};
+// The numbers on the graph's axes are painted a character at a time, so that any number can
+// be: the ten digits, the same in every language, and the language's decimal separator.
+inline constexpr PaintedText kDigits[] = {
+    {"digit", "0"}, {"digit", "1"}, {"digit", "2"}, {"digit", "3"}, {"digit", "4"},
+    {"digit", "5"}, {"digit", "6"}, {"digit", "7"}, {"digit", "8"}, {"digit", "9"},
+};
+inline constexpr PaintedText kDecimalSeparator = platform::Marked("number", ".");
+
 inline constexpr PaintedText kPaintedTexts[] = {
-    kMoleculeGlyph,    kVariableMarker,     kConstantMarker,   kVolumeLabel,   kMolesLabel,
-    kTemperatureLabel, kPressureLabel,      kPanelTitle,       kPanelAxis,     kGraphVolume,
-    kGraphMoles,       kGraphTemperatureUp, kGraphTemperature, kGraphPressure, kRateSlowest,
-    kRateFastest,      kRateLabel,
+    kMoleculeGlyph,
+    kVariableMarker,
+    kConstantMarker,
+    kVolumeLabel,
+    kMolesLabel,
+    kTemperatureLabel,
+    kPressureLabel,
+    kPanelTitle,
+    kPanelAxis,
+    kGraphVolume,
+    kGraphMoles,
+    kGraphTemperatureUp,
+    kGraphTemperature,
+    kGraphPressure,
+    kRateSlowest,
+    kRateFastest,
+    kRateLabel,
+    kGraphVolumeAxis,
+    kGraphMolesAxis,
+    kGraphTemperatureAxis,
+    kGraphPressureAxis,
+    kGraphInverseVolumeAxis,
+    kGraphInverseMolesAxis,
+    kGraphInverseTemperatureAxis,
+    kGraphInversePressureAxis,
+    kGraphManualRows,
+    kGraphStepRows[0],
+    kGraphStepRows[1],
+    kGraphStepRows[2],
+    kGraphStepRows[3],
+    kGraphStepRows[4],
+    kGraphStepRows[5],
+    kGraphOriginLine,
+    kGraphInterceptLine,
+    kDigits[0],
+    kDigits[1],
+    kDigits[2],
+    kDigits[3],
+    kDigits[4],
+    kDigits[5],
+    kDigits[6],
+    kDigits[7],
+    kDigits[8],
+    kDigits[9],
+    kDecimalSeparator,
 };
 
 }  // namespace resources
