@@ -261,7 +261,7 @@ void DrawGraph(DeviceContext& dc, const GraphLayout& layout, const GraphView& vi
   for (int step = 0; step <= 6; ++step) {
     if (!kinds[step]) continue;
     DrawMarker(dc, step, legend.left + 4, y + lineHeight / 2);
-    dc.TextOut(legend.left + 14, y, platform::Tr(KindName(step)));
+    dc.TextOut(legend.left + 16, y, platform::Tr(KindName(step)));
     y += rowHeight;
   }
   if (fit.outcome != FitOutcome::Fitted) return;
@@ -270,15 +270,15 @@ void DrawGraph(DeviceContext& dc, const GraphLayout& layout, const GraphView& vi
     dc.SetPenColor(color);
     const int middle = y + lineHeight / 2;
     if (dashed) {
-      dc.MoveTo(legend.left, middle);
-      dc.LineTo(legend.left + 4, middle);
-      dc.MoveTo(legend.left + 7, middle);
+      dc.MoveTo(legend.left - 2, middle);
+      dc.LineTo(legend.left + 3, middle);
+      dc.MoveTo(legend.left + 6, middle);
       dc.LineTo(legend.left + 11, middle);
     } else {
-      dc.MoveTo(legend.left, middle);
+      dc.MoveTo(legend.left - 2, middle);
       dc.LineTo(legend.left + 11, middle);
     }
-    dc.TextOut(legend.left + 14, y, platform::Tr(name));
+    dc.TextOut(legend.left + 16, y, platform::Tr(name));
     y += rowHeight;
   };
   lineEntry(resources::kGraphOriginLine, kOriginLineColor, false);

@@ -309,19 +309,21 @@ GraphTexts GraphSentences(const GraphView& view, const GraphPoints& points, cons
       break;
     case PredictionKind::Varied:
       if (prediction.varied[0] && prediction.varied[1]) {
-        texts.prediction = Format(
-            // TRANSLATORS: instead of the prediction, when both quantities off the axes
-            // changed between the rows shown; %1 and %2 are their letters ("V", "T").
-            Tr("graph",
-               "%1 and %2 changed between the rows shown, so PV = nRT predicts no "
-               "one slope."),
-            {name(0), name(1)});
+        texts.prediction = Format(Tr("graph",
+                                     // TRANSLATORS: instead of the prediction, when both
+                                     // quantities off the axes changed between the rows
+                                     // shown; %1 and %2 are their letters ("V", "T").
+                                     "%1 and %2 changed between the rows shown, so PV = nRT "
+                                     "predicts no one slope."),
+                                  {name(0), name(1)});
       } else {
-        texts.prediction = Format(
-            // TRANSLATORS: instead of the prediction, when one of the quantities off the
-            // axes changed between the rows shown; %1 is its letter ("T").
-            Tr("graph", "%1 changed between the rows shown, so PV = nRT predicts no one slope."),
-            {name(prediction.varied[0] ? 0 : 1)});
+        texts.prediction = Format(Tr("graph",
+                                     // TRANSLATORS: instead of the prediction, when one of
+                                     // the quantities off the axes changed between the rows
+                                     // shown; %1 is its letter ("T").
+                                     "%1 changed between the rows shown, so PV = nRT predicts "
+                                     "no one slope."),
+                                  {name(prediction.varied[0] ? 0 : 1)});
       }
       break;
     case PredictionKind::NotProportional:

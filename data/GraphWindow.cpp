@@ -189,7 +189,11 @@ void GraphWindow::SavePicture() {
   const Picture picture = CapturePicture(*this);
   const SaveResult result = platform::Save(this, {kPictureFileName, {}, &picture});
   if (result.outcome != SaveOutcome::Failed) return;
-  MessageBox(this, Format(Tr("data table", "The picture could not be saved: %1"), {result.reason}),
+  MessageBox(this,
+             // TRANSLATORS: after Save Picture failed, the lab's or the graph's; %1 is the
+             // reason, as the system or the save dialog gives it.
+             Format(Tr("data table", "The picture could not be saved: %1"), {result.reason}),
+             // TRANSLATORS: the caption of a box about Save Picture, the lab's or the graph's.
              Tr("data table", "Save Picture"), MB_OK | MB_ICONEXCLAMATION);
 }
 

@@ -96,9 +96,9 @@ void RegisterMenus() {
         {Tr("graph axis menu", "&Volume V"), first, {}},
         // TRANSLATORS: the amount of gas put on this axis; keep the letter n.
         {Tr("graph axis menu", "&Moles n"), first + 1, {}},
-        // TRANSLATORS: keep the letter T.
+        // TRANSLATORS: the temperature put on this axis; keep the letter T.
         {Tr("graph axis menu", "&Temperature T"), first + 2, {}},
-        // TRANSLATORS: keep the letter P.
+        // TRANSLATORS: the pressure put on this axis; keep the letter P.
         {Tr("graph axis menu", "&Pressure P"), first + 3, {}},
         // TRANSLATORS: a check item: the axis shows the reciprocal of its quantity (1/V
         // instead of V). Keep "1/x".
@@ -123,10 +123,15 @@ void RegisterMenus() {
          // TRANSLATORS: the rows the tour's first step recorded; as the tour's box
          // "Step One" names it.
          {Tr("graph rows menu", "Step &One"), CM_GRAPH_ROWS_MANUAL + 1, {}},
+         // TRANSLATORS: the rows of the tour's second step.
          {Tr("graph rows menu", "Step T&wo"), CM_GRAPH_ROWS_MANUAL + 2, {}},
+         // TRANSLATORS: the rows of the tour's third step.
          {Tr("graph rows menu", "Step T&hree"), CM_GRAPH_ROWS_MANUAL + 3, {}},
+         // TRANSLATORS: the rows of the tour's fourth step.
          {Tr("graph rows menu", "Step &Four"), CM_GRAPH_ROWS_MANUAL + 4, {}},
+         // TRANSLATORS: the rows of the tour's fifth step.
          {Tr("graph rows menu", "Step F&ive"), CM_GRAPH_ROWS_MANUAL + 5, {}},
+         // TRANSLATORS: the rows of the tour's sixth step.
          {Tr("graph rows menu", "Step &Six"), CM_GRAPH_ROWS_MANUAL + 6, {}}}},
        // TRANSLATORS: a command on the graph window's menu bar: the across axis shows the
        // reciprocal of its quantity, or the quantity again (the key I does the same).
