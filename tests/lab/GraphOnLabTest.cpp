@@ -5,10 +5,12 @@
 // and numbers are written as the language writes them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -20,6 +22,8 @@
 #include "data/GraphText.h"
 #include "data/TableText.h"
 #include "lab/TourDrivers.h"
+#include "platform/BackingStore.h"
+#include "platform/PixelImage.h"
 #include "platform/Translation.h"
 #include "resources/Catalogues.h"
 #include "tests/lab/TestHost.h"
@@ -440,6 +444,45 @@ TEST(GraphPicture, AScaleReachesTheMostInRoundStepsThatLeaveRoomForTheirNumbers)
     EXPECT_GE(scale.Top(), c.most);
     EXPECT_EQ(TickText(scale, 0), c.ticks[0]);
     EXPECT_EQ(TickText(scale, scale.intervals), c.ticks[1]);
+  }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(GraphPicture, EachKindOfRowHasAShapeAndAColourOfItsOwn) {
+  // Each marker drawn alone on white: its inked pixels relative to the point, and its ink.
+  std::vector<std::vector<int>> shapes;
+  std::vector<platform::ColorRef> colors;
+  for (int step = 0; step <= 6; ++step) {
+    auto store = std::make_shared<platform::BackingStore>();
+    store->Resize(11, 11, 1);
+    platform::DeviceContext dc(store);
+    DrawMarker(dc, step, 5, 5);
+    std::vector<int> inked;
+    for (int y = 0; y < 11; ++y) {
+      for (int x = 0; x < 11; ++x) {
+        const platform::Pixel pixel = store->Pixels().Row(y)[x];
+        if (pixel == platform::kWhitePixel) continue;
+        inked.push_back(y * 11 + x);
+        EXPECT_EQ(platform::ColorOf(pixel), MarkerColor(step)) << "step " << step;
+      }
+    }
+    // Every marker covers its point and stays within three pixels of it.
+    EXPECT_NE(std::find(inked.begin(), inked.end(), 5 * 11 + 5), inked.end()) << "step " << step;
+    for (int at : inked) {
+      EXPECT_LE(std::abs(at % 11 - 5), 3);
+      EXPECT_LE(std::abs(at / 11 - 5), 3);
+    }
+    shapes.push_back(inked);
+    colors.push_back(MarkerColor(step));
+  }
+  for (std::size_t a = 0; a < shapes.size(); ++a) {
+    for (std::size_t b = a + 1; b < shapes.size(); ++b) {
+      EXPECT_NE(shapes[a], shapes[b]) << a << " and " << b << " share a shape";
+      EXPECT_NE(colors[a], colors[b]) << a << " and " << b << " share a colour";
+    }
   }
 }
 
