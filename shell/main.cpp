@@ -22,30 +22,15 @@ std::string SettingsPath(int argc, char** argv) {
   return kSettingsFileName;
 }
 
-// --state TEXT or --state=TEXT: a state to open, as a link to the page carries it after "#".
-// An option given without its text opens the start state with a box that says so, as an
-// empty state does.
-std::string StateLink(int argc, char** argv) {
-  constexpr std::string_view option = "--state";
+// OPTION TEXT or OPTION=TEXT, empty when the option is not given. An option given without
+// its text gives " ", which no reader takes: the program then says what it could not read,
+// as for any other text it does not know.
+std::string OptionText(int argc, char** argv, std::string_view option) {
   for (int i = 1; i < argc; ++i) {
     const std::string_view argument = argv[i];
     if (argument == option) return i + 1 < argc ? std::string(argv[i + 1]) : std::string(" ");
-    if (argument.starts_with(option) && argument[option.size()] == '=') {
-      const std::string_view text = argument.substr(option.size() + 1);
-      return text.empty() ? std::string(" ") : std::string(text);
-    }
-  }
-  return {};
-}
-
-// --units TEXT or --units=TEXT: the units to show the numbers in ("kPa,C"), as a link to the
-// page carries them in ?units=. An option without its text is refused as unknown units.
-std::string UnitsChoice(int argc, char** argv) {
-  constexpr std::string_view option = "--units";
-  for (int i = 1; i < argc; ++i) {
-    const std::string_view argument = argv[i];
-    if (argument == option) return i + 1 < argc ? std::string(argv[i + 1]) : std::string(" ");
-    if (argument.starts_with(option) && argument[option.size()] == '=') {
+    if (argument.starts_with(option) && argument.size() > option.size() &&
+        argument[option.size()] == '=') {
       const std::string_view text = argument.substr(option.size() + 1);
       return text.empty() ? std::string(" ") : std::string(text);
     }
@@ -69,6 +54,9 @@ int main(int argc, char** argv) {
   RegisterResources();
 
   SettingsFileStore settings(SettingsPath(argc, argv));
-  LabApplication application(argc, argv, settings, StateLink(argc, argv), UnitsChoice(argc, argv));
+  // --state: a state to open, as a link to the page carries it after "#"; --units: the
+  // units to show the numbers in ("kPa,C"), as a link to the page carries them in ?units=.
+  LabApplication application(argc, argv, settings, OptionText(argc, argv, "--state"),
+                             OptionText(argc, argv, "--units"));
   return application.Run();
 }

@@ -6,11 +6,13 @@
 const decoder = new TextDecoder();
 const encoder = new TextEncoder();
 
-// As for the setting: why the browser refused a write, for the program (0 is kept).
+// Why the browser refused a write to its storage, for the program to number (0 is kept): the
+// storage is full, or the page may not use it at all (then even reading the storage object
+// throws, or some browsers give null). The setting and the kept choices use the same.
 const STORAGE_FULL = 1;
-const STORAGE_TURNED_OFF = 2;
+export const STORAGE_TURNED_OFF = 2;
 const STORAGE_FAILED = 3;
-function refusal(error) {
+export function refusal(error) {
   if (error?.name === 'QuotaExceededError' || error?.name === 'NS_ERROR_DOM_QUOTA_REACHED') {
     return STORAGE_FULL;
   }

@@ -9,7 +9,7 @@ import { messageBox, templateDialog } from './dialogs.js';
 import { showEnd } from './ended.js';
 import { FocusRound } from './focus.js';
 import { HelpBooks } from './help.js';
-import { keepingImports, reloadForNewState } from './keeping.js';
+import { STORAGE_TURNED_OFF, keepingImports, refusal, reloadForNewState } from './keeping.js';
 import { keepOffline } from './offline.js';
 import { handOver, placeChooser, setUpChooser, speak } from './language.js';
 import { ScrollBar } from './scrollbar.js';
@@ -141,19 +141,6 @@ function freshLab() {
   ended = false;
   resizeMissed = false;
   fixedNow = 1e6;
-}
-
-// Why a write to local storage failed, for the program to number: the storage is full, or
-// the page may not use it at all (then even reading window.localStorage throws, or some
-// browsers give null).
-const STORAGE_FULL = 1;
-const STORAGE_TURNED_OFF = 2;
-const STORAGE_FAILED = 3;
-function refusal(error) {
-  if (error?.name === 'QuotaExceededError' || error?.name === 'NS_ERROR_DOM_QUOTA_REACHED') {
-    return STORAGE_FULL;
-  }
-  return error?.name === 'SecurityError' ? STORAGE_TURNED_OFF : STORAGE_FAILED;
 }
 
 // The stored setting, or null when there is none or no storage to read it from.

@@ -19,21 +19,12 @@
 #include "platform/Resources.h"
 #include "resources/CommandIds.h"
 #include "resources/ResourceNames.h"
+#include "tests/common/QueueOnly.h"
 #include "tests/tour/TourFixture.h"
 
 using namespace platform;
 
 namespace {
-
-// Posted messages need an application's queue; the lab is not its main window here.
-class QueueOnly : public Application {
- public:
-  QueueOnly() : Application("Molvap", argc_, nullptr) {}
-  void InitMainWindow() override {}
-
- private:
-  inline static int argc_ = 0;
-};
 
 class GraphWindowTest : public TourFixture {
  protected:

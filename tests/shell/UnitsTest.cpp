@@ -11,20 +11,11 @@
 #include "platform/TableView.h"
 #include "resources/CommandIds.h"
 #include "tests/common/LabFixture.h"
+#include "tests/common/QueueOnly.h"
 
 using namespace platform;
 
 namespace {
-
-// Posted messages need an application's queue; the lab is not its main window here.
-class QueueOnly : public Application {
- public:
-  QueueOnly() : Application("Molvap", argc_, nullptr) {}
-  void InitMainWindow() override {}
-
- private:
-  inline static int argc_ = 0;
-};
 
 class Units : public LabFixture {
  protected:
