@@ -76,10 +76,6 @@ void DataCommands::ShowTable() {
   host_.ShowTableWindow();
 }
 
-void DataCommands::ShowGraph() {
-  host_.ShowGraphWindow();
-}
-
 void DataCommands::SavePicture() {
   const SaveResult result = host_.SavePicture(kPictureFileName);
   if (result.outcome != SaveOutcome::Failed) return;
@@ -228,7 +224,6 @@ void DataCommands::TableTakenOut() {
 void DataCommands::TableCleared() {
   for (int block = 0; block < keptBlocks_; ++block) SessionRemove(KeptBlockKey(block));
   keptBlocks_ = 0;
-  host_.RowsRecorded();
   ShowUnsaved();
   Keep(true, -1);
 }

@@ -7,7 +7,6 @@
 
 void SetStartQuantities(Lab& lab) {
   lab.gas = GasState{};
-  lab.LastMoved.reset();
   CountMolecules(lab);
 }
 
