@@ -49,7 +49,7 @@ std::string FullValue(double x) {
   const int count = static_cast<int>(digits.size());
   std::string scientific = digits.substr(0, 1);
   if (count > 1) scientific += "." + digits.substr(1);
-  char power[8];
+  char power[16];
   std::snprintf(power, sizeof power, "e%c%02d", exponent < 0 ? '-' : '+', std::abs(exponent));
   scientific += power;
   std::string fixed;
