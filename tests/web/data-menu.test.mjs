@@ -370,7 +370,7 @@ test('Clear asks Yes or No: No keeps the rows, Yes empties the grid', async () =
 // scrolling (the German "Variable Größen" is the widest header), and Clear's question counts
 // the rows in the language's own plural forms, through the program's catalogue reader.
 describe('the table in every language', () => {
-  const INDEX = JSON.parse(readFileSync(join(SITE, 'lang', 'index.json'), 'utf8'));
+  const INDEX = JSON.parse(readFileSync(join(SITE, siteFile('lang/index.json')), 'utf8'));
   const CODES = INDEX.map((language) => language.code).filter((code) => !['en_XA', 'ar_XB'].includes(code));
   const namesIn = (code) => ({ data: shown(code, 'menu bar', '&Data'), table: shown(code, 'Data menu', '&Table…') });
 

@@ -6,12 +6,13 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
+import { siteFile } from './browser.mjs';
 import { join, resolve } from 'node:path';
 import {
   ENGLISH_PLURAL, parseCatalogue, parsePluralRule, pluralRuleFromHeader, trPlural, useEntries,
 } from '../../web/catalogue.js';
 
-// The site as browser.mjs finds it, without the browser driver this test does not need.
+// The site as browser.mjs finds it; its files carry their content's hash in their names.
 const SITE = resolve(process.env.MOLVAP_SITE ?? 'build/web/site');
 
 const NUMBERS = [0, 1, 2, 3, 5, 11, 12, 22, 100, 101, 102, 111];
@@ -66,12 +67,12 @@ function moFile(entries) {
 }
 
 test('every language on the site reads its own rule and picks the forms its grammar needs', () => {
-  const index = JSON.parse(readFileSync(join(SITE, 'lang', 'index.json'), 'utf8'));
+  const index = JSON.parse(readFileSync(join(SITE, siteFile('lang/index.json', SITE)), 'utf8'));
   const codes = (index.languages ?? index).map((language) => language.code ?? language)
     .filter((code) => !['en', 'en_XA', 'ar_XB'].includes(code));
   assert.deepEqual([...codes].sort(), [...TABLE.languages.keys()].sort());
   for (const code of codes) {
-    const catalogue = parseCatalogue(readFileSync(join(SITE, 'lang', `${code}.mo`)));
+    const catalogue = parseCatalogue(readFileSync(join(SITE, siteFile(`lang/${code}.mo`, SITE))));
     const { count, forms } = TABLE.languages.get(code);
     assert.notEqual(catalogue.plural, ENGLISH_PLURAL, `${code}: its rule was refused`);
     assert.equal(catalogue.plural.count, count, code);
