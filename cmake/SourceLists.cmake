@@ -45,6 +45,7 @@ set(PLATFORM_QT_SOURCES
   ${PROJECT_SOURCE_DIR}/platform/qt/DataOut.cpp
   ${PROJECT_SOURCE_DIR}/platform/qt/SessionStore.cpp
   ${PROJECT_SOURCE_DIR}/platform/qt/Preferences.cpp
+  ${PROJECT_SOURCE_DIR}/platform/qt/StampSession.cpp
   ${PROJECT_SOURCE_DIR}/platform/qt/DefaultFont.cpp
   ${PROJECT_SOURCE_DIR}/platform/qt/DialogGrowth.cpp
   ${PROJECT_SOURCE_DIR}/platform/qt/DeferredIconStyle.cpp

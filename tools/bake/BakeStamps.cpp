@@ -7,7 +7,7 @@
 // .stamps for every catalogue the desktop carries (platform/StampFile.h): that language's
 // translations of the painted texts, which the page fetches with the language, so that it
 // carries only the language it shows.
-#include <QGuiApplication>
+
 #include <cstdint>
 #include <cstdio>
 #include <set>
@@ -17,6 +17,7 @@
 
 #include "platform/EllipseStamps.h"
 #include "platform/StampFile.h"
+#include "platform/StampSession.h"
 #include "platform/TextStamps.h"
 #include "platform/Translation.h"
 #include "resources/Catalogues.h"
@@ -94,7 +95,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: %s OUTPUT.cpp [LANGUAGE_DIR]\n", argv[0]);
     return 2;
   }
-  QGuiApplication application(argc, argv);
+  platform::StampSession session(argc, argv);
   std::vector<platform::StampRun> runs;
   std::string texts, ellipses;
   const auto add = [&](const platform::Stamp& stamp) {
