@@ -83,25 +83,8 @@ void LabWindow::ChangeVariables() {
 }
 
 void LabWindow::WriteQuantity(Quantity q) {
-  const GasState& gas = lab.gas;
-  switch (q) {
-    case Quantity::Volume:
-      VolumeBar->SetPosition(VolumePosition(gas.volume));
-      VolumeText->SetText(VolumeValueText(gas.volume));
-      break;
-    case Quantity::Moles:
-      MolesBar->SetPosition(MolesPosition(gas.moles));
-      MolesText->SetText(MolesValueText(gas.moles));
-      break;
-    case Quantity::Temperature:
-      TemperatureBar->SetPosition(TemperaturePosition(gas.temperature));
-      TemperatureText->SetText(TemperatureValueText(gas.temperature, lab.units));
-      break;
-    case Quantity::Pressure:
-      PressureBar->SetPosition(PressurePosition(gas.pressure));
-      PressureText->SetText(PressureValueText(gas.pressure, lab.units));
-      break;
-  }
+  BarOf(q).SetPosition(BarPosition(lab.gas, q));
+  ShowValueText(q);
 }
 
 void LabWindow::WriteVolumeWithPiston(int clientBottom) {
