@@ -141,6 +141,10 @@ set(PROGRAM_SOURCES
   ${PROJECT_SOURCE_DIR}/settings/SettingsFormat.cpp
   ${PROJECT_SOURCE_DIR}/settings/SettingsScanner.cpp
   ${PROJECT_SOURCE_DIR}/data/DataCommands.cpp
+  ${PROJECT_SOURCE_DIR}/data/GraphFit.cpp
+  ${PROJECT_SOURCE_DIR}/data/GraphPicture.cpp
+  ${PROJECT_SOURCE_DIR}/data/GraphText.cpp
+  ${PROJECT_SOURCE_DIR}/data/GraphWindow.cpp
   ${PROJECT_SOURCE_DIR}/data/KeptTable.cpp
   ${PROJECT_SOURCE_DIR}/lab/LabRules.cpp
   ${PROJECT_SOURCE_DIR}/lab/StateTable.cpp

@@ -76,6 +76,10 @@ void DataCommands::ShowTable() {
   host_.ShowTableWindow();
 }
 
+void DataCommands::ShowGraph() {
+  host_.ShowGraphWindow();
+}
+
 void DataCommands::SavePicture() {
   const SaveResult result = host_.SavePicture(kPictureFileName);
   if (result.outcome != SaveOutcome::Failed) return;
@@ -224,6 +228,7 @@ void DataCommands::TableTakenOut() {
 void DataCommands::TableCleared() {
   for (int block = 0; block < keptBlocks_; ++block) SessionRemove(KeptBlockKey(block));
   keptBlocks_ = 0;
+  host_.RowsRecorded();
   ShowUnsaved();
   Keep(true, -1);
 }

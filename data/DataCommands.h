@@ -1,6 +1,6 @@
 #pragma once
-// The Data menu's side of the lab: recording states, the table window, the picture, and a
-// state as a link, both ways. It records into the lab's table and shows what it does
+// The Data menu's side of the lab: recording states, the table and graph windows, the
+// picture, and a state as a link, both ways. It records into the lab's table and shows what it does
 // through its host.
 #include <string>
 #include <string_view>
@@ -14,6 +14,7 @@ class DataCommands {
 
   void RecordState();  // CM_RECORD_STATE
   void ShowTable();    // CM_DATA_TABLE
+  void ShowGraph();    // CM_DATA_GRAPH
   void SavePicture();  // CM_SAVE_PICTURE
   void CopyLink();     // CM_COPY_LINK
   // A row for the frame a tour tick has just drawn: the point its state graph shows.

@@ -1,6 +1,6 @@
 #pragma once
-// What the Data menu's commands need from the window they serve: its boxes, its table
-// window, its picture saved, and its bars moved as a user moves them. The commands name no
+// What the Data menu's commands need from the window they serve: its boxes, its table and
+// graph windows, its picture saved, and its bars moved as a user moves them. The commands name no
 // window class, so a test runs them on a lab with a host of its own.
 #include <string_view>
 
@@ -19,10 +19,13 @@ class DataHost {
   virtual void TellTableFullLater() = 0;
   virtual void TellNotKeptLater() = 0;
 
-  // Rows were recorded: a table window that shows them catches up once the program is idle.
+  // Rows were recorded, or the table cleared: a table or graph window that shows them
+  // catches up once the program is idle.
   virtual void RowsRecorded() = 0;
   // Table…: the table window made if need be, and shown over the lab.
   virtual void ShowTableWindow() = 0;
+  // Graph…: the graph window made if need be, and shown over the lab.
+  virtual void ShowGraphWindow() = 0;
   // The lab's picture as the user sees it, and a text file, saved where the user says.
   virtual platform::SaveResult SavePicture(std::string_view suggestedName) = 0;
   virtual platform::SaveResult SaveText(std::string_view suggestedName, std::string_view text) = 0;

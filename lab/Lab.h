@@ -5,6 +5,7 @@
 // reference; the window shows it and passes the user's acts in. The fields keep the names
 // and the order the program has always given them.
 #include <cstdint>
+#include <optional>
 
 #include "gas/GasState.h"
 #include "gas/Molecule.h"
@@ -39,6 +40,10 @@ struct Lab {
 
   // The units the lab writes its numbers in for people; the model keeps atm and K.
   Units units;
+
+  // The quantity whose bar the user moved last, as the manual mode handled it; none before
+  // the first move since the lab was last set to its start. The graph puts it across.
+  std::optional<Quantity> LastMoved;
 
   // The tour's step as a row records it: 0 in manual mode.
   int RecordedStep() const { return ManualMode ? 0 : TourStep; }

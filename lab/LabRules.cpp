@@ -7,6 +7,7 @@
 
 void SetStartQuantities(Lab& lab) {
   lab.gas = GasState{};
+  lab.LastMoved.reset();
   CountMolecules(lab);
 }
 

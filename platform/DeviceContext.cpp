@@ -28,6 +28,10 @@ ColorRef DeviceContext::SetTextColor(ColorRef color) {
   return std::exchange(textColor_, color);
 }
 
+ColorRef DeviceContext::SetPenColor(ColorRef color) {
+  return std::exchange(penColor_, color);
+}
+
 void DeviceContext::TextOut(int x, int y, std::string_view text) {
   MOLVAP_CHECK(!released_, "a drawing context used after its release");
   if (!store_) return;
@@ -75,14 +79,15 @@ void DeviceContext::LineTo(int x, int y) {
   if (store_) {
     // A straight line known to stand where it is drawn again changes nothing: the vessel's
     // walls and floor go back after every molecule step, and are mostly whole.
+    const Pixel ink = PixelOf(penColor_);
     const Rect straight = raster::StraightLineArea(*store_, penX_, penY_, x, y);
-    if (!store_->KnownFilled(straight, raster::kBlack)) {
-      if (raster::Line(*store_, penX_, penY_, x, y, raster::kBlack)) {
+    if (!store_->KnownFilled(straight, ink)) {
+      if (raster::Line(*store_, penX_, penY_, x, y, ink)) {
         store_->NotifyDrawn(std::min(penX_, x), std::min(penY_, y),
                             std::int64_t{std::max(penX_, x)} + 1,
                             std::int64_t{std::max(penY_, y)} + 1);
       }
-      store_->NoteFilled(straight, raster::kBlack);
+      store_->NoteFilled(straight, ink);
     }
   }
   penX_ = x;
@@ -99,14 +104,19 @@ void DeviceContext::Ellipse(int left, int top, int right, int bottom) {
 }
 
 void DeviceContext::FillRect(const Rect& rect, StockBrush brush) {
-  MOLVAP_CHECK(!released_, "a drawing context used after its release");
-  if (!store_) return;
-  Pixel color = raster::kWhite;
+  ColorRef color = RGB(255, 255, 255);
   switch (brush) {
     case StockBrush::White:
-      color = raster::kWhite;
+      color = RGB(255, 255, 255);
       break;
   }
+  FillSolidRect(rect, color);
+}
+
+void DeviceContext::FillSolidRect(const Rect& rect, ColorRef colorRef) {
+  MOLVAP_CHECK(!released_, "a drawing context used after its release");
+  if (!store_) return;
+  const Pixel color = PixelOf(colorRef);
   if (store_->KnownFilled(rect, color)) return;
   if (raster::FillRect(*store_, rect.left, rect.top, rect.right, rect.bottom, color)) {
     store_->NotifyDrawn(rect.left, rect.top, rect.right, rect.bottom);

@@ -4,8 +4,9 @@
 // what one draws stays until something is drawn over it.
 //
 // Semantics the program relies on:
-// - LineTo leaves out its end point and moves the current position there.
-// - FillRect leaves out the right and bottom edges.
+// - LineTo leaves out its end point and moves the current position there; it draws in the
+//   pen's colour, black unless set.
+// - FillRect and FillSolidRect leave out the right and bottom edges.
 // - Ellipse fills its box (right and bottom excluded) with white and outlines it in black.
 // - TextOut places the text's top-left corner at (x, y) in the fixed default font, in the
 //   current text colour; an opaque background fills the text's extent with white first.
@@ -33,6 +34,7 @@ class DeviceContext {
   BkMode GetBkMode() const { return bkMode_; }
   ColorRef SetTextColor(ColorRef color);  // returns the previous colour
   ColorRef GetTextColor() const { return textColor_; }
+  ColorRef SetPenColor(ColorRef color);  // returns the previous colour
 
   void TextOut(int x, int y, std::string_view text);
   Size GetTextExtent(std::string_view text) const;
@@ -40,6 +42,7 @@ class DeviceContext {
   void LineTo(int x, int y);
   void Ellipse(int left, int top, int right, int bottom);
   void FillRect(const Rect& rect, StockBrush brush);
+  void FillSolidRect(const Rect& rect, ColorRef color);
   // Copies `width` x `height` pixels of `bitmap` from (srcX, srcY) to (x, y).
   void BitBlt(int x, int y, int width, int height, const Bitmap& bitmap, int srcX = 0,
               int srcY = 0);
@@ -52,6 +55,7 @@ class DeviceContext {
   std::shared_ptr<BackingStore> store_;
   BkMode bkMode_ = BkMode::Opaque;
   ColorRef textColor_ = RGB(0, 0, 0);
+  ColorRef penColor_ = RGB(0, 0, 0);
   int penX_ = 0;
   int penY_ = 0;
   bool released_ = false;

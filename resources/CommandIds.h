@@ -28,6 +28,27 @@ constexpr int CM_TABLE_COPY = 161;
 constexpr int CM_TABLE_SAVE = 162;
 constexpr int CM_TABLE_CLEAR = 163;
 constexpr int CM_TABLE_RETURN = 164;
+// Graph… in the Data menu, and the graph window's menu: the quantity across and up, each or
+// its reciprocal, the rows shown, Inverse (the across axis turned into its reciprocal and
+// back, also the key I), Copy, Save Picture and Return.
+constexpr int CM_DATA_GRAPH = 620;
+constexpr int CM_GRAPH_ACROSS_VOLUME = 701;
+constexpr int CM_GRAPH_ACROSS_MOLES = 702;
+constexpr int CM_GRAPH_ACROSS_TEMPERATURE = 703;
+constexpr int CM_GRAPH_ACROSS_PRESSURE = 704;
+constexpr int CM_GRAPH_ACROSS_RECIPROCAL = 705;
+constexpr int CM_GRAPH_UP_VOLUME = 711;
+constexpr int CM_GRAPH_UP_MOLES = 712;
+constexpr int CM_GRAPH_UP_TEMPERATURE = 713;
+constexpr int CM_GRAPH_UP_PRESSURE = 714;
+constexpr int CM_GRAPH_UP_RECIPROCAL = 715;
+// All rows, the manual rows, then steps one to six (CM_GRAPH_ROWS_MANUAL + step).
+constexpr int CM_GRAPH_ROWS_ALL = 720;
+constexpr int CM_GRAPH_ROWS_MANUAL = 721;
+constexpr int CM_GRAPH_INVERSE = 730;
+constexpr int CM_GRAPH_COPY = 731;
+constexpr int CM_GRAPH_SAVE_PICTURE = 732;
+constexpr int CM_GRAPH_RETURN = 733;
 
 // Posted by the idle hook while the animation runs; both parameters are 0.
 constexpr unsigned WM_ANIMATE = platform::WM_USER + 1;
@@ -44,6 +65,10 @@ constexpr unsigned WM_ROWS_NOT_KEPT = platform::WM_USER + 5;
 // The units a link or the command line asked for were not known; the lab says so once shown.
 constexpr unsigned WM_UNITS_REFUSED = platform::WM_USER + 6;
 
+// The graph window shows the rows recorded since it last looked; posted as WM_TABLE_CHANGED
+// is.
+constexpr unsigned WM_GRAPH_CHANGED = platform::WM_USER + 6;
+
 // Child control ids.
 constexpr int ID_VOLUME_BAR = 101;
 constexpr int ID_MOLES_BAR = 102;
@@ -56,6 +81,11 @@ constexpr int ID_PRESSURE_TEXT = 204;
 constexpr int ID_RATE_BAR = 151;
 constexpr int ID_RATE_TEXT = 113;
 constexpr int ID_DATA_TABLE = 160;
+// The graph window's lines of text under its picture.
+constexpr int ID_GRAPH_POINTS = 170;
+constexpr int ID_GRAPH_ORIGIN = 171;
+constexpr int ID_GRAPH_INTERCEPT = 172;
+constexpr int ID_GRAPH_PREDICTION = 173;
 
 // Help files, as the help engine knows them.
 inline constexpr const char* kProgramHelpFile = "molvap.HLP";

@@ -1,5 +1,9 @@
-// The main menu, the rate window's menu and the accelerator table.
+// The main menu, the rate, table and graph windows' menus and the accelerator table.
 #include "resources/Menus.h"
+
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/Resources.h"
 #include "platform/Translation.h"
@@ -55,6 +59,9 @@ void RegisterMenus() {
             {Tr("Data menu", "&Record State"), CM_RECORD_STATE, {}, "R"},
             // TRANSLATORS: opens the window with the table of recorded states.
             {Tr("Data menu", "&Table…"), CM_DATA_TABLE, {}},
+            // TRANSLATORS: opens the window with a graph of the recorded states, a line
+            // fitted through them and the slope the ideal gas law predicts.
+            {Tr("Data menu", "&Graph…"), CM_DATA_GRAPH, {}},
             // TRANSLATORS: saves the lab's picture as a PNG file.
             {Tr("Data menu", "Save &Picture…"), CM_SAVE_PICTURE, {}},
             // TRANSLATORS: puts a link that opens the present state on the clipboard.
@@ -93,10 +100,67 @@ void RegisterMenus() {
        {Tr("table window menu", "C&lear"), CM_TABLE_CLEAR, {}},
        // TRANSLATORS: closes the table window, as Return closes the rate window.
        {Tr("table window menu", "&Return"), CM_TABLE_RETURN, {}}});
+  // The graph window's menu. The axes' items name the quantity in words and by the letter
+  // the captions and the equation use.
+  const auto axisItems = [](int first, int reciprocal, std::string key) {
+    return std::vector<platform::MenuItem>{
+        // TRANSLATORS: the quantity put on this axis of the graph; keep the letter V.
+        {Tr("graph axis menu", "&Volume V"), first, {}},
+        // TRANSLATORS: the amount of gas put on this axis; keep the letter n.
+        {Tr("graph axis menu", "&Moles n"), first + 1, {}},
+        // TRANSLATORS: the temperature put on this axis; keep the letter T.
+        {Tr("graph axis menu", "&Temperature T"), first + 2, {}},
+        // TRANSLATORS: the pressure put on this axis; keep the letter P.
+        {Tr("graph axis menu", "&Pressure P"), first + 3, {}},
+        // TRANSLATORS: a check item: the axis shows the reciprocal of its quantity (1/V
+        // instead of V). Keep "1/x".
+        {Tr("graph axis menu", "&Inverse 1/x"), reciprocal, {}, std::move(key)}};
+  };
+  platform::RegisterMenu(
+      resources::kGraphMenu.Text(),
+      {// TRANSLATORS: the graph window's menu that chooses the quantity along the bottom
+       // (the x axis).
+       {Tr("graph window menu", "&Across"), 0,
+        axisItems(CM_GRAPH_ACROSS_VOLUME, CM_GRAPH_ACROSS_RECIPROCAL, "I")},
+       // TRANSLATORS: the menu that chooses the quantity up the side (the y axis).
+       {Tr("graph window menu", "&Up"), 0,
+        axisItems(CM_GRAPH_UP_VOLUME, CM_GRAPH_UP_RECIPROCAL, "")},
+       // TRANSLATORS: the menu that chooses which recorded rows the graph shows.
+       {Tr("graph window menu", "Ro&ws"),
+        0,
+        {// TRANSLATORS: every recorded row.
+         {Tr("graph rows menu", "&All Rows"), CM_GRAPH_ROWS_ALL, {}},
+         // TRANSLATORS: the rows recorded by hand, outside the tour.
+         {Tr("graph rows menu", "&Manual Rows"), CM_GRAPH_ROWS_MANUAL, {}},
+         // TRANSLATORS: the rows the tour's first step recorded; as the tour's box
+         // "Step One" names it.
+         {Tr("graph rows menu", "Step &One"), CM_GRAPH_ROWS_MANUAL + 1, {}},
+         // TRANSLATORS: the rows of the tour's second step.
+         {Tr("graph rows menu", "Step T&wo"), CM_GRAPH_ROWS_MANUAL + 2, {}},
+         // TRANSLATORS: the rows of the tour's third step.
+         {Tr("graph rows menu", "Step T&hree"), CM_GRAPH_ROWS_MANUAL + 3, {}},
+         // TRANSLATORS: the rows of the tour's fourth step.
+         {Tr("graph rows menu", "Step &Four"), CM_GRAPH_ROWS_MANUAL + 4, {}},
+         // TRANSLATORS: the rows of the tour's fifth step.
+         {Tr("graph rows menu", "Step F&ive"), CM_GRAPH_ROWS_MANUAL + 5, {}},
+         // TRANSLATORS: the rows of the tour's sixth step.
+         {Tr("graph rows menu", "Step &Six"), CM_GRAPH_ROWS_MANUAL + 6, {}}}},
+       // TRANSLATORS: a command on the graph window's menu bar: the across axis shows the
+       // reciprocal of its quantity, or the quantity again (the key I does the same).
+       {Tr("graph window menu", "&Inverse"), CM_GRAPH_INVERSE, {}},
+       // TRANSLATORS: puts the lines under the graph (the fitted lines and the prediction)
+       // on the clipboard.
+       {Tr("graph window menu", "&Copy"), CM_GRAPH_COPY, {}},
+       // TRANSLATORS: saves the graph as a PNG file, as the Data menu's Save Picture saves
+       // the lab.
+       {Tr("graph window menu", "Save &Picture…"), CM_GRAPH_SAVE_PICTURE, {}},
+       // TRANSLATORS: closes the graph window, as Return closes the table window.
+       {Tr("graph window menu", "&Return"), CM_GRAPH_RETURN, {}}});
   // x typed with Alt: a character entry, so either case of the letter counts. R alone records
-  // the state: every browser and desktop keeps Ctrl+R, Ctrl+S and the function keys for
-  // itself, Chromebook and tablet keyboards have no function keys, and Alt with a letter
-  // opens the menus.
-  platform::RegisterAccelerators(resources::kLabAccelerators.Text(),
-                                 {{'x', true, CM_EXIT}, {'r', false, CM_RECORD_STATE}});
+  // the state, and I alone turns the graph's across axis over: every browser and desktop keeps
+  // Ctrl+R, Ctrl+S and the function keys for itself, Chromebook and tablet keyboards have no
+  // function keys, and Alt with a letter opens the menus.
+  platform::RegisterAccelerators(
+      resources::kLabAccelerators.Text(),
+      {{'x', true, CM_EXIT}, {'r', false, CM_RECORD_STATE}, {'i', false, CM_GRAPH_INVERSE}});
 }

@@ -8,6 +8,7 @@ namespace resources {
 inline constexpr platform::MenuName kLabMenu{"MENU_1"};
 inline constexpr platform::MenuName kRateMenu{"MENU_3"};
 inline constexpr platform::MenuName kTableMenu{"MENU_4"};
+inline constexpr platform::MenuName kGraphMenu{"MENU_5"};
 inline constexpr platform::AcceleratorsName kLabAccelerators{"ACCELERATORS_1"};
 inline constexpr platform::DialogName kParametersDialog{"PARAMETERS"};
 inline constexpr platform::BitmapName kBeaker{"BEAKER"};

@@ -87,8 +87,10 @@ fi
 node --test tests/web/harness/*.test.mjs
 
 [ "$build" = 0 ] || ./scripts/web.sh --build-only
-# The desktop halves of the equal-pixels checks, in the host build that web.sh set up.
-cmake --build build/web-host --target molvap_store_digest molvap_under_box_digest >/dev/null
+# The desktop halves of the equal-pixels checks (the lab's, the picture under the tour's
+# boxes, the graph window's), in the host build that web.sh set up.
+cmake --build build/web-host --target molvap_store_digest molvap_under_box_digest \
+  molvap_graph_digest >/dev/null
 
 # The exact packages the lock file names, installed again only when the lock changed; the
 # driver downloads no browser of its own.
@@ -107,6 +109,7 @@ done
 MOLVAP_SITE="$PWD/build/web/site" MOLVAP_CHROMIUM="$chromium" \
   MOLVAP_STORE_DIGEST="$PWD/build/web-host/molvap_store_digest" \
   MOLVAP_UNDER_BOX_DIGEST="$PWD/build/web-host/molvap_under_box_digest" \
+  MOLVAP_GRAPH_DIGEST="$PWD/build/web-host/molvap_graph_digest" \
   node --test "${chromium_tests[@]}"
 
 if [ ${#firefox_missing[@]} -eq 0 ]; then

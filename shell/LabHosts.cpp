@@ -116,6 +116,7 @@ void LabWindow::TellNotKeptLater() {
 
 void LabWindow::RowsRecorded() {
   if (TableWin) TableWin->RowsRecorded();
+  if (GraphWin) GraphWin->RowsRecorded();
 }
 
 void LabWindow::ShowTableWindow() {
@@ -127,6 +128,16 @@ void LabWindow::ShowTableWindow() {
       application->SetAccelerators(application->Accelerators());
   }
   TableWin->ShowOver(GetClientRect());
+}
+
+void LabWindow::ShowGraphWindow() {
+  if (!GraphWin) {
+    GraphWin = std::make_unique<GraphWindow>(this, lab);
+    GraphWin->Create();
+    if (Application* application = Application::Current())
+      application->SetAccelerators(application->Accelerators());
+  }
+  GraphWin->ShowOver(GetClientRect());
 }
 
 SaveResult LabWindow::SavePicture(std::string_view suggestedName) {

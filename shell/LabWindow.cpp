@@ -164,6 +164,13 @@ void LabWindow::OnCommand(int commandId) {
     case CM_DATA_TABLE:
       data.ShowTable();
       break;
+    case CM_DATA_GRAPH:
+      data.ShowGraph();
+      break;
+    case CM_GRAPH_INVERSE:
+      // The key I comes here wherever the focus is; it serves the graph while it shows.
+      if (GraphWin && GraphWin->IsVisible()) GraphWin->InverseAcross();
+      break;
     case CM_SAVE_PICTURE:
       data.SavePicture();
       break;

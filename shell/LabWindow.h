@@ -15,6 +15,7 @@
 #include "animation/MoleculeStep.h"
 #include "data/DataCommands.h"
 #include "data/DataHost.h"
+#include "data/GraphWindow.h"
 #include "data/TableWindow.h"
 #include "gas/GasState.h"
 #include "lab/Lab.h"
@@ -107,6 +108,8 @@ class LabWindow : public platform::Window, private TourHost, private DataHost {
   // The window that shows the recorded states, made the first time it is asked for: a lab
   // that never shows its table pays nothing for it at start-up.
   std::unique_ptr<TableWindow> TableWin;
+  // The graph of the recorded states, made the first time it is asked for, as the table is.
+  std::unique_ptr<GraphWindow> GraphWin;
 
   // The controls; constructed by the constructor in the order their windows are made.
   std::unique_ptr<RateWindow> RateWin;
@@ -145,6 +148,7 @@ class LabWindow : public platform::Window, private TourHost, private DataHost {
   void TellNotKeptLater() override;
   void RowsRecorded() override;
   void ShowTableWindow() override;
+  void ShowGraphWindow() override;
   platform::SaveResult SavePicture(std::string_view suggestedName) override;
   platform::SaveResult SaveText(std::string_view suggestedName, std::string_view text) override;
   void MoveBarAsUser(Quantity q, int position) override;

@@ -34,6 +34,7 @@ void LabWindow::BarMoved(Quantity moved) {
   if (move.springsBack) return;
 
   lab.gas = move.after;
+  lab.LastMoved = moved;
   const int clientBottom = GetClientRect().bottom;
   for (Quantity follower : FollowOrder(moved)) {
     if (!move.after.IsVariable(follower)) continue;

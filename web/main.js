@@ -530,12 +530,18 @@ document.addEventListener('keyup',
 
 // FNV-1a over the red, green and blue bytes of the client area's logical pixels, row by
 // row, as tests/web/StoreDigest.cpp computes it on the desktop; with `device`, over every
-// device pixel of the store, for a test to compare with what the canvas holds.
-function storeDigest({ device = false } = {}) {
-  const { store } = main;
+// device pixel of the store, for a test to compare with what the canvas holds. With
+// `title`, of the owned window of that title (the graph's, tests/web/GraphDigest.cpp).
+function storeDigest({ device = false, title = null } = {}) {
+  const shown = title === null ? main
+    : [...windows.values()].find((window) => window.frame?.getAttribute('aria-label') === title);
+  if (!shown?.store) return null;
+  const { store } = shown;
   const words = new Uint32Array(memory().buffer, store.pointer, store.rowPixels * store.height);
   const step = device ? 1 : store.scale;
-  const [columns, rows] = device ? [store.width, store.height] : [lab.clientWidth, lab.clientHeight];
+  const logical = title === null ? [lab.clientWidth, lab.clientHeight]
+    : [store.width / store.scale, store.height / store.scale];
+  const [columns, rows] = device ? [store.width, store.height] : logical;
   let hash = 2166136261;
   const add = (byte) => { hash = Math.imul(hash ^ byte, 16777619) >>> 0; };
   for (let y = 0; y < rows; ++y) {

@@ -58,9 +58,10 @@ export class PageWindow {
   }
 
   // Where the focus goes when the window takes it with nothing to go back to: an owned
-  // window's first control, the main window's picture.
+  // window's first control, or its frame when it has none (the graph's), so that its menu
+  // bar takes the keys; the main window's picture.
   home() {
-    return this.frame ? this.bars()[0] ?? null : this.canvas;
+    return this.frame ? this.bars()[0] ?? this.frame : this.canvas;
   }
 
   // The window takes the focus: back to where it was in it, else its home. The page itself

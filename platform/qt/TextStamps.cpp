@@ -20,6 +20,9 @@ namespace {
 // Distinct strings are few (labels, values, the molecule glyph); the bound only guards
 // against a program that writes ever new texts.
 constexpr std::size_t kMaxCachedTexts = 256;
+// The texts noted for the tests: every painted text in every language the desktop carries
+// (about fifty each, the graph's included), with room to spare.
+constexpr std::size_t kMostTextsNoted = 1024;
 
 struct TextHash {
   using is_transparent = void;
@@ -51,7 +54,7 @@ std::set<std::string, std::less<>>& Seen() {
 
 void NoteSeen(std::string_view text) {
   auto& seen = Seen();
-  if (seen.size() < kMaxCachedTexts && seen.find(text) == seen.end()) seen.emplace(text);
+  if (seen.size() < kMostTextsNoted && seen.find(text) == seen.end()) seen.emplace(text);
 }
 
 QString ToQString(std::string_view text) {

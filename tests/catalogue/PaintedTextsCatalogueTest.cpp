@@ -17,15 +17,16 @@
 #include <utility>
 #include <vector>
 
+#include "data/GraphWindow.h"
 #include "platform/Menu.h"
 #include "platform/StampFile.h"
 #include "platform/TextStamps.h"
 #include "platform/Translation.h"
 #include "platform/qt/TextsStamped.h"
 #include "resources/Catalogues.h"
+#include "resources/CommandIds.h"
 #include "resources/PaintedTexts.h"
 #include "settings/RateWindow.h"
-#include "resources/CommandIds.h"
 #include "tests/tour/TourFixture.h"
 
 namespace {
@@ -37,12 +38,26 @@ class PaintedTexts : public TourFixture {
     TourFixture::TearDown();
   }
 
-  // Everything that paints text: the lab, the whole tour and the rate window.
+  // Everything that paints text: the lab, the whole tour, the rate window, and the graph
+  // of the tour's rows and a manual one with every axis across in turn, pressure last: its
+  // numbers run 0 to 10 and take in every digit.
   void PaintEverything() {
     RunTourTo(6);
     window->GetMenu()->Choose(CM_CHANGE_RATE);
     window->RateWin->InvalidateRect(true);
     window->RateWin->UpdateWindow();
+    window->GetMenu()->Choose(CM_MANUAL);
+    window->OnCommand(CM_RECORD_STATE);
+    window->GetMenu()->Choose(CM_DATA_GRAPH);
+    GraphWindow& graph = *window->GraphWin;
+    graph.GetMenu()->Choose(CM_GRAPH_ROWS_ALL);
+    for (bool inverse : {true, false}) {
+      for (int q = 0; q < 4; ++q) {
+        graph.GetMenu()->Choose(CM_GRAPH_ACROSS_VOLUME + q);
+        if (graph.View().across.reciprocal != inverse) graph.GetMenu()->Choose(CM_GRAPH_INVERSE);
+        graph.UpdateWindow();
+      }
+    }
   }
 };
 

@@ -34,6 +34,7 @@ void TestHost::EndDrawing(platform::DeviceContext& dc) {
 }
 
 int TestHost::StepBar(Quantity q, int delta) {
+  stepped.push_back(q);
   int& bar = bars[Index(q)];
   bar = std::clamp(bar + delta, 0, kBarMaximum[Index(q)]);
   return bar;
@@ -73,7 +74,10 @@ void TestHost::MoveBarAsUser(Quantity q, int position) {
   userMoves.emplace_back(q, position);
   bars[Index(q)] = position;
   const BarMove move = MoveBar(lab.gas, q, position);
-  if (!move.springsBack) lab.gas = move.after;
+  if (!move.springsBack) {
+    lab.gas = move.after;
+    lab.LastMoved = q;
+  }
   bars[Index(q)] = BarPosition(lab.gas, q);
 }
 

@@ -66,6 +66,7 @@ class TestHost final : public TourHost, public DataHost {
   void TellNotKeptLater() override { ++notKeptPosted; }
   void RowsRecorded() override { ++rowsRecordedCalls; }
   void ShowTableWindow() override { ++tableShown; }
+  void ShowGraphWindow() override { ++graphShown; }
   platform::SaveResult SavePicture(std::string_view suggestedName) override {
     savedNames.emplace_back(suggestedName);
     return saveResult;
@@ -107,9 +108,12 @@ class TestHost final : public TourHost, public DataHost {
   std::vector<std::string> savedTexts;
   int rowsRecordedCalls = 0;
   int tableShown = 0;
+  int graphShown = 0;
   std::vector<std::string> savedNames;
   platform::SaveResult saveResult{platform::SaveOutcome::Saved, {}};
   std::vector<std::pair<Quantity, int>> userMoves;
+  // The bars the tour stepped, tick by tick.
+  std::vector<Quantity> stepped;
 };
 
 // A lab at its start-up state, with the tour and the Data commands on a test host.

@@ -287,8 +287,10 @@ std::set<std::pair<std::size_t, std::size_t>> Clashes(const std::vector<std::str
 std::map<std::string, std::vector<std::string>> Groups() {
   RegisterResources();
   std::map<std::string, std::vector<std::string>> groups;
-  for (const auto& [name, label] :
-       {std::pair{resources::kLabMenu.Text(), "lab"}, {resources::kRateMenu.Text(), "rate"}}) {
+  for (const auto& [name, label] : {std::pair{resources::kLabMenu.Text(), "lab"},
+                                    {resources::kRateMenu.Text(), "rate"},
+                                    {resources::kTableMenu.Text(), "table"},
+                                    {resources::kGraphMenu.Text(), "graph"}}) {
     const platform::MenuTemplate* menu = platform::LoadMenu(name);
     if (!menu) continue;
     // Named by position, which is the same in every language.

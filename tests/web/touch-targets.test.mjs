@@ -29,6 +29,8 @@ async function openLab({ touch }) {
 const bar = (part, index) => ({ selector: `#controls .scroll-bar .${part}`, index });
 const entry = (name) => ({ selector: `#menubar .entry[aria-label="${name}"]` });
 const item = (name) => ({ selector: `#menubar .item[aria-label="${name}"]` });
+const graphPart = (kind, name) =>
+  ({ selector: `.owned-window[aria-label="Data Graph"] .menubar .${kind}[aria-label="${name}"]` });
 const check = (letter) =>
   ({ selector: `dialog.template label.check:has(input[aria-keyshortcuts="Alt+${letter}"])` });
 
@@ -89,6 +91,25 @@ const OPENED = [
             ['help\'s first link', { link: 'What Molvap is' }],
             ['help\'s second link', { link: 'The ideal gas and PV = nRT' }]],
   close: (page) => page.click('.help-book:not([hidden]) .close') },
+  { open: (page) => page.click('#menubar .entry[aria-label="Data"]'),
+    targets: [['Data\'s Table…', item('Table…')], ['Data\'s Graph…', item('Graph…')]],
+    close: (page) => page.keyboard.press('Escape').then(() => page.keyboard.press('Escape')) },
+  // The graph window: every entry of its menu bar, and the items of its Across and Rows.
+  { open: (page) => choose(page, 'Data', 'Graph…'),
+    targets: ['Across', 'Up', 'Rows', 'Inverse', 'Copy', 'Save Picture…', 'Return']
+      .map((name) => [`the graph's ${name}`, graphPart('entry', name)]),
+    close: () => {} },
+  { open: (page) => page.click(graphPart('entry', 'Across').selector),
+    targets: ['Volume V', 'Moles n', 'Temperature T', 'Pressure P', 'Inverse 1/x']
+      .map((name) => [`the graph's Across ${name}`, graphPart('item', name)]),
+    close: (page) => page.keyboard.press('Escape') },
+  { open: (page) => page.click(graphPart('entry', 'Rows').selector),
+    targets: ['All Rows', 'Manual Rows', 'Step One', 'Step Two', 'Step Three', 'Step Four',
+              'Step Five', 'Step Six'].map((name) => [`the graph's Rows ${name}`, graphPart('item', name)]),
+    close: async (page) => {
+      await page.keyboard.press('Escape');
+      await page.click(graphPart('entry', 'Return').selector);
+    } },
   { open: (page) => choose(page, 'Change Rate'),
     targets: [['the rate window\'s Return', { selector: '.owned-window .menubar .entry[aria-label="Return"]' }],
               ['the rate window\'s thumb', { selector: '.owned-window .scroll-bar .thumb' }],
