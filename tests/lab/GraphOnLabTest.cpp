@@ -68,7 +68,7 @@ struct StepFit {
   double slope;
   double tolerance;
   std::string formula, slopeUnit;
-  std::string originLine;  // as the window shows it; empty where only the parts are checked
+  std::string originLine;  // as the window shows it; empty where only its pieces are checked
 };
 
 const StepFit kStepFits[] = {
