@@ -102,7 +102,7 @@ struct Mapping {
   }
 };
 
-// The part of y = a + b x inside 0 <= x <= acrossTop, 0 <= y <= upTop, as two points;
+// The stretch of y = a + b x inside 0 <= x <= acrossTop, 0 <= y <= upTop, as two points;
 // false when the line misses the plot.
 bool Clip(double a, double b, const Mapping& m, double& x0, double& x1) {
   x0 = 0;

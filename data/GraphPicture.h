@@ -11,7 +11,7 @@
 #include "platform/DeviceContext.h"
 #include "platform/Types.h"
 
-// The graph window's client area and where its parts stand in it.
+// The graph window's client area and where each piece of its picture stands in it.
 struct GraphLayout {
   static constexpr int kWidth = 600;
   static constexpr int kHeight = 446;

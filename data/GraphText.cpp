@@ -142,6 +142,13 @@ std::string SlopeFormula(const Prediction& prediction, GraphAxis up) {
   return top + "/" + (bottomCount > 1 ? "(" + bottom + ")" : bottom);
 }
 
+// A number with its unit, or a caption, kept left to right where the language runs right to
+// left: an Arabic unit ("atm·لتر") would otherwise carry the digits after it along with it.
+std::string Isolated(std::string text) {
+  if (!platform::RightToLeft()) return text;
+  return "\u2066" + text + "\u2069";
+}
+
 std::string RSquaredText(double r) {
   return LocalNumber(Fixed(r, 0, 3));
 }
@@ -234,8 +241,8 @@ GraphTexts GraphSentences(const GraphView& view, const GraphPoints& points, cons
       // TRANSLATORS: the first line under the graph; %1 and %2 are the axes' captions as
       // painted on it ("P (atm)", "n (mol)"), %3 the number of points drawn.
       Tr("graph", "%1 against %2. Points: %3."),
-      {Tr(AxisCaption(view.up)), Tr(AxisCaption(view.across)),
-       std::to_string(points.points.size())});
+      {Isolated(std::string(Tr(AxisCaption(view.up)))),
+       Isolated(std::string(Tr(AxisCaption(view.across)))), std::to_string(points.points.size())});
   if (points.leftOut > 0) {
     texts.points += " ";
     texts.points += Format(
@@ -267,13 +274,15 @@ GraphTexts GraphSentences(const GraphView& view, const GraphPoints& points, cons
       texts.origin = Format(
           // TRANSLATORS: the line fitted through the origin, y = k x; %1 is the up axis's
           // letter, %2 the slope with its unit ("48.93 atm/mol"), %3 the across axis's
-          // letter, %4 R² (how well the line fits, 0 to 1).
+          // letter, %4 R² (how well the line fits, 0 to 1). A right-to-left language keeps
+          // the equation left to right between U+2066 and U+2069.
           Tr("graph", "Through the origin: %1 = %2 × %3 (R² = %4)"),
-          {up, SignificantText(origin.slope) + " " + slopeUnit, across,
+          {up, Isolated(SignificantText(origin.slope) + " " + slopeUnit), across,
            RSquaredText(origin.rSquared)});
       const LineFit& line = fit.withIntercept;
-      const std::string intercept = TextToScale(line.intercept, mostY) + " " + AxisUnit(view.up);
-      const std::string slope = SignificantText(std::abs(line.slope)) + " " + slopeUnit;
+      const std::string intercept =
+          Isolated(TextToScale(line.intercept, mostY) + " " + AxisUnit(view.up));
+      const std::string slope = Isolated(SignificantText(std::abs(line.slope)) + " " + slopeUnit);
       const std::string r2 = RSquaredText(line.rSquared);
       if (line.slope < 0) {
         texts.intercept = Format(
@@ -303,9 +312,9 @@ GraphTexts GraphSentences(const GraphView& view, const GraphPoints& points, cons
           // ("V = 0.50 L").
           Tr("graph", "PV = nRT predicts %1 = %2 (%3, %4)."),
           {SlopeFormula(prediction, view.up),
-           SignificantText(prediction.slope) + " " + SlopeUnit(view.across, view.up),
-           HeldText(prediction.held[0], prediction.heldValue[0]),
-           HeldText(prediction.held[1], prediction.heldValue[1])});
+           Isolated(SignificantText(prediction.slope) + " " + SlopeUnit(view.across, view.up)),
+           Isolated(HeldText(prediction.held[0], prediction.heldValue[0])),
+           Isolated(HeldText(prediction.held[1], prediction.heldValue[1]))});
       break;
     case PredictionKind::Varied:
       if (prediction.varied[0] && prediction.varied[1]) {
@@ -313,16 +322,16 @@ GraphTexts GraphSentences(const GraphView& view, const GraphPoints& points, cons
                                      // TRANSLATORS: instead of the prediction, when both
                                      // quantities off the axes changed between the rows
                                      // shown; %1 and %2 are their letters ("V", "T").
-                                     "%1 and %2 changed between the rows shown, so PV = nRT "
-                                     "predicts no one slope."),
+                                     "%1 and %2 vary between these rows, so PV = nRT gives "
+                                     "no one slope."),
                                   {name(0), name(1)});
       } else {
         texts.prediction = Format(Tr("graph",
                                      // TRANSLATORS: instead of the prediction, when one of
                                      // the quantities off the axes changed between the rows
                                      // shown; %1 is its letter ("T").
-                                     "%1 changed between the rows shown, so PV = nRT predicts "
-                                     "no one slope."),
+                                     "%1 varies between these rows, so PV = nRT gives no one "
+                                     "slope."),
                                   {name(prediction.varied[0] ? 0 : 1)});
       }
       break;
@@ -336,6 +345,14 @@ GraphTexts GraphSentences(const GraphView& view, const GraphPoints& points, cons
       break;
     case PredictionKind::Nothing:
       break;
+  }
+  // The window's lines stand in the picture's left-to-right frame; a right-to-left language's
+  // sentence is embedded right to left in it, its equations isolated left to right by the
+  // translation.
+  if (platform::RightToLeft()) {
+    for (std::string* line : {&texts.points, &texts.origin, &texts.intercept, &texts.prediction}) {
+      if (!line->empty()) *line = "\u202B" + *line + "\u202C";
+    }
   }
   return texts;
 }

@@ -22,7 +22,7 @@ class GraphWindow : public platform::Window {
   void OnCommand(int commandId) override;
   void OnMessage(unsigned message) override;
 
-  // Graph…: brought up to date and shown over the right part of its owner's client area
+  // Graph…: brought up to date and shown at the right of its owner's client area
   // `ownerClient`, or raised when it shows already.
   void ShowOver(const platform::Rect& ownerClient);
   // Rows were recorded or the table cleared: a window that shows asks to look once the

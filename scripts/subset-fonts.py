@@ -35,6 +35,12 @@ CHINESE_FILE = "WenQuanYiMicroHei.woff2"
 # prints unmarked, and Latin-1 for the typography a translator may add later.
 ALWAYS = "".join(chr(c) for c in range(0x20, 0x7F)) + "".join(
     chr(c) for c in range(0xA0, 0x100))
+# Kept beside them, where the face has them, though no text shows them: the automatic
+# hinting that Chromium asks of FreeType places superscripts and subscripts (the "²" of R²)
+# by the heights it measures on these. Without them a "²" comes out a pixel apart from the
+# whole font's.
+HINTING_REFERENCES = ("⁰¹²³⁴⁵⁶⁷⁸⁹ᵀᴴᴱᴼᵃᵇᵈᵉᵍᵏᵒᵖʰʲʳˢˣʸᶜᶠᶻⁱ"
+                      "₀₁₂₃₄₅₆₇₈₉ᵢⱼₐₑₒₓₔᵦᵧᵨᵩₚ")
 
 
 def unquote(text):
@@ -143,6 +149,7 @@ def main():
             sys.exit(f"subset-fonts: no face of the page has {''.join(map(chr, unreached))!r}, "
                      f"used by {code}")
     os.makedirs(output, exist_ok=True)
+    everything |= shown(HINTING_REFERENCES) & dejavu_has
     write_subset(DEJAVU, 0, sorted(everything & dejavu_has), os.path.join(output, "DejaVuSans.woff2"))
     write_subset(CHINESE, 0, sorted(everything - dejavu_has),
                  os.path.join(output, CHINESE_FILE))

@@ -68,7 +68,7 @@ struct StepFit {
   double slope;
   double tolerance;
   std::string formula, slopeUnit;
-  std::string originLine;  // as the window shows it; empty where only the parts are checked
+  std::string originLine;  // as the window shows it; empty where only its pieces are checked
 };
 
 const StepFit kStepFits[] = {
@@ -210,7 +210,7 @@ TEST_F(TourRows, RowsThatDoNotHoldTheOthersStillPredictNothing) {
   prediction = Predict(Rows(), all);
   EXPECT_EQ(prediction.kind, PredictionKind::Varied);
   EXPECT_EQ(GraphSentences(all, points, FitLines(points.points), prediction).prediction,
-            "V and T changed between the rows shown, so PV = nRT predicts no one slope.");
+            "V and T vary between these rows, so PV = nRT gives no one slope.");
 
   // Steps three's rows with T against n: only V changed (n held at 0.2 mol is on the axis).
   const GraphView one{Plain(N), Plain(T), 3};
@@ -418,6 +418,23 @@ TEST(GraphText, UnitsAndNumbersAreWrittenAsTheLanguageWritesThem) {
   for (const Number& n : numbers) EXPECT_EQ(SignificantText(n.x), n.german) << n.x;
   const AxisScale half{5, -1, 4};
   EXPECT_EQ(TickText(half, 3), "1,5");
+
+  // A right-to-left language's lines are embedded right to left in the window's left-to-right
+  // frame; English and German ones carry no marks.
+  const std::vector<GraphPoint> two = {{0.1, 4.893, 0}, {0.2, 9.786, 0}};
+  const GraphView view{Plain(N), Plain(P), kManualRows};
+  const GraphPoints points{two, 0};
+  const GraphFit fit = FitLines(two);
+  EXPECT_EQ(GraphSentences(view, points, fit, {}).origin.find("\u202B"), std::string::npos);
+  ASSERT_TRUE(resources::UseCompiledLanguage("ar"));
+  const GraphTexts arabic = GraphSentences(view, points, fit, {});
+  for (const std::string& line : {arabic.points, arabic.origin, arabic.intercept}) {
+    EXPECT_EQ(line.rfind("\u202B", 0), 0u) << line;
+    EXPECT_TRUE(line.ends_with("\u202C")) << line;
+  }
+  EXPECT_NE(arabic.origin.find("\u2066P = \u206648.93 atm/mol\u2069 × n (R² = 1.000)\u2069"),
+            std::string::npos)
+      << arabic.origin;
   platform::UseEnglish();
   EXPECT_EQ(TickText(half, 3), "1.5");
 }

@@ -5,10 +5,11 @@
 // tests/web/StoreDigest.cpp takes the lab's. Prints one line of JSON. The browser half is
 // tests/web/graph-pixels.test.mjs.
 //
-//   molvap_graph_digest SEED [SCREEN_CONFIG] [--pictures DIR]
+//   molvap_graph_digest SEED [SCREEN_CONFIG] [--pictures DIR] [--lang CODE]
 //
 // With --pictures, the graph window's own Save Picture also writes each picture into DIR
-// as graph-step-N-desktop.png, for the documentation's pictures.
+// as graph-step-N-desktop.png, for the documentation's pictures; --lang runs it in another
+// language than English.
 #include <QString>
 #include <cstdint>
 #include <cstdio>
@@ -23,6 +24,7 @@
 #include "platform/Dialogs.h"
 #include "platform/Types.h"
 #include "platform/qt/SavePath.h"
+#include "resources/Catalogues.h"
 #include "resources/CommandIds.h"
 #include "resources/Resources.h"
 #include "shell/LabApplication.h"
@@ -36,6 +38,11 @@ int main(int argc, char** argv) {
   for (int i = 1; i < argc; ++i) {
     if (std::string_view(argv[i]) == "--pictures" && i + 1 < argc) {
       pictures = argv[++i];
+    } else if (std::string_view(argv[i]) == "--lang") {
+      if (i + 1 >= argc || !resources::UseCompiledLanguage(argv[++i])) {
+        std::fprintf(stderr, "%s: --lang needs the code of a compiled catalogue\n", argv[0]);
+        return 2;
+      }
     } else {
       positional.push_back(argv[i]);
     }
