@@ -31,24 +31,24 @@ constexpr int CM_TABLE_RETURN = 164;
 // Graph… in the Data menu, and the graph window's menu: the quantity across and up, each or
 // its reciprocal, the rows shown, Inverse (the across axis turned into its reciprocal and
 // back, also the key I), Copy, Save Picture and Return.
-constexpr int CM_DATA_GRAPH = 620;
-constexpr int CM_GRAPH_ACROSS_VOLUME = 701;
-constexpr int CM_GRAPH_ACROSS_MOLES = 702;
-constexpr int CM_GRAPH_ACROSS_TEMPERATURE = 703;
-constexpr int CM_GRAPH_ACROSS_PRESSURE = 704;
-constexpr int CM_GRAPH_ACROSS_RECIPROCAL = 705;
-constexpr int CM_GRAPH_UP_VOLUME = 711;
-constexpr int CM_GRAPH_UP_MOLES = 712;
-constexpr int CM_GRAPH_UP_TEMPERATURE = 713;
-constexpr int CM_GRAPH_UP_PRESSURE = 714;
-constexpr int CM_GRAPH_UP_RECIPROCAL = 715;
+constexpr int CM_DATA_GRAPH = 605;
+constexpr int CM_GRAPH_ACROSS_VOLUME = 721;
+constexpr int CM_GRAPH_ACROSS_MOLES = 722;
+constexpr int CM_GRAPH_ACROSS_TEMPERATURE = 723;
+constexpr int CM_GRAPH_ACROSS_PRESSURE = 724;
+constexpr int CM_GRAPH_ACROSS_RECIPROCAL = 725;
+constexpr int CM_GRAPH_UP_VOLUME = 731;
+constexpr int CM_GRAPH_UP_MOLES = 732;
+constexpr int CM_GRAPH_UP_TEMPERATURE = 733;
+constexpr int CM_GRAPH_UP_PRESSURE = 734;
+constexpr int CM_GRAPH_UP_RECIPROCAL = 735;
 // All rows, the manual rows, then steps one to six (CM_GRAPH_ROWS_MANUAL + step).
-constexpr int CM_GRAPH_ROWS_ALL = 720;
-constexpr int CM_GRAPH_ROWS_MANUAL = 721;
-constexpr int CM_GRAPH_INVERSE = 730;
-constexpr int CM_GRAPH_COPY = 731;
-constexpr int CM_GRAPH_SAVE_PICTURE = 732;
-constexpr int CM_GRAPH_RETURN = 733;
+constexpr int CM_GRAPH_ROWS_ALL = 740;
+constexpr int CM_GRAPH_ROWS_MANUAL = 741;
+constexpr int CM_GRAPH_INVERSE = 750;
+constexpr int CM_GRAPH_COPY = 751;
+constexpr int CM_GRAPH_SAVE_PICTURE = 752;
+constexpr int CM_GRAPH_RETURN = 753;
 
 // Posted by the idle hook while the animation runs; both parameters are 0.
 constexpr unsigned WM_ANIMATE = platform::WM_USER + 1;
@@ -67,7 +67,7 @@ constexpr unsigned WM_UNITS_REFUSED = platform::WM_USER + 6;
 
 // The graph window shows the rows recorded since it last looked; posted as WM_TABLE_CHANGED
 // is.
-constexpr unsigned WM_GRAPH_CHANGED = platform::WM_USER + 6;
+constexpr unsigned WM_GRAPH_CHANGED = platform::WM_USER + 8;
 
 // Child control ids.
 constexpr int ID_VOLUME_BAR = 101;
