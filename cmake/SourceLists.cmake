@@ -19,6 +19,7 @@ set(PLATFORM_PORTABLE_SOURCES
   ${PROJECT_SOURCE_DIR}/platform/LanguageChoice.cpp
   ${PROJECT_SOURCE_DIR}/platform/MenuState.cpp
   ${PROJECT_SOURCE_DIR}/platform/MessageQueue.cpp
+  ${PROJECT_SOURCE_DIR}/platform/PackedRuns.cpp
   ${PROJECT_SOURCE_DIR}/platform/PassPacing.cpp
   ${PROJECT_SOURCE_DIR}/platform/PixelImage.cpp
   ${PROJECT_SOURCE_DIR}/platform/PluralForms.cpp
@@ -74,6 +75,7 @@ set(PLATFORM_QT_SOURCES
 set(PLATFORM_WEB_SOURCES
   ${PROJECT_SOURCE_DIR}/platform/web/Application.cpp
   ${PROJECT_SOURCE_DIR}/platform/web/ApplicationPump.cpp
+  ${PROJECT_SOURCE_DIR}/platform/web/BakedStamps.cpp
   ${PROJECT_SOURCE_DIR}/platform/web/BitmapDecode.cpp
   ${PROJECT_SOURCE_DIR}/platform/web/Controls.cpp
   ${PROJECT_SOURCE_DIR}/platform/web/DataOut.cpp

@@ -39,9 +39,12 @@ function fail(message) {
 function languageFiles() {
   const files = {};
   const add = (path) => { files[path] = gzipSync(read(path), { level: 9 }).toString('base64'); };
+  // The languages of the chooser (lang/index.json): the test builds' pseudo-languages stay
+  // on the served site for the tests, and would be a sixth of a file a class never uses.
   const lang = join(site, 'lang');
   if (existsSync(lang)) {
-    for (const name of readdirSync(lang).sort()) if (/\.(mo|stamps)$/.test(name)) add(`lang/${name}`);
+    const codes = JSON.parse(read('lang/index.json').toString('utf8')).map((language) => language.code);
+    for (const code of codes) for (const kind of ['mo', 'stamps']) add(`lang/${code}.${kind}`);
   }
   const help = join(site, 'help');
   if (existsSync(help)) {

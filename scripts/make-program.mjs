@@ -1,6 +1,6 @@
 // Makes the page's program from the linked module: binaryen's Asyncify around the imports
 // that wait, limited to the functions listed in platform/web/WaitingFunctions.txt, then
-// binaryen's optimizer.
+// binaryen's optimizer for size.
 //   node scripts/make-program.mjs LINKED OUTPUT IMPORTS LIST [--asserts]
 // IMPORTS: the waiting imports, "molvap.message_box,molvap.dialog,..."; LIST: the list file.
 // --asserts makes the checking build: a wait that unwinds through a function the list left
@@ -39,7 +39,7 @@ export function makeProgram(linked, output, imports, patterns, { asserts = false
     const args = ['--asyncify', `--pass-arg=asyncify-imports@${imports}`,
                   `--pass-arg=asyncify-onlylist@@${listFile}`,
                   ...(asserts ? ['--pass-arg=asyncify-asserts'] : []),
-                  '-O2', '--strip-debug', '--strip-producers', linked, '-o', output];
+                  '-Oz', '--strip-debug', '--strip-producers', linked, '-o', output];
     const run = spawnSync(process.env.MOLVAP_WASM_OPT ?? 'wasm-opt', args, { encoding: 'utf8' });
     if (run.error) throw run.error;
     const said = `${run.stdout}${run.stderr}`.trim();

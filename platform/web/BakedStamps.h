@@ -4,29 +4,31 @@
 // table is generated into the build directory; inside the platform layer only.
 #include <cstddef>
 
+#include "platform/Stamp.h"
+
 namespace platform::baked {
 
-struct Run {
-  short y, x0, x1;
-  unsigned char ink;
-};
-
+// Each stamp's runs are packed (platform/PackedRuns.h) from its first byte in kRunBytes.
 struct Text {
   const char* text;
   int scale;
-  int firstRun, runCount;
+  int firstByte, runCount;
   int width, height;  // the text's extent in logical pixels
 };
 
 struct Ellipse {
   int width, height, scale;
-  int firstRun, runCount;
+  int firstByte, runCount;
 };
 
-extern const Run kRuns[];
+extern const unsigned char kRunBytes[];
+extern const std::size_t kRunByteCount;
 extern const Text kTexts[];
 extern const std::size_t kTextCount;
 extern const Ellipse kEllipses[];
 extern const std::size_t kEllipseCount;
+
+// The stamp whose runs start at `firstByte`; stops the program if the table is broken.
+Stamp StampAt(int firstByte, int runCount);
 
 }  // namespace platform::baked

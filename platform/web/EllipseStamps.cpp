@@ -14,12 +14,7 @@ Stamp MakeEllipseStamp(int width, int height, int scale) {
   for (std::size_t i = 0; i < baked::kEllipseCount; ++i) {
     const baked::Ellipse& e = baked::kEllipses[i];
     if (e.width != width || e.height != height || e.scale != scale) continue;
-    Stamp stamp;
-    for (int r = e.firstRun; r < e.firstRun + e.runCount; ++r) {
-      const baked::Run& run = baked::kRuns[r];
-      stamp.Add({run.y, run.x0, run.x1, run.ink});
-    }
-    return stamp;
+    return baked::StampAt(e.firstByte, e.runCount);
   }
   // A box the build did not bake is missing from BakeStamps.cpp's list.
   MOLVAP_CHECK(false, "ellipse box not baked");

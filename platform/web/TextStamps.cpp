@@ -11,15 +11,6 @@
 namespace platform {
 namespace {
 
-Stamp StampOf(int firstRun, int runCount) {
-  Stamp stamp;
-  for (int i = firstRun; i < firstRun + runCount; ++i) {
-    const baked::Run& run = baked::kRuns[i];
-    stamp.Add({run.y, run.x0, run.x1, run.ink});
-  }
-  return stamp;
-}
-
 const baked::Text* Find(std::string_view text, int scale) {
   for (std::size_t i = 0; i < baked::kTextCount; ++i) {
     if (baked::kTexts[i].scale == scale && text == baked::kTexts[i].text) return &baked::kTexts[i];
@@ -38,7 +29,7 @@ const TextStamp& TextStampFor(std::string_view text, int scale) {
     // the page handed over (platform/web/LocaleStamps.cpp).
     if (const baked::Text* found = Find(text, scale)) {
       it = stamps
-               ->emplace(key, TextStamp{StampOf(found->firstRun, found->runCount),
+               ->emplace(key, TextStamp{baked::StampAt(found->firstByte, found->runCount),
                                         Size{found->width, found->height}, TextFace{}})
                .first;
     } else {

@@ -3,6 +3,13 @@
 # Included from the top-level CMakeLists.txt when cross-compiling to wasm32-wasi.
 enable_language(C)
 
+# Optimized for size: the page fetches, compiles and (in the single file) carries every byte,
+# while a frame's work is a small part of the frame either way (docs/performance.md). Given
+# after the build type's own -O, so that it wins in a build folder configured before.
+if(CMAKE_BUILD_TYPE STREQUAL "Release")
+  add_compile_options(-Oz)
+endif()
+
 include(${CMAKE_SOURCE_DIR}/cmake/SourceLists.cmake)
 add_library(platform_portable OBJECT ${PLATFORM_PORTABLE_SOURCES})
 target_include_directories(platform_portable PUBLIC ${CMAKE_SOURCE_DIR})

@@ -138,12 +138,12 @@ describe('the language a page speaks', () => {
     }
   });
 
-  test('the offline file carries the languages: German and the right-to-left test language', async () => {
+  test('the offline file carries the languages: German and Arabic, right to left', async () => {
     const context = await shared.browser.newContext({ viewport: { width: 1024, height: 768 } });
     const page = await context.newPage();
     try {
       for (const [query, expect] of [['?lang=de', { lang: 'de', dir: '', volume: '0,50' }],
-                                     ['?lang=ar_XB', { lang: 'ar-XB', dir: 'rtl', volume: '0.50' }]]) {
+                                     ['?lang=ar', { lang: 'ar', dir: 'rtl', volume: '0.50' }]]) {
         await page.goto(`file://${OFFLINE}${query}`);
         await started(page);
         const said = await spoken(page);
