@@ -46,8 +46,9 @@ double QuantityValue(const GasState& gas, Quantity q) {
   return 0;
 }
 
-std::optional<double> AxisValue(const GasState& gas, GraphAxis axis) {
-  const double value = QuantityValue(gas, axis.quantity);
+std::optional<double> AxisValue(const GasState& gas, GraphAxis axis, PressureUnit pressure) {
+  double value = QuantityValue(gas, axis.quantity);
+  if (axis.quantity == Quantity::Pressure) value = PressureIn(value, pressure);
   if (!axis.reciprocal) return value;
   if (value == 0) return std::nullopt;
   return 1 / value;
@@ -79,8 +80,8 @@ void CollectPoints(std::span<const StateRow> rows, const GraphView& view, GraphP
   into.leftOut = 0;
   for (const StateRow& row : rows) {
     if (!RowShown(row, view.rows)) continue;
-    const std::optional<double> x = AxisValue(row.gas, view.across);
-    const std::optional<double> y = AxisValue(row.gas, view.up);
+    const std::optional<double> x = AxisValue(row.gas, view.across, view.pressure);
+    const std::optional<double> y = AxisValue(row.gas, view.up, view.pressure);
     if (!x || !y) {
       ++into.leftOut;
       continue;
@@ -198,8 +199,17 @@ Prediction Predict(std::span<const StateRow> rows, const GraphView& view) {
     constant *=
         PowerInLaw(prediction.held[i]) > 0 ? 1 / prediction.heldValue[i] : prediction.heldValue[i];
   }
-  const double slope =
-      PowerInLaw(view.up.quantity) * PowerOnAxis(view.up) > 0 ? constant : 1 / constant;
+  double slope = PowerInLaw(view.up.quantity) * PowerOnAxis(view.up) > 0 ? constant : 1 / constant;
+  // The law works in atm; a pressure on an axis, or held, is written in the view's unit.
+  const double perAtm = PressureIn(1, view.pressure);
+  for (const GraphAxis& axis : {view.up, view.across}) {
+    if (axis.quantity != Quantity::Pressure) continue;
+    const bool scalesUp = (axis.quantity == view.up.quantity) != axis.reciprocal;
+    slope = scalesUp ? slope * perAtm : slope / perAtm;
+  }
+  for (int i = 0; i < 2; ++i) {
+    if (prediction.held[i] == Quantity::Pressure) prediction.heldValue[i] *= perAtm;
+  }
   if (!std::isfinite(slope)) return prediction;
   prediction.kind = PredictionKind::Slope;
   prediction.slope = slope;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "gas/GasState.h"
+#include "gas/Units.h"
 #include "lab/StateTable.h"
 
 // One axis: a quantity, or its reciprocal (1/V turns Boyle's curve into a line).
@@ -26,6 +27,8 @@ struct GraphView {
   GraphAxis across{Quantity::Moles, false};
   GraphAxis up{Quantity::Pressure, false};
   int rows = kManualRows;
+  // The pressure's unit, as the Data menu chose it; the rows keep atm.
+  PressureUnit pressure = PressureUnit::Atm;
   bool operator==(const GraphView&) const = default;
 };
 
@@ -33,8 +36,10 @@ struct GraphView {
 bool RowShown(const StateRow& row, int rows);
 
 double QuantityValue(const GasState& gas, Quantity q);
-// The axis's value for `gas`; nothing where a reciprocal would divide by zero.
-std::optional<double> AxisValue(const GasState& gas, GraphAxis axis);
+// The axis's value for `gas`, a pressure in `pressure`; nothing where a reciprocal would
+// divide by zero.
+std::optional<double> AxisValue(const GasState& gas, GraphAxis axis,
+                                PressureUnit pressure = PressureUnit::Atm);
 
 // What a row calls for when nobody has chosen: its two variable quantities and its kind of
 // rows. In a tour step the step's driver runs across and the quantity that follows it up; by
@@ -78,7 +83,8 @@ struct GraphFit {
 };
 GraphFit FitLines(std::span<const GraphPoint> points);
 
-// What PV = nRT says of the slope of y = k x over the shown rows. It predicts a slope only
+// What PV = nRT says of the slope of y = k x over the shown rows, in the view's units (a held
+// pressure as well). It predicts a slope only
 // when the two quantities off the axes held the same values in every shown row and the up
 // axis is proportional to the across axis; else it says which of those failed.
 enum class PredictionKind {

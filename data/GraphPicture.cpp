@@ -239,10 +239,10 @@ void DrawGraph(DeviceContext& dc, const GraphLayout& layout, const GraphView& vi
     const std::string number = TickText(up, i);
     PaintNumber(dc, plot.left - 7 - NumberWidth(dc, number), y - lineHeight / 2, number);
   }
-  const std::string_view acrossCaption = platform::Tr(AxisCaption(view.across));
+  const std::string_view acrossCaption = platform::Tr(AxisCaption(view.across, view.pressure));
   dc.TextOut(plot.right - dc.GetTextExtent(acrossCaption).cx, layout.acrossCaptionTop,
              acrossCaption);
-  dc.TextOut(8, layout.upCaptionTop, platform::Tr(AxisCaption(view.up)));
+  dc.TextOut(8, layout.upCaptionTop, platform::Tr(AxisCaption(view.up, view.pressure)));
 
   if (fit.outcome == FitOutcome::Fitted) {
     dc.SetPenColor(kOriginLineColor);

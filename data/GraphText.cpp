@@ -34,7 +34,7 @@ std::string_view Letter(Quantity q) {
   return "";
 }
 
-std::string_view UnitSymbol(Quantity q) {
+std::string_view UnitSymbol(Quantity q, PressureUnit pressure) {
   switch (q) {
     case Quantity::Volume:
       // TRANSLATORS: the litre's symbol in the units of the graph's slopes ("atm·L",
@@ -47,6 +47,8 @@ std::string_view UnitSymbol(Quantity q) {
       // TRANSLATORS: the kelvin's symbol in the units of the graph's slopes ("L/K").
       return Tr("unit", "K");
     case Quantity::Pressure:
+      // The other units' symbols are the same in every language, as in the data table.
+      if (pressure != PressureUnit::Atm) return PressureSymbol(pressure);
       // TRANSLATORS: the atmosphere's symbol in the units of the graph's slopes ("atm/K").
       return Tr("unit", "atm");
   }
@@ -55,7 +57,7 @@ std::string_view UnitSymbol(Quantity q) {
 
 // A unit from each quantity's power, the positive ones over the negative: "atm/mol",
 // "atm·L", "1/K", "L/(mol·K)".
-std::string UnitText(const int (&power)[4]) {
+std::string UnitText(const int (&power)[4], PressureUnit pressure) {
   std::string over, under;
   int underCount = 0;
   for (int i = 0; i < 4; ++i) {
@@ -63,7 +65,7 @@ std::string UnitText(const int (&power)[4]) {
     if (p == 0) continue;
     std::string& side = p > 0 ? over : under;
     if (!side.empty()) side += "·";
-    side += UnitSymbol(kUnitOrder[i]);
+    side += UnitSymbol(kUnitOrder[i], pressure);
     if (std::abs(p) == 2) side += "²";
     if (p < 0) ++underCount;
   }
@@ -79,8 +81,9 @@ int UnitIndex(Quantity q) {
   return 0;
 }
 
-// A quantity held, as a row's value texts round it: "0.50 L", "298 K", "4.893 atm".
-std::string HeldText(Quantity q, double value) {
+// A quantity held, as a row's value texts round it: "0.50 L", "298 K", "4.893 atm",
+// "495.8 kPa".
+std::string HeldText(Quantity q, double value, PressureUnit pressure) {
   std::string number;
   switch (q) {
     case Quantity::Volume:
@@ -93,10 +96,11 @@ std::string HeldText(Quantity q, double value) {
       number = Fixed(value, 0, 0);
       break;
     case Quantity::Pressure:
-      number = Fixed(value, 0, 3);
+      number = Fixed(value, 0, PressureDecimals(pressure));
       break;
   }
-  return std::string(Letter(q)) + " = " + LocalNumber(number) + " " + std::string(UnitSymbol(q));
+  return std::string(Letter(q)) + " = " + LocalNumber(number) + " " +
+         std::string(UnitSymbol(q, pressure));
 }
 
 // The slope PV = nRT gives for `up` against `across`, in the equation's letters: "RT/V",
@@ -159,22 +163,27 @@ std::string AxisSymbol(GraphAxis axis) {
   return (axis.reciprocal ? "1/" : "") + std::string(Letter(axis.quantity));
 }
 
-const platform::MarkedText& AxisCaption(GraphAxis axis) {
+const platform::MarkedText& AxisCaption(GraphAxis axis, PressureUnit pressure) {
+  if (axis.quantity == Quantity::Pressure && pressure != PressureUnit::Atm) {
+    const int unit = static_cast<int>(pressure) - static_cast<int>(PressureUnit::KPa);
+    return axis.reciprocal ? resources::kGraphInversePressureAxisIn[unit]
+                           : resources::kGraphPressureAxisIn[unit];
+  }
   const int index = static_cast<int>(axis.quantity) + (axis.reciprocal ? 4 : 0);
   return resources::kGraphAxisCaptions[index];
 }
 
-std::string AxisUnit(GraphAxis axis) {
+std::string AxisUnit(GraphAxis axis, PressureUnit pressure) {
   int power[4] = {0, 0, 0, 0};
   power[UnitIndex(axis.quantity)] = axis.reciprocal ? -1 : 1;
-  return UnitText(power);
+  return UnitText(power, pressure);
 }
 
-std::string SlopeUnit(GraphAxis across, GraphAxis up) {
+std::string SlopeUnit(GraphAxis across, GraphAxis up, PressureUnit pressure) {
   int power[4] = {0, 0, 0, 0};
   power[UnitIndex(up.quantity)] += up.reciprocal ? -1 : 1;
   power[UnitIndex(across.quantity)] -= across.reciprocal ? -1 : 1;
-  return UnitText(power);
+  return UnitText(power, pressure);
 }
 
 namespace {
@@ -241,8 +250,9 @@ GraphTexts GraphSentences(const GraphView& view, const GraphPoints& points, cons
       // TRANSLATORS: the first line under the graph; %1 and %2 are the axes' captions as
       // painted on it ("P (atm)", "n (mol)"), %3 the number of points drawn.
       Tr("graph", "%1 against %2. Points: %3."),
-      {Isolated(std::string(Tr(AxisCaption(view.up)))),
-       Isolated(std::string(Tr(AxisCaption(view.across)))), std::to_string(points.points.size())});
+      {Isolated(std::string(Tr(AxisCaption(view.up, view.pressure)))),
+       Isolated(std::string(Tr(AxisCaption(view.across, view.pressure)))),
+       std::to_string(points.points.size())});
   if (points.leftOut > 0) {
     texts.points += " ";
     texts.points += Format(
@@ -269,7 +279,7 @@ GraphTexts GraphSentences(const GraphView& view, const GraphPoints& points, cons
     case FitOutcome::Fitted: {
       double mostY = 0;
       for (const GraphPoint& p : points.points) mostY = std::max(mostY, std::abs(p.y));
-      const std::string slopeUnit = SlopeUnit(view.across, view.up);
+      const std::string slopeUnit = SlopeUnit(view.across, view.up, view.pressure);
       const LineFit& origin = fit.throughOrigin;
       texts.origin = Format(
           // TRANSLATORS: the line fitted through the origin, y = k x; %1 is the up axis's
@@ -281,7 +291,7 @@ GraphTexts GraphSentences(const GraphView& view, const GraphPoints& points, cons
            RSquaredText(origin.rSquared)});
       const LineFit& line = fit.withIntercept;
       const std::string intercept =
-          Isolated(TextToScale(line.intercept, mostY) + " " + AxisUnit(view.up));
+          Isolated(TextToScale(line.intercept, mostY) + " " + AxisUnit(view.up, view.pressure));
       const std::string slope = Isolated(SignificantText(std::abs(line.slope)) + " " + slopeUnit);
       const std::string r2 = RSquaredText(line.rSquared);
       if (line.slope < 0) {
@@ -312,9 +322,10 @@ GraphTexts GraphSentences(const GraphView& view, const GraphPoints& points, cons
           // ("V = 0.50 L").
           Tr("graph", "PV = nRT predicts %1 = %2 (%3, %4)."),
           {SlopeFormula(prediction, view.up),
-           Isolated(SignificantText(prediction.slope) + " " + SlopeUnit(view.across, view.up)),
-           Isolated(HeldText(prediction.held[0], prediction.heldValue[0])),
-           Isolated(HeldText(prediction.held[1], prediction.heldValue[1]))});
+           Isolated(SignificantText(prediction.slope) + " " +
+                    SlopeUnit(view.across, view.up, view.pressure)),
+           Isolated(HeldText(prediction.held[0], prediction.heldValue[0], view.pressure)),
+           Isolated(HeldText(prediction.held[1], prediction.heldValue[1], view.pressure))});
       break;
     case PredictionKind::Varied:
       if (prediction.varied[0] && prediction.varied[1]) {

@@ -9,12 +9,13 @@
 
 // "V", "1/V": the equation's letters, the same in every language.
 std::string AxisSymbol(GraphAxis axis);
-// The axis's caption with its unit, "P (atm)", "1/V (1/L)", as the picture paints it.
-const platform::MarkedText& AxisCaption(GraphAxis axis);
+// The axis's caption with its unit, "P (atm)", "1/V (1/L)", "P (kPa)", as the picture paints
+// it; a pressure in `pressure`.
+const platform::MarkedText& AxisCaption(GraphAxis axis, PressureUnit pressure = PressureUnit::Atm);
 // The unit of a slope: the up axis's unit over the across axis's, "atm/mol", "atm·L".
-std::string SlopeUnit(GraphAxis across, GraphAxis up);
+std::string SlopeUnit(GraphAxis across, GraphAxis up, PressureUnit pressure = PressureUnit::Atm);
 // The unit of the axis's values, "atm", "1/L".
-std::string AxisUnit(GraphAxis axis);
+std::string AxisUnit(GraphAxis axis, PressureUnit pressure = PressureUnit::Atm);
 
 // `x` to four significant figures (48.93, 0.006710, 4893), with the language's decimal
 // separator; never "nan", "inf" or "-0".

@@ -109,6 +109,7 @@ void GraphWindow::Refresh() {
 }
 
 void GraphWindow::Show() {
+  view_.pressure = lab_.units.pressure;
   const auto rows = lab_.Table.Rows();
   CollectPoints(rows, view_, points_);
   fit_ = FitLines(points_.points);

@@ -28,6 +28,8 @@ class GraphWindow : public platform::Window {
   // Rows were recorded or the table cleared: a window that shows asks to look once the
   // program is idle, one message for however many rows come before then.
   void RowsRecorded();
+  // The Data menu chose another pressure unit: the axes, points and sentences follow it.
+  void UnitsChanged() { Show(); }
   // The view follows the last row when that calls for another than it last did (a new tour
   // step, other variables), and the points, lines and texts are worked out again and drawn.
   void Refresh();

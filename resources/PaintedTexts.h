@@ -78,6 +78,25 @@ inline constexpr PaintedText kGraphInverseTemperatureAxis =
 inline constexpr PaintedText kGraphInversePressureAxis =
     // TRANSLATORS: the graph's axis of 1/P, the pressure's reciprocal, in 1/atm.
     platform::Marked("graph axis", "1/P (1/atm)");
+// The pressure's axis in the other units of the Data menu; their symbols are the same in
+// every language.
+inline constexpr PaintedText kGraphPressureAxisIn[] = {
+    // TRANSLATORS: the graph's axis of the pressure P in kilopascals; as "P (atm)", with the
+    // symbol kPa kept.
+    platform::Marked("graph axis", "P (kPa)"),
+    // TRANSLATORS: as "P (kPa)", in bar.
+    platform::Marked("graph axis", "P (bar)"),
+    // TRANSLATORS: as "P (kPa)", in millimetres of mercury.
+    platform::Marked("graph axis", "P (mmHg)"),
+};
+inline constexpr PaintedText kGraphInversePressureAxisIn[] = {
+    // TRANSLATORS: the graph's axis of 1/P in 1/kPa; as "1/P (1/atm)", with kPa kept.
+    platform::Marked("graph axis", "1/P (1/kPa)"),
+    // TRANSLATORS: as "1/P (1/kPa)", in 1/bar.
+    platform::Marked("graph axis", "1/P (1/bar)"),
+    // TRANSLATORS: as "1/P (1/kPa)", in 1/mmHg.
+    platform::Marked("graph axis", "1/P (1/mmHg)"),
+};
 // In the order of Quantity (V, n, T, P), then their reciprocals.
 inline constexpr PaintedText kGraphAxisCaptions[] = {
     kGraphVolumeAxis,
@@ -149,6 +168,12 @@ inline constexpr PaintedText kPaintedTexts[] = {
     kGraphInverseMolesAxis,
     kGraphInverseTemperatureAxis,
     kGraphInversePressureAxis,
+    kGraphPressureAxisIn[0],
+    kGraphPressureAxisIn[1],
+    kGraphPressureAxisIn[2],
+    kGraphInversePressureAxisIn[0],
+    kGraphInversePressureAxisIn[1],
+    kGraphInversePressureAxisIn[2],
     kGraphManualRows,
     kGraphStepRows[0],
     kGraphStepRows[1],

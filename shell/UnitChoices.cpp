@@ -76,6 +76,7 @@ void LabWindow::UseUnits(const Units& units, bool keep) {
   ShowValueText(Quantity::Temperature);
   ShowValueText(Quantity::Pressure);
   if (TableWin) TableWin->UnitsChanged();
+  if (GraphWin) GraphWin->UnitsChanged();
   if (keep) {
     const std::string kept = ReadPreferences().value_or(std::string());
     WritePreferences(WithPreference(kept, kUnitsKey, UnitsText(units)));

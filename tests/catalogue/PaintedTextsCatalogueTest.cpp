@@ -40,7 +40,7 @@ class PaintedTexts : public TourFixture {
 
   // Everything that paints text: the lab, the whole tour, the rate window, and the graph
   // of the tour's rows and a manual one with every axis across in turn, pressure last: its
-  // numbers run 0 to 10 and take in every digit.
+  // numbers run 0 to 10 and take in every digit; then the pressure in every unit.
   void PaintEverything() {
     RunTourTo(6);
     window->GetMenu()->Choose(CM_CHANGE_RATE);
@@ -58,6 +58,16 @@ class PaintedTexts : public TourFixture {
         graph.UpdateWindow();
       }
     }
+    // The pressure's axis and its reciprocal in the Data menu's other units.
+    graph.GetMenu()->Choose(CM_GRAPH_ACROSS_PRESSURE);
+    for (int unit : {CM_PRESSURE_KPA, CM_PRESSURE_BAR, CM_PRESSURE_MMHG}) {
+      window->GetMenu()->Choose(unit);
+      for (int i = 0; i < 2; ++i) {
+        graph.GetMenu()->Choose(CM_GRAPH_INVERSE);
+        graph.UpdateWindow();
+      }
+    }
+    window->GetMenu()->Choose(CM_PRESSURE_ATM);
   }
 };
 

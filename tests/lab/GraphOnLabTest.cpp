@@ -131,6 +131,64 @@ TEST_F(TourRows, StepOnesPredictionNamesTheQuantitiesHeld) {
   EXPECT_EQ(texts.points, "P (atm) against n (mol). Points: 100.");
 }
 
+// The pressure in the Data menu's other units: a pressure on an axis, in a slope's unit or
+// held is written in that unit, and the fit and the prediction still agree. Each line was
+// worked out by hand from the atm figures above (1 atm = 101.325 kPa = 1.01325 bar =
+// 760 mmHg).
+struct UnitLine {
+  PressureUnit unit;
+  int step;
+  std::string points, origin, prediction;
+};
+
+const UnitLine kUnitLines[] = {
+    // 48.9316 atm/mol × 101.325.
+    {PressureUnit::KPa, 1, "P (kPa) against n (mol). Points: 100.",
+     "Through the origin: P = 4958 kPa/mol × n (R² = 1.000)",
+     "PV = nRT predicts RT/V = 4958 kPa/mol (V = 0.50 L, T = 298 K)."},
+    // 4.89316 atm·L × 1.01325.
+    {PressureUnit::Bar, 2, "P (bar) against 1/V (1/L). Points: 30.",
+     "Through the origin: P = 4.958 bar·L × 1/V (R² = 1.000)",
+     "PV = nRT predicts nRT = 4.958 bar·L (n = 0.200 mol, T = 298 K)."},
+    // The slope stays in L/K; the pressure held, 2.44658 atm, is 1859.4 mmHg.
+    {PressureUnit::MmHg, 3, "V (L) against T (K). Points: 20.",
+     "Through the origin: V = 0.006711 L/K × T (R² = 1.000)",
+     "PV = nRT predicts nR/P = 0.006711 L/K (n = 0.200 mol, P = 1859 mmHg)."},
+};
+
+TEST_F(TourRows, OtherPressureUnitsAreFollowedByAxesSlopesAndHeldValues) {
+  for (const UnitLine& c : kUnitLines) {
+    SCOPED_TRACE("step " + std::to_string(c.step));
+    const StepFit& atm = kStepFits[c.step - 1];
+    const GraphView view{atm.across, atm.up, c.step, c.unit};
+    GraphPoints points;
+    CollectPoints(Rows(), view, points);
+    const GraphFit fit = FitLines(points.points);
+    const Prediction prediction = Predict(Rows(), view);
+    ASSERT_EQ(prediction.kind, PredictionKind::Slope);
+    EXPECT_NEAR(prediction.slope / fit.throughOrigin.slope, 1.0, 1e-6);
+    const GraphTexts texts = GraphSentences(view, points, fit, prediction);
+    EXPECT_EQ(texts.points, c.points);
+    EXPECT_EQ(texts.origin, c.origin);
+    EXPECT_EQ(texts.prediction, c.prediction);
+  }
+  // A reciprocal pressure turns the factor over: 1/P in 1/kPa is 1/101.325 of 1/P in 1/atm.
+  const GraphView inAtm{Inverse(P), Plain(T), kAllRows};
+  GraphView inKPa = inAtm;
+  inKPa.pressure = PressureUnit::KPa;
+  GraphPoints atmPoints, kPaPoints;
+  CollectPoints(Rows(), inAtm, atmPoints);
+  CollectPoints(Rows(), inKPa, kPaPoints);
+  ASSERT_EQ(atmPoints.points.size(), kPaPoints.points.size());
+  ASSERT_FALSE(atmPoints.points.empty());
+  for (std::size_t i = 0; i < atmPoints.points.size(); ++i) {
+    EXPECT_NEAR(kPaPoints.points[i].x * 101.325, atmPoints.points[i].x, 1e-9);
+    EXPECT_EQ(kPaPoints.points[i].y, atmPoints.points[i].y);
+  }
+  EXPECT_EQ(SlopeUnit(Inverse(P), Plain(T), PressureUnit::KPa), "kPa·K");
+  EXPECT_EQ(AxisUnit(Inverse(P), PressureUnit::MmHg), "1/mmHg");
+}
+
 // The numbers one line shows, read from fit_rows.py's output.
 struct PythonFit {
   double originSlope = 0, originR2 = 0, intercept = 0, slope = 0, r2 = 0;
