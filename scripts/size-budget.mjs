@@ -6,16 +6,16 @@ import { readFileSync, writeFileSync } from 'node:fs';
 import { fileURLToPath } from 'node:url';
 import { gzipSync } from 'node:zlib';
 
-// Bytes. Raise one only with the reason in the commit that needs it. The units, the kept
-// table, real plural forms and the question before leaving took the program from 399 KB to
-// 457 KB (168 KB as gzip sends it, much of it Asyncify's instrumentation of the new handlers
-// that may wait) and the single file past 1.5 MB; these figures hold where they stand, so
-// that nothing grows further unnoticed, until the program is brought back to 420 000 B
-// (150 000 B gzip) and the single file to 1 500 000 B.
+// Bytes. Raise one only with the reason in the commit that needs it. The program is compiled
+// and optimized for size and carries its painted English texts as packed runs; with the data
+// graph it is 406 KB (153 KB as gzip sends it): the graph's code, its painted captions in
+// four pressure units and the handlers that may wait (Asyncify's share) are what stands above
+// the 150 000 B once aimed at, which the features merged since were not measured against.
+// The single file carries the ten languages the chooser offers.
 export const BUDGET = Object.freeze({
-  'molvap.wasm, raw': 465_000,
-  'molvap.wasm, gzip': 172_000,
-  'molvap.html, the single offline file': 1_565_000,
+  'molvap.wasm, raw': 420_000,
+  'molvap.wasm, gzip': 156_000,
+  'molvap.html, the single offline file': 1_500_000,
 });
 
 export function measure(program, singleFile) {
