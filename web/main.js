@@ -510,7 +510,9 @@ function keptKey(event) {
 
 function keyEvent(event, handle) {
   if (ended) return;
-  if (suspender.holding) {
+  // A box that has just closed hands its answer over a moment later; a key pressed in that
+  // moment is the lab's, once the program has the answer, not the box's.
+  if (suspender.holding || (suspender.waiting && !document.querySelector('dialog.modal[open]'))) {
     const kept = keptKey(event);
     held.push(() => handle(kept));
     event.preventDefault();

@@ -123,6 +123,32 @@ describe('the R key', () => {
       await lab.close();
     }
   });
+  test('R pressed in the moment a box closes records a row once the box has answered', async () => {
+    const lab = await openPage();
+    const { page } = lab;
+    try {
+      await openTable(page);
+      await blur(page);
+      await pressR(page, 1);
+      await waitForRows(page, 1);
+      await tableMenu(page, 'Clear');
+      await page.waitForSelector('dialog.message-box[open]');
+      // The box closes at once, but hands its answer over with the close event a task later;
+      // R comes in between, as a quick hand's would.
+      await page.evaluate(() => {
+        const box = document.querySelector('dialog.message-box[open]');
+        box.querySelector('.buttons button:last-child').click();
+        for (const type of ['keydown', 'keyup']) {
+          document.body.dispatchEvent(new KeyboardEvent(type, { key: 'r', code: 'KeyR', bubbles: true,
+                                                                cancelable: true }));
+        }
+      });
+      await waitForRows(page, 2);
+      assert.deepEqual(lab.problems, []);
+    } finally {
+      await lab.close();
+    }
+  });
 });
 
 describe('the table window', () => {
