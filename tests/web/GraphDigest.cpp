@@ -1,7 +1,7 @@
 // The desktop half of the graph window's equal-pixels check: in the desktop edition on the
 // offscreen screen, with a fixed seed and a fake clock, the tour's first step, Graph…, and
 // each further step, the second with its across axis turned over by the key I, and at the
-// end every row; after each, a digest of the graph window's backing store, as
+// end every row, and the pressure up in kPa; after each, a digest of the graph window's backing store, as
 // tests/web/StoreDigest.cpp takes the lab's. Prints one line of JSON. The browser half is
 // tests/web/graph-pixels.test.mjs.
 //
@@ -94,6 +94,11 @@ int main(int argc, char** argv) {
   }
   window.GraphWin->OnCommand(CM_GRAPH_ROWS_ALL);
   take("graph-all-rows");
+  // The pressure up, in kPa as the Data menu chooses it, without keeping the choice in the
+  // working folder.
+  window.GraphWin->OnCommand(CM_GRAPH_UP_PRESSURE);
+  window.UseUnits(Units{PressureUnit::KPa, false}, false);
+  take("graph-all-rows-kpa");
 
   const platform::Rect client = window.GraphWin->GetClientRect();
   std::printf("{\"width\":%d,\"height\":%d,%s}\n", client.Width(), client.Height(), json.c_str());

@@ -98,7 +98,7 @@ for (const ratio of [1, 2]) {
       if (PICTURES && ratio === 1) copyFileSync(file, join(PICTURES, `${key}-page.png`));
     }
 
-    test('each tour step, the second turned over by the key I, and then every row', async () => {
+    test('each tour step, the second turned over by the key I, then every row, and the pressure up in kPa', async () => {
       await choose(page, 'Mode', 'Automatic');
       assert.equal((await closeBox(page)).caption, 'Automatic');
       assert.equal((await closeBox(page)).caption, 'Step One');
@@ -125,6 +125,11 @@ for (const ratio of [1, 2]) {
       await page.click(graphEntry('Rows'));
       await page.click(`.owned-window[aria-label="${TITLE}"] .item[aria-label="All Rows"]`);
       await assertGraph('graph-all-rows');
+
+      await page.click(graphEntry('Up'));
+      await page.click(`.owned-window[aria-label="${TITLE}"] .item[aria-label="Pressure P"] >> visible=true`);
+      await choose(page, 'Data', 'Pressure in kPa');
+      await assertGraph('graph-all-rows-kpa');
     });
   });
 }
