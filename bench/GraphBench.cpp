@@ -23,6 +23,7 @@
 #include "resources/CommandIds.h"
 #include "settings/SettingsFileStore.h"
 #include "shell/LabWindow.h"
+#include "tests/common/QueueOnly.h"
 
 namespace {
 
@@ -80,16 +81,6 @@ void BM_GraphFitTenThousandRows(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_GraphFitTenThousandRows)->Unit(benchmark::kMicrosecond);
-
-// Posted messages need an application's queue; the lab is not its main window here.
-class QueueOnly : public platform::Application {
- public:
-  QueueOnly() : Application("Molvap", argc_, nullptr) {}
-  void InitMainWindow() override {}
-
- private:
-  inline static int argc_ = 0;
-};
 
 // A lab window in a folder of its own, on a fake clock whose waits take no time.
 class GraphBenchLab {
