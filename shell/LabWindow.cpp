@@ -90,6 +90,7 @@ LabWindow::LabWindow(bool& running, SettingsStore& settings)
   // are read as they stand.
   TakeStoredUnits();
   UseUnits(lab.units, false);
+  TakeStoredLook();
   for (StaticText* text :
        {VolumeText.get(), MolesText.get(), TemperatureText.get(), PressureText.get()}) {
     text->OnTextChanged([this] { SpeakQuantities(); });
@@ -121,6 +122,7 @@ void LabWindow::SetupWindow() {
   // to stand over, and in the order a user would set it.
   if (Application* application = Application::Current()) {
     if (!unitsRefused_.empty()) application->PostMessage(*this, WM_UNITS_REFUSED);
+    if (!lookRefused_.empty()) application->PostMessage(*this, WM_LOOK_REFUSED);
     if (!stateToOpen_.empty()) application->PostMessage(*this, WM_OPEN_STATE);
   }
 }
@@ -177,6 +179,9 @@ void LabWindow::OnCommand(int commandId) {
     case CM_CELSIUS:
       ChooseUnits(commandId);
       break;
+    case CM_HIGH_CONTRAST:
+      ToggleContrast();
+      break;
     default:
       break;
   }
@@ -230,6 +235,9 @@ void LabWindow::OnMessage(unsigned message) {
       break;
     case WM_UNITS_REFUSED:
       TellUnitsRefused();
+      break;
+    case WM_LOOK_REFUSED:
+      TellLookRefused();
       break;
     case WM_OPEN_STATE:
       data.OpenState(std::exchange(stateToOpen_, {}));

@@ -240,6 +240,14 @@ export function placeChooser() {
   box.style.height = first ? `${first.offsetHeight}px` : '';
 }
 
+// The chooser while it shows, for the keyboard's rounds (focus.js, menubar.js); null where
+// it has no room.
+export function shownChooser() {
+  const select = chooser();
+  const box = select?.closest('.language-choice');
+  return box && !box.hidden && !box.classList.contains('no-room') ? select : null;
+}
+
 // The direction the page's own boxes run in, for those placed inside the lab.
 export const pageDirection = () => (document.documentElement.dir === 'rtl' ? 'rtl' : 'ltr');
 
@@ -250,6 +258,14 @@ export function setUpChooser() {
   const select = chooser();
   if (!select) return;
   select.closest('.language-choice').hidden = false;
+  // An arrow on the closed chooser would choose at once, and the page would load again in
+  // the next language: it opens the list instead, where the browser can show it.
+  select.addEventListener('keydown', (event) => {
+    if ((event.key === 'ArrowDown' || event.key === 'ArrowUp') && !event.altKey && select.showPicker) {
+      event.preventDefault();
+      select.showPicker();
+    }
+  });
   select.addEventListener('change', () => {
     const url = new URL(window.location.href);
     url.searchParams.delete('lang');
