@@ -6,7 +6,6 @@
 #include <optional>
 #include <string_view>
 
-
 namespace platform {
 
 enum class Look { Plain, Contrast };

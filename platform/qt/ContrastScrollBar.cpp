@@ -50,7 +50,8 @@ void PaintContrastBar(QPainter& painter, const QStyleOptionSlider& option, const
   const QRect bar = option.rect;
   painter.setRenderHint(QPainter::Antialiasing, false);
   painter.fillRect(bar, contrast::kTrack);
-  for (const QRect& arrow : {part(QStyle::SC_ScrollBarSubLine), part(QStyle::SC_ScrollBarAddLine)}) {
+  for (const QRect& arrow :
+       {part(QStyle::SC_ScrollBarSubLine), part(QStyle::SC_ScrollBarAddLine)}) {
     Frame(painter, arrow);
     Arrow(painter, arrow, bar, horizontal);
   }

@@ -3,6 +3,7 @@
 // grey is under 3:1), and the scroll bars drawn by ContrastScrollBar.cpp. The plain look
 // is Qt's own palette, put back as it was.
 #include <QApplication>
+#include <QEvent>
 #include <QPalette>
 #include <QWidget>
 #include <optional>
@@ -34,12 +35,18 @@ void ShowLook(Look look) {
     for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
       palette.setColor(QPalette::Disabled, role, contrast::kGrayed);
     }
-    palette.setColor(QPalette::Disabled, QPalette::Light, palette.color(QPalette::Disabled,
-                                                                       QPalette::Window));
+    palette.setColor(QPalette::Disabled, QPalette::Light,
+                     palette.color(QPalette::Disabled, QPalette::Window));
   }
   QApplication::setPalette(palette);
-  // The bars draw themselves by the look, which no palette change tells them of.
-  for (QWidget* widget : QApplication::allWidgets()) widget->update();
+  // Qt tells the widgets of a new palette only while exec() runs, which the program's own
+  // pump never calls: each is told here. The bars draw themselves by the look, which no
+  // palette change tells them of, and are drawn again with the rest.
+  for (QWidget* widget : QApplication::allWidgets()) {
+    QEvent changed(QEvent::ApplicationPaletteChange);
+    QCoreApplication::sendEvent(widget, &changed);
+    widget->update();
+  }
 }
 
 // Qt 6.4 tells nothing of a wish for more contrast.

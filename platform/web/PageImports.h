@@ -174,8 +174,8 @@ MOLVAP_PAGE_IMPORT(opened_fragment) int molvap_page_opened_fragment(char* buffer
 MOLVAP_PAGE_IMPORT(save_text)
 void molvap_page_save_text(const char* name, int nameLength, const char* text, int length);
 MOLVAP_PAGE_IMPORT(save_picture)
-void molvap_page_save_picture(const char* name, int nameLength, const std::uint8_t* rgba,
-                              int width, int height);
+void molvap_page_save_picture(const char* name, int nameLength, const std::uint8_t* rgba, int width,
+                              int height);
 // Puts the text on the clipboard; returns 1 once it is there, 0 when the browser refused.
 // The program waits for the answer with the page as it is, the user's input held back.
 MOLVAP_PAGE_IMPORT_WAITS(clipboard_write)
