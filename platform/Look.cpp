@@ -23,7 +23,7 @@ Look ActiveLook() {
 
 void UseLook(Look look) {
   active = look;
-  backend::ShowLook(look);
+  StyleControls(look);
 }
 
 std::optional<Look> ReadLook(std::string_view text) {
@@ -35,10 +35,6 @@ std::optional<Look> ReadLook(std::string_view text) {
 
 std::string_view LookText(Look look) {
   return look == Look::Contrast ? "contrast" : "plain";
-}
-
-bool SystemAsksForContrast() {
-  return backend::SystemAsksForContrast();
 }
 
 }  // namespace platform

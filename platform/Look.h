@@ -21,15 +21,14 @@ void UseLook(Look look);
 std::optional<Look> ReadLook(std::string_view text);
 std::string_view LookText(Look look);
 
+// --- each window system defines these --------------------------------------------------
+// (Not in Backend.h's namespace: nothing here waits, and the page's build instruments for
+// waiting whatever stands there.)
+
 // Whether the system asks programs for more contrast (the page: prefers-contrast: more, or
 // forced colours). The desktop's Qt says nothing of it, and answers false.
 bool SystemAsksForContrast();
-
-// --- each window system defines these --------------------------------------------------
-namespace backend {
 // Restyles the window system's controls for `look`.
-void ShowLook(Look look);
-bool SystemAsksForContrast();
-}  // namespace backend
+void StyleControls(Look look);
 
 }  // namespace platform

@@ -11,8 +11,6 @@ inline constexpr platform::MenuName kTableMenu{"MENU_4"};
 inline constexpr platform::AcceleratorsName kLabAccelerators{"ACCELERATORS_1"};
 inline constexpr platform::DialogName kParametersDialog{"PARAMETERS"};
 inline constexpr platform::BitmapName kBeaker{"BEAKER"};
-// The beaker of the look with more contrast: its grey rim darker.
-inline constexpr platform::BitmapName kBeakerContrast{"BEAKER_CONTRAST"};
 inline constexpr platform::BitmapName kPiston{"PISTON"};
 inline constexpr platform::IconName kLabIcon{"ICON_1"};
 

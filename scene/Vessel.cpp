@@ -2,7 +2,6 @@
 #include <algorithm>
 
 #include "platform/Bitmap.h"
-#include "platform/Look.h"
 #include "resources/ResourceNames.h"
 #include "scene/SceneLayout.h"
 #include "scene/ScenePicture.h"
@@ -13,8 +12,7 @@ using namespace platform;
 void DrawVessel(DeviceContext& dc, const Rect& client, int pistonHeight) {
   const SceneLayout layout(client);
   // Loaded for each paint and dropped after it; the platform shares the decoded image.
-  const Bitmap beaker =
-      LoadBitmap(ActiveLook() == Look::Contrast ? resources::kBeakerContrast : resources::kBeaker);
+  const Bitmap beaker = LoadBitmap(resources::kBeaker);
   const Bitmap piston = LoadBitmap(resources::kPiston);
   // The beaker covers the molecules and the piston of the previous paint, so a repaint
   // without erasing leaves no trace of them.

@@ -20,6 +20,7 @@
 #include "scene/KineticEnergyPanel.h"
 #include "scene/SceneLayout.h"
 #include "scene/ScenePicture.h"
+#include "shell/LookChoice.h"
 #include "shell/ValueTextPlaces.h"
 
 using namespace platform;
@@ -90,7 +91,7 @@ LabWindow::LabWindow(bool& running, SettingsStore& settings)
   // are read as they stand.
   TakeStoredUnits();
   UseUnits(lab.units, false);
-  TakeStoredLook();
+  ShowLook(*this, StoredLook(), false);
   for (StaticText* text :
        {VolumeText.get(), MolesText.get(), TemperatureText.get(), PressureText.get()}) {
     text->OnTextChanged([this] { SpeakQuantities(); });
@@ -180,7 +181,9 @@ void LabWindow::OnCommand(int commandId) {
       ChooseUnits(commandId);
       break;
     case CM_HIGH_CONTRAST:
-      ToggleContrast();
+      // The other look, kept; the markers are drawn over what they replace.
+      ShowLook(*this, ActiveLook() == Look::Contrast ? Look::Plain : Look::Contrast, true);
+      InvalidateRect(false);
       break;
     default:
       break;

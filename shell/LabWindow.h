@@ -20,7 +20,6 @@
 #include "lab/Lab.h"
 #include "platform/Controls.h"
 #include "platform/DeviceContext.h"
-#include "platform/Look.h"
 #include "platform/Window.h"
 #include "settings/RateWindow.h"
 #include "settings/SettingsStore.h"
@@ -100,18 +99,11 @@ class LabWindow : public platform::Window, private TourHost, private DataHost {
   // The bars' names for screen readers, which say the unit.
   void NameBars();
 
-  // --- the Data menu's look (shell/LookChoice.cpp) ------------------------------------
-  // The look kept from an earlier choice, or the one the system asks for; then a link's or
-  // the command line's (contrast, plain), used without being kept, or refused in a box once
-  // the lab shows.
-  void TakeStoredLook();
+  // --- the Data menu's look (shell/LookChoice.*) --------------------------------------
+  // A link's or the command line's look (contrast, plain), used without being kept, or
+  // refused in a box once the lab shows.
   void TakeLookFromLink(std::string_view text);
   void TellLookRefused();
-  // Draws the lab and styles the controls in `look`; `keep` keeps it for the next start.
-  // The caller repaints the scene.
-  void ShowLook(platform::Look look, bool keep);
-  // High Contrast chosen in the menu: the other look, kept, and the scene repainted.
-  void ToggleContrast();
 
   // The lab's value, and the tour and the Data commands that work on it.
   Lab lab;

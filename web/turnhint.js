@@ -25,7 +25,7 @@ export function offerTurning(lab, relayout) {
   hint.setAttribute('role', 'note');
   const words = document.createElement('span');
   // TRANSLATORS: a hint above the lab on a phone held upright.
-  words.textContent = tr('phone hint', 'Turn the phone on its side: the lab is made for a wide screen and shows larger.');
+  words.textContent = tr('phone hint', 'Turn the phone on its side to see the lab larger.');
   const close = document.createElement('button');
   close.type = 'button';
   // TRANSLATORS: the button that puts the hint about turning the phone away.

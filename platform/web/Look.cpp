@@ -4,9 +4,9 @@
 
 #include "platform/web/PageImports.h"
 
-namespace platform::backend {
+namespace platform {
 
-void ShowLook(Look look) {
+void StyleControls(Look look) {
   molvap_page_look(look == Look::Contrast ? 1 : 0);
 }
 
@@ -14,4 +14,4 @@ bool SystemAsksForContrast() {
   return molvap_page_system_contrast() != 0;
 }
 
-}  // namespace platform::backend
+}  // namespace platform

@@ -259,6 +259,10 @@ TEST_F(HighContrast, ALinksLookIsUsedWithoutBeingKeptAndAnUnknownOneIsNamedInABo
   queue.ProcessPending();
   EXPECT_EQ(ActiveLook(), platform::Look::Contrast);
   EXPECT_TRUE(Checked(CM_HIGH_CONTRAST));
+  // Taken before the window's controls exist, the look reaches them all the same.
+  const ControlRatios ratios = MeasureControls(*window);
+  EXPECT_GE(ratios.thumbFill, 3.0);
+  EXPECT_GE(ratios.grayed, 4.5);
   EXPECT_TRUE(messageBoxes.empty());
   EXPECT_FALSE(std::filesystem::exists(folder->path() / "molvap-view.txt"));
 

@@ -20,10 +20,11 @@
 #include "platform/Translation.h"
 #include "platform/Types.h"
 #include "resources/Catalogues.h"
-#include "resources/Resources.h"
 #include "resources/CommandIds.h"
+#include "resources/Resources.h"
 #include "shell/LabApplication.h"
 #include "shell/LabWindow.h"
+#include "shell/LookChoice.h"
 #include "tests/common/MemorySettingsStore.h"
 #include "tests/web/DesktopDigest.h"
 
@@ -89,7 +90,7 @@ int main(int argc, char** argv) {
   // The look with more contrast, as the Data menu's High Contrast gives it, without keeping
   // it in this folder for the next run.
   window.OnCommand(CM_PAUSE);
-  window.ShowLook(platform::Look::Contrast, false);
+  ShowLook(window, platform::Look::Contrast, false);
   window.InvalidateRect(false);
   application.ProcessPending();
   const std::uint32_t contrast = Digest(window);
