@@ -125,7 +125,10 @@ let help = null;
 function freshLab() {
   if (!lab.isConnected) {
     lab = firstLab.cloneNode(true);
-    document.body.append(firstMenuBar.cloneNode(true), lab);
+    // Before the language chooser, which stays last (index.html).
+    const chooserBox = document.querySelector('.language-choice');
+    if (chooserBox) chooserBox.before(firstMenuBar.cloneNode(true), lab);
+    else document.body.append(firstMenuBar.cloneNode(true), lab);
   }
   listening?.abort();
   listening = new AbortController();

@@ -18,11 +18,16 @@ import { choose } from './lab-actions.mjs';
 const AXE = readFileSync(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
 const TAGS = ['wcag2a', 'wcag2aa', 'wcag21a', 'wcag21aa', 'wcag22a', 'wcag22aa', 'best-practice'];
 
-// Rule and the elements it may flag, and why that is no barrier.
+// Rule and the elements it may flag (by the start of their markup), and why that is no
+// barrier.
 const ALLOWED = [
-  { rule: 'nested-interactive', target: /#menubar > \.entry|\.menubar > \.entry/,
-    why: 'a menu bar entry holds its own pop-up menu, as the ARIA menu pattern allows: the ' +
-         'items are reached by the arrows inside the open menu, never by Tab inside the entry' },
+  { rule: 'label-content-name-mismatch', html: /^<div class="entry[^"]*" role="menuitem"[^>]* aria-haspopup="menu"/,
+    why: 'a menu bar entry holds its own open pop-up, as the page draws the menu: the text ' +
+         'axe reads is the entry\'s word followed by every item of the pop-up, which are ' +
+         'menu items with names of their own; the entry is named by its word, which it shows' },
+  { rule: 'label-content-name-mismatch', html: /^<div class="item with-shortcut/,
+    why: 'an item that shows its key at its end ("Record State   R"): the key is given to ' +
+         'assistive technology by aria-keyshortcuts, and the name is the words the item shows' },
 ];
 
 const shared = sharedChromium();
@@ -37,7 +42,7 @@ async function violations(page) {
     if (violation.impact !== 'serious' && violation.impact !== 'critical') continue;
     for (const node of violation.nodes) {
       const target = node.target.join(' ');
-      if (ALLOWED.some(({ rule, target: where }) => rule === violation.id && where.test(target))) continue;
+      if (ALLOWED.some(({ rule, html }) => rule === violation.id && html.test(node.html))) continue;
       left.push(`${violation.id} (${violation.impact}) on ${target}: ${node.failureSummary}`);
     }
   }

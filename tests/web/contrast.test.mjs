@@ -78,13 +78,13 @@ async function measure(page) {
     'the Variable marker (text)': weakestEdge(await scene(219, 99, 331, 116)),
     'the energy curve': weakestEdge(await scene(gx + 2, 31, gx + 200, 148)),
   };
-  const part = (selector) => page.evaluate((selector) => {
-    const box = document.querySelector(selector).getBoundingClientRect();
+  const part = (selector, index = 0) => page.evaluate(([selector, index]) => {
+    const box = document.querySelectorAll(selector)[index].getBoundingClientRect();
     return { x: box.left, y: box.top, width: box.width, height: box.height };
-  }, selector);
+  }, [selector, index]);
   // The temperature bar: its thumb in the middle, track on either side.
-  const bar = '#controls .scroll-bar:nth-of-type(3)';
-  const [thumb, right] = [await part(`${bar} .thumb`), await part(`${bar} .arrow.right`)];
+  const [thumb, right] = [await part('#controls .scroll-bar .thumb', 2),
+                          await part('#controls .scroll-bar .arrow.right', 2)];
   const middle = Math.floor(thumb.y + thumb.height / 2);
   const track = (await picture(page, { x: Math.floor((thumb.x + thumb.width + right.x) / 2), y: middle,
                                        width: 1, height: 1 })).at(0, 0);

@@ -21,12 +21,13 @@ async function open(options = { viewport: { width: 1024, height: 768 } }) {
   const problems = [];
   page.on('pageerror', (error) => problems.push(error.message));
   await load(page, shared.server.url);
-  // Whether the page kept the last Tab for itself.
+  // The Tab key's events, caught before the page's own handler, to see afterwards whether
+  // it kept the key for itself.
   await page.evaluate(() => {
-    window.tabsKept = [];
+    window.tabs = [];
     window.addEventListener('keydown', (event) => {
-      if (event.key === 'Tab') window.tabsKept.push(event.defaultPrevented);
-    });
+      if (event.key === 'Tab') window.tabs.push(event);
+    }, { capture: true });
   });
   return { page, problems, close: () => context.close() };
 }
@@ -37,7 +38,7 @@ const focused = (page) => page.evaluate(() => {
   if (!element || element === document.body || element.classList.contains('edge')) return 'page';
   return element.getAttribute('aria-label') ?? element.id;
 });
-const lastTabKept = (page) => page.evaluate(() => window.tabsKept.at(-1));
+const lastTabKept = (page) => page.evaluate(() => window.tabs.at(-1)?.defaultPrevented);
 
 test('the menu bar\'s arrows reach the language chooser after Help, and come round', async () => {
   const { page, problems, close } = await open();
@@ -80,15 +81,16 @@ test('Tab goes round the bars, the menu bar and the chooser, then out of the pag
       assert.equal(await lastTabKept(page), true, `Tab ${i + 1} is the page's`);
     }
     assert.deepEqual(walked, [...BARS, 'Molvap', 'Language']);
+    // The browser's own Tab goes on from the page's end: to its address bar, or where it
+    // has none (this headless one) round to the page's first element, the first bar, as
+    // when the reader comes back from the address bar.
     await page.keyboard.press('Tab');
     assert.equal(await lastTabKept(page), false, 'the last stop\'s Tab is the browser\'s');
-    assert.notEqual(await focused(page), 'Language');
-    assert.ok(!BARS.includes(await focused(page)), 'not round to the first bar');
-
-    // Shift+Tab on the first stop leaves backwards.
-    await page.focus('#controls .scroll-bar');
+    assert.equal(await focused(page), BARS[0]);
+    // Shift+Tab on the first stop leaves backwards: nothing of the page keeps the focus.
     await page.keyboard.press('Shift+Tab');
     assert.equal(await lastTabKept(page), false, 'the first stop\'s Shift+Tab is the browser\'s');
+    assert.equal(await focused(page), 'page');
     assert.deepEqual(problems, []);
   } finally {
     await close();
