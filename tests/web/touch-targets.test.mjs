@@ -156,8 +156,9 @@ test('with a mouse the targets take the mouse only where they are drawn', async 
 // the lab's smallest layout the lab is drawn shrunk, and its targets grow against the
 // shrink. The bars' rows stand 50 of the lab's pixels apart, which a phone shows as fewer
 // CSS px than a fingertip: there a bar's parts take the whole row, from half way to the
-// bar above to half way to the bar below, and as wide a square as the row is high; every
-// other target takes 44 px.
+// bar above to half way to the bar below, and as wide a square as the row is high. The
+// rate window's bar is alone, but short on a phone: its thumb and two arrows share its length.
+// Every other target takes 44 px.
 const DEVICES = [
   { name: 'a phone', width: 390, height: 844, deviceScaleFactor: 3 },
   { name: 'a phone turned', width: 844, height: 390, deviceScaleFactor: 3 },
@@ -181,14 +182,24 @@ for (const device of DEVICES) {
         const lab = document.getElementById('lab');
         return lab.getBoundingClientRect().width / lab.offsetWidth;
       });
-      const row = Math.floor(BAR_ROWS * scale);
+      // The row's height, to a pixel of rounding where two bars' margins meet.
+      const row = Math.floor(BAR_ROWS * scale) - 1;
+      await choose(page, 'Change Rate');
+      // The rate window's thumb takes a fingertip in the middle of its short bar, and each
+      // arrow what is left of the bar beside it (two pixels of rounding where they meet).
+      const share = await page.evaluate((finger) => Math.floor((document.querySelector(
+        '.owned-window .scroll-bar').getBoundingClientRect().width - finger) / 2) - 2, FINGER);
+      await page.click('.owned-window .menubar .entry[aria-label="Return"]');
       const found = await measureAll(page, `touch-${size.width}x${size.height}`);
       const lines = [...found].map(([target, { side, box }]) =>
         `${target.padEnd(34)} ${String(side).padStart(3)} px (drawn ${box.width} x ${box.height})`);
       console.log(`${name}, ${size.width}x${size.height}, the lab at ${scale.toFixed(2)}:\n${lines.join('\n')}`);
-      const inLabBar = (target) => /^(volume|moles|temperature|pressure) bar's /.test(target);
-      const small = [...found].filter(([target, { side }]) =>
-        side < (inLabBar(target) ? Math.min(FINGER, row) : FINGER))
+      const least = (target) => {
+        if (/^(volume|moles|temperature|pressure) bar's /.test(target)) return Math.min(FINGER, row);
+        if (/^the rate window's right arrow/.test(target)) return Math.min(FINGER, share);
+        return FINGER;
+      };
+      const small = [...found].filter(([target, { side }]) => side < least(target))
         .map(([target, { side }]) => `${target}: ${side} px`);
       assert.deepEqual(small, []);
       assert.deepEqual(problems, []);
