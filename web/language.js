@@ -258,14 +258,6 @@ export function setUpChooser() {
   const select = chooser();
   if (!select) return;
   select.closest('.language-choice').hidden = false;
-  // An arrow on the closed chooser would choose at once, and the page would load again in
-  // the next language: it opens the list instead, where the browser can show it.
-  select.addEventListener('keydown', (event) => {
-    if ((event.key === 'ArrowDown' || event.key === 'ArrowUp') && !event.altKey && select.showPicker) {
-      event.preventDefault();
-      select.showPicker();
-    }
-  });
   select.addEventListener('change', () => {
     const url = new URL(window.location.href);
     url.searchParams.delete('lang');
