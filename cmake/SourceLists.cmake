@@ -17,6 +17,7 @@ set(PLATFORM_PORTABLE_SOURCES
   ${PROJECT_SOURCE_DIR}/platform/EllipseDrawing.cpp
   ${PROJECT_SOURCE_DIR}/platform/Catalogue.cpp
   ${PROJECT_SOURCE_DIR}/platform/LanguageChoice.cpp
+  ${PROJECT_SOURCE_DIR}/platform/Look.cpp
   ${PROJECT_SOURCE_DIR}/platform/MenuState.cpp
   ${PROJECT_SOURCE_DIR}/platform/MessageQueue.cpp
   ${PROJECT_SOURCE_DIR}/platform/PackedRuns.cpp
@@ -42,6 +43,7 @@ set(PLATFORM_QT_SOURCES
   ${PROJECT_SOURCE_DIR}/platform/qt/Application.cpp
   ${PROJECT_SOURCE_DIR}/platform/qt/ApplicationPump.cpp
   ${PROJECT_SOURCE_DIR}/platform/qt/BitmapDecode.cpp
+  ${PROJECT_SOURCE_DIR}/platform/qt/ContrastScrollBar.cpp
   ${PROJECT_SOURCE_DIR}/platform/qt/Controls.cpp
   ${PROJECT_SOURCE_DIR}/platform/qt/DataOut.cpp
   ${PROJECT_SOURCE_DIR}/platform/qt/SessionStore.cpp
@@ -54,6 +56,7 @@ set(PLATFORM_QT_SOURCES
   ${PROJECT_SOURCE_DIR}/platform/qt/EllipseStamps.cpp
   ${PROJECT_SOURCE_DIR}/platform/qt/FontSetUp.cpp
   ${PROJECT_SOURCE_DIR}/platform/qt/HelpViewer.cpp
+  ${PROJECT_SOURCE_DIR}/platform/qt/Look.cpp
   ${PROJECT_SOURCE_DIR}/platform/qt/NativeWindow.cpp
   ${PROJECT_SOURCE_DIR}/platform/qt/PageAddress.cpp
   ${PROJECT_SOURCE_DIR}/platform/qt/PlainTextRun.cpp
@@ -88,6 +91,7 @@ set(PLATFORM_WEB_SOURCES
   ${PROJECT_SOURCE_DIR}/platform/web/HelpViewer.cpp
   ${PROJECT_SOURCE_DIR}/platform/web/LanguageExports.cpp
   ${PROJECT_SOURCE_DIR}/platform/web/LocaleStamps.cpp
+  ${PROJECT_SOURCE_DIR}/platform/web/Look.cpp
   ${PROJECT_SOURCE_DIR}/platform/web/ModalLoop.cpp
   ${PROJECT_SOURCE_DIR}/platform/web/NativeWindow.cpp
   ${PROJECT_SOURCE_DIR}/platform/web/PageAddress.cpp
@@ -105,6 +109,7 @@ set(PROGRAM_SOURCES
   ${PROJECT_SOURCE_DIR}/shell/LabApplication.cpp
   ${PROJECT_SOURCE_DIR}/shell/LabHosts.cpp
   ${PROJECT_SOURCE_DIR}/shell/LabWindow.cpp
+  ${PROJECT_SOURCE_DIR}/shell/LookChoice.cpp
   ${PROJECT_SOURCE_DIR}/shell/QuantityBars.cpp
   ${PROJECT_SOURCE_DIR}/shell/RunControl.cpp
   ${PROJECT_SOURCE_DIR}/shell/SceneDescription.cpp

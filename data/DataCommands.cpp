@@ -10,6 +10,7 @@
 #include "platform/Clock.h"
 #include "platform/DataOut.h"
 #include "platform/Dialogs.h"
+#include "platform/Look.h"
 #include "platform/PageAddress.h"
 #include "platform/SessionStore.h"
 #include "platform/Translation.h"
@@ -92,11 +93,13 @@ void DataCommands::SavePicture() {
 }
 
 void DataCommands::CopyLink() {
-  // The units go with the link when they are not the lab's own, so that the class opens the
-  // state as it was shown; the state itself stays in atm and K.
+  // The units and the look go with the link when they are not the lab's own, so that the
+  // class opens the state as it was shown; the state itself stays in atm and K.
+  const std::string units = lab_.units == Units{} ? std::string() : UnitsText(lab_.units);
+  const std::string_view look =
+      ActiveLook() == Look::Plain ? std::string_view() : LookText(ActiveLook());
   const std::string link =
-      LinkWithParameter("units", lab_.units == Units{} ? std::string() : UnitsText(lab_.units),
-                        StateLinkText(lab_.gas));
+      LinkWithParameters({{"units", units}, {"look", look}}, StateLinkText(lab_.gas));
   // TRANSLATORS: the caption of the box after Copy Link, as the Data menu's item.
   const std::string_view caption = Tr("state link", "Copy Link");
   if (CopyToClipboard(link)) {

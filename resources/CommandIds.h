@@ -24,6 +24,8 @@ constexpr int CM_PRESSURE_KPA = 702;
 constexpr int CM_PRESSURE_BAR = 703;
 constexpr int CM_PRESSURE_MMHG = 704;
 constexpr int CM_CELSIUS = 705;
+// The Data menu's look: checked, the lab is drawn with more contrast.
+constexpr int CM_HIGH_CONTRAST = 711;
 constexpr int CM_TABLE_COPY = 161;
 constexpr int CM_TABLE_SAVE = 162;
 constexpr int CM_TABLE_CLEAR = 163;
@@ -64,6 +66,8 @@ constexpr unsigned WM_TABLE_FULL = platform::WM_USER + 4;
 constexpr unsigned WM_ROWS_NOT_KEPT = platform::WM_USER + 5;
 // The units a link or the command line asked for were not known; the lab says so once shown.
 constexpr unsigned WM_UNITS_REFUSED = platform::WM_USER + 6;
+// The look a link or the command line asked for was not known; the lab says so once shown.
+constexpr unsigned WM_LOOK_REFUSED = platform::WM_USER + 7;
 
 // The graph window shows the rows recorded since it last looked; posted as WM_TABLE_CHANGED
 // is.

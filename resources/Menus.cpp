@@ -77,7 +77,12 @@ void RegisterMenus() {
             {Tr("Data menu", "Pressure in &mmHg"), CM_PRESSURE_MMHG, {}},
             // TRANSLATORS: checked, the temperature is also shown in degrees Celsius beside
             // the kelvin, "298 K (25 °C)".
-            {Tr("Data menu", "Temperature also in degrees &Celsius"), CM_CELSIUS, {}}}},
+            {Tr("Data menu", "Temperature also in degrees &Celsius"), CM_CELSIUS, {}},
+            // The look stands apart from the units.
+            {},
+            // TRANSLATORS: checked, the lab is drawn with more contrast (darker markers,
+            // bars and grayed items) for low vision or a pale projector.
+            {Tr("Data menu", "&High Contrast"), CM_HIGH_CONTRAST, {}}}},
           // TRANSLATORS: the menu that opens the help window.
           {Tr("menu bar", "&Help"),
            0,

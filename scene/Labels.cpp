@@ -23,7 +23,7 @@ void DrawMarker(DeviceContext& dc, int y, bool variable) {
                   WHITE_BRUSH);
     }
   }
-  dc.SetTextColor(variable ? scene::kVariableGreen : scene::kConstantRed);
+  dc.SetTextColor(scene::MarkerColour(variable));
   dc.TextOut(kLeft, y, scene::Marker(variable));
 }
 

@@ -2,6 +2,7 @@
 // The colours and the molecule glyph that the scene and the animation share.
 #include <string_view>
 
+#include "platform/Look.h"
 #include "platform/Types.h"
 #include "resources/PaintedTexts.h"
 
@@ -19,6 +20,18 @@ inline constexpr platform::ColorRef kWhite = platform::RGB(255, 255, 255);
 inline constexpr platform::ColorRef kMoleculeBlue = platform::RGB(0, 0, 255);
 inline constexpr platform::ColorRef kVariableGreen = platform::RGB(0, 255, 0);
 inline constexpr platform::ColorRef kConstantRed = platform::RGB(255, 0, 0);
+// The markers in the look with more contrast: 5.5:1 and 5.9:1 on white, where the plain
+// look's green is 1.4:1 and its red 4.0:1, both too faint for text of the markers' size.
+inline constexpr platform::ColorRef kVariableGreenContrast = platform::RGB(0, 0x7A, 0);
+inline constexpr platform::ColorRef kConstantRedContrast = platform::RGB(0xCC, 0, 0);
+
+// The marker's colour in the active look.
+inline platform::ColorRef MarkerColour(bool variable) {
+  if (platform::ActiveLook() == platform::Look::Contrast) {
+    return variable ? kVariableGreenContrast : kConstantRedContrast;
+  }
+  return variable ? kVariableGreen : kConstantRed;
+}
 
 // The marker beside a bar, in the active language.
 inline std::string_view Marker(bool variable) {

@@ -26,6 +26,34 @@ function ordered(sourceOf, name, done = new Map(), visiting = new Set()) {
   return done;
 }
 
+// A stylesheet without its comments, for the single offline file, which carries the sheet
+// in its own text: quoted strings (a content: "\2713", a url("data:...")) are kept whole.
+export function styleWithoutComments(source) {
+  let out = '';
+  for (let i = 0; i < source.length;) {
+    const c = source[i];
+    if (c === '"' || c === "'") {
+      let end = i + 1;
+      while (end < source.length && source[end] !== c) end += source[end] === '\\' ? 2 : 1;
+      out += source.slice(i, end + 1);
+      i = end + 1;
+    } else if (c === '/' && source[i + 1] === '*') {
+      const end = source.indexOf('*/', i + 2);
+      if (end < 0) throw new Error('a comment that does not end');
+      i = end + 2;
+      // The line the comment stood on goes with it when nothing else is there.
+      if (/(^|\n)[ \t]*$/.test(out) && source[i] === '\n') {
+        out = out.replace(/[ \t]*$/, '');
+        i += 1;
+      }
+    } else {
+      out += c;
+      i += 1;
+    }
+  }
+  return out;
+}
+
 export const variable = (name) => `module_${name.replace(/\W/g, '_')}`;
 
 // The text of a script without its comments and indentation, for the page to fetch and

@@ -15,7 +15,7 @@ import { existsSync, readdirSync, readFileSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { gzipSync } from 'node:zlib';
-import { bundleModules } from './bundle-modules.mjs';
+import { bundleModules, styleWithoutComments } from './bundle-modules.mjs';
 
 const [site, output] = process.argv.slice(2);
 if (!site || !output) {
@@ -109,7 +109,7 @@ const startCheck = inlineScript(read('startcheck.js').toString('utf8'));
 // The fonts, cut to the page's texts (scripts/subset-fonts.py): DejaVu Sans, and the Chinese
 // face that only a page showing Chinese decodes.
 const FONTS = ['DejaVuSans.woff2', 'WenQuanYiMicroHei.woff2'];
-let css = read('molvap.css').toString('utf8');
+let css = styleWithoutComments(read('molvap.css').toString('utf8'));
 for (const font of FONTS) {
   const link = `url("${font}")`;
   if (!css.includes(link)) fail(`molvap.css has no ${link}`);

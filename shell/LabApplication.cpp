@@ -11,15 +11,17 @@
 bool Running = false;
 
 LabApplication::LabApplication(int& argc, char** argv, SettingsStore& settings,
-                               std::string stateLink, std::string units)
+                               std::string stateLink, std::string units, std::string look)
     : Application("Molvap", argc, argv),
       settings_(settings),
       stateLink_(std::move(stateLink)),
-      units_(std::move(units)) {}
+      units_(std::move(units)),
+      look_(std::move(look)) {}
 
 void LabApplication::InitMainWindow() {
   auto window = std::make_unique<LabWindow>(Running, settings_);
   window->TakeUnitsFromLink(units_);
+  window->TakeLookFromLink(look_);
   if (!stateLink_.empty()) window->OpenStateWhenShown(stateLink_);
   SetMainWindow(std::move(window));
 }

@@ -12,9 +12,10 @@ class LabApplication : public platform::Application {
  public:
   // `settings` keeps the animation rate between runs; it must outlive the application.
   // `stateLink`, when not empty, is a state to open once the lab shows (data/StateLink.h).
-  // `units`, when not empty, are the units a link or the command line asks for ("kPa,C").
+  // `units`, when not empty, are the units a link or the command line asks for ("kPa,C"),
+  // and `look` the look ("contrast").
   LabApplication(int& argc, char** argv, SettingsStore& settings, std::string stateLink = {},
-                 std::string units = {});
+                 std::string units = {}, std::string look = {});
   void InitMainWindow() override;
   void InitInstance() override;
   bool IdleAction() override;
@@ -30,4 +31,5 @@ class LabApplication : public platform::Application {
   SettingsStore& settings_;
   std::string stateLink_;
   std::string units_;
+  std::string look_;
 };

@@ -20,6 +20,7 @@
 #include "scene/KineticEnergyPanel.h"
 #include "scene/SceneLayout.h"
 #include "scene/ScenePicture.h"
+#include "shell/LookChoice.h"
 #include "shell/ValueTextPlaces.h"
 
 using namespace platform;
@@ -90,6 +91,7 @@ LabWindow::LabWindow(bool& running, SettingsStore& settings)
   // are read as they stand.
   TakeStoredUnits();
   UseUnits(lab.units, false);
+  ShowLook(*this, StoredLook(), false);
   for (StaticText* text :
        {VolumeText.get(), MolesText.get(), TemperatureText.get(), PressureText.get()}) {
     text->OnTextChanged([this] { SpeakQuantities(); });
@@ -121,6 +123,7 @@ void LabWindow::SetupWindow() {
   // to stand over, and in the order a user would set it.
   if (Application* application = Application::Current()) {
     if (!unitsRefused_.empty()) application->PostMessage(*this, WM_UNITS_REFUSED);
+    if (!lookRefused_.empty()) application->PostMessage(*this, WM_LOOK_REFUSED);
     if (!stateToOpen_.empty()) application->PostMessage(*this, WM_OPEN_STATE);
   }
 }
@@ -184,6 +187,11 @@ void LabWindow::OnCommand(int commandId) {
     case CM_CELSIUS:
       ChooseUnits(commandId);
       break;
+    case CM_HIGH_CONTRAST:
+      // The other look, kept; the markers are drawn over what they replace.
+      ShowLook(*this, ActiveLook() == Look::Contrast ? Look::Plain : Look::Contrast, true);
+      InvalidateRect(false);
+      break;
     default:
       break;
   }
@@ -237,6 +245,9 @@ void LabWindow::OnMessage(unsigned message) {
       break;
     case WM_UNITS_REFUSED:
       TellUnitsRefused();
+      break;
+    case WM_LOOK_REFUSED:
+      TellLookRefused();
       break;
     case WM_OPEN_STATE:
       data.OpenState(std::exchange(stateToOpen_, {}));

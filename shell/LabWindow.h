@@ -100,6 +100,12 @@ class LabWindow : public platform::Window, private TourHost, private DataHost {
   // The bars' names for screen readers, which say the unit.
   void NameBars();
 
+  // --- the Data menu's look (shell/LookChoice.*) --------------------------------------
+  // A link's or the command line's look (contrast, plain), used without being kept, or
+  // refused in a box once the lab shows.
+  void TakeLookFromLink(std::string_view text);
+  void TellLookRefused();
+
   // The lab's value, and the tour and the Data commands that work on it.
   Lab lab;
   Tour tour{lab, *this};
@@ -154,7 +160,8 @@ class LabWindow : public platform::Window, private TourHost, private DataHost {
   void MoveBarAsUser(Quantity q, int position) override;
   void RepaintLater() override;
 
-  // The link to open once shown, and units a link named that were not known.
+  // The link to open once shown, and units and a look a link named that were not known.
   std::string stateToOpen_;
   std::string unitsRefused_;
+  std::string lookRefused_;
 };

@@ -55,8 +55,9 @@ int main(int argc, char** argv) {
 
   SettingsFileStore settings(SettingsPath(argc, argv));
   // --state: a state to open, as a link to the page carries it after "#"; --units: the
-  // units to show the numbers in ("kPa,C"), as a link to the page carries them in ?units=.
+  // units to show the numbers in ("kPa,C"), as a link to the page carries them in ?units=;
+  // --look: "contrast" or "plain", as ?look= in a link to the page, for this run only.
   LabApplication application(argc, argv, settings, OptionText(argc, argv, "--state"),
-                             OptionText(argc, argv, "--units"));
+                             OptionText(argc, argv, "--units"), OptionText(argc, argv, "--look"));
   return application.Run();
 }

@@ -59,13 +59,20 @@ function newId(element) {
 function keepInPage(dialog, signal) {
   const wanted = { left: parseFloat(dialog.style.left), top: parseFloat(dialog.style.top) };
   const inside = (at, size, room) => `${Math.max(0, Math.min(at, room - size))}px`;
+  // On a touch screen one taller than the page scrolls instead: drawn smaller, its rows
+  // would no longer stand a fingertip apart.
+  const scrolls = matchMedia('(pointer: coarse)').matches;
   const fit = () => {
-    Object.assign(dialog.style, { transform: '', transformOrigin: '' });
+    Object.assign(dialog.style, { transform: '', transformOrigin: '', maxHeight: '', overflowY: '' });
     let { width, height } = dialog.getBoundingClientRect();
-    const shrink = Math.min(1, window.innerWidth / width, window.innerHeight / height);
+    const shrink = Math.min(1, window.innerWidth / width, scrolls ? 1 : window.innerHeight / height);
     if (shrink < 1) {
       Object.assign(dialog.style, { transform: `scale(${shrink})`, transformOrigin: '0 0' });
       [width, height] = [width * shrink, height * shrink];
+    }
+    if (scrolls && height > window.innerHeight) {
+      Object.assign(dialog.style, { maxHeight: `${window.innerHeight / shrink}px`, overflowY: 'auto' });
+      height = window.innerHeight;
     }
     dialog.style.left = inside(wanted.left, width, window.innerWidth);
     dialog.style.top = inside(wanted.top, height, window.innerHeight);
@@ -223,7 +230,7 @@ function scaleToFit(controls, units, font) {
 
 // On a touch screen the check-box rows stand a fingertip apart (one pixel more, so that
 // rounding never lets two rows' margins meet): the template is spread downwards by this
-// much, as far as the window's height allows. Its widths stay.
+// much, and scrolls where the window is too low for it (keepInPage). Its widths stay.
 const FINGER = 44;
 function fingerStretch(template, units, scale) {
   if (!window.matchMedia('(pointer: coarse)').matches) return 1;
@@ -231,9 +238,7 @@ function fingerStretch(template, units, scale) {
     .map((control) => units.y(control.y) * scale).sort((a, b) => a - b);
   const gap = Math.min(...tops.slice(1).map((top, i) => top - tops[i]));
   if (!Number.isFinite(gap) || gap <= 0) return 1;
-  // The caption and a margin above and below take a fingertip's height.
-  const room = (window.innerHeight - 2 * FINGER) / (units.y(template.cy) * scale);
-  return Math.max(1, Math.min((FINGER + 1) / gap, room));
+  return Math.max(1, (FINGER + 1) / gap);
 }
 
 // `description` is the program's text form of the template (platform/web/DialogDescription.h).

@@ -1,6 +1,9 @@
 // Where the keyboard focus goes among the program's windows on the page. Each window's
-// stops are its scroll bars, then its menu bar; Tab and Shift+Tab walk the stops of every
-// window that shows round, the main window's first, as the desktop's Tab walks the bars.
+// stops are its scroll bars, then its menu bar, and after the main window's the page's
+// language chooser; Tab and Shift+Tab walk the stops of every window that shows, the main
+// window's first, as the desktop's Tab walks the bars. Tab on the last stop and Shift+Tab
+// on the first leave the page to the browser, as on any page: a keyboard user is never
+// kept in the lab.
 // Each window remembers the element of its own that last had the focus, its menu bar
 // aside (which gives the focus back itself when it closes), and goes back to it when the
 // program gives the window the focus again (the rate window's Return).
@@ -15,13 +18,28 @@ export function moveFocus(element) {
   element.focus({ preventScroll: true, focusVisible: keyLast });
 }
 
+// Puts the focus where the browser's own Tab (Shift+Tab) goes on out of the page: on an
+// element that stands after (before) everything else, for as long as it has the focus.
+function focusEdge(backwards) {
+  const edge = document.createElement('span');
+  edge.className = 'edge';
+  edge.tabIndex = -1;
+  if (backwards) document.body.prepend(edge);
+  else document.body.append(edge);
+  edge.addEventListener('blur', () => edge.remove(), { once: true });
+  edge.focus({ preventScroll: true });
+}
+
 export class FocusRound {
-  // `windows()` gives the page's windows, the main window first.
-  constructor(windows) {
+  // `windows()` gives the page's windows, the main window first; `chooser()` the language
+  // chooser while it shows, or null.
+  constructor(windows, chooser = () => null) {
     this.windows = windows;
+    this.chooser = chooser;
     document.addEventListener('focusin', ({ target }) => {
       const owner = this.windowOf(target);
-      if (target !== document.body && !owner.menuBar.element.contains(target)) {
+      if (target !== document.body && !target.classList.contains('edge') &&
+          target !== this.chooser() && !owner.menuBar.element.contains(target)) {
         owner.lastFocus = target;
       }
     });
@@ -36,10 +54,11 @@ export class FocusRound {
   // The stops in their order: a menu bar stands for all its entries.
   stops() {
     const stops = [];
-    for (const window of this.windows()) {
+    for (const [index, window] of this.windows().entries()) {
       if (window.frame?.hidden) continue;
       stops.push(...window.bars());
       if (window.menuBar.entries.length > 0) stops.push(window.menuBar.element);
+      if (index === 0 && this.chooser()) stops.push(this.chooser());
     }
     return stops;
   }
@@ -55,20 +74,27 @@ export class FocusRound {
 
   // The next stop after the focused element, or the one before it. From an element that is
   // no stop (the page, a picture, a frame) the round starts at its window's first stop.
+  // Returns false where the key is the browser's: from the last stop (or Shift+Tab from the
+  // first) it takes the focus out of the page.
   tab(backwards) {
     const stops = this.stops();
-    if (stops.length === 0) return;
+    if (stops.length === 0) return false;
     const focused = document.activeElement;
     const at = stops.findIndex((stop) => stop.contains(focused));
     let next;
     if (at >= 0) {
-      next = (at + (backwards ? stops.length - 1 : 1)) % stops.length;
+      if (at === (backwards ? 0 : stops.length - 1)) {
+        focusEdge(backwards);
+        return false;
+      }
+      next = at + (backwards ? -1 : 1);
     } else {
       const own = stops.filter((stop) => this.windowOf(stop) === this.windowOf(focused));
       const first = own.length > 0 ? own : stops;
       next = stops.indexOf(backwards ? first[first.length - 1] : first[0]);
     }
     this.focus(stops[next]);
+    return true;
   }
 
   focus(stop) {

@@ -240,6 +240,14 @@ export function placeChooser() {
   box.style.height = first ? `${first.offsetHeight}px` : '';
 }
 
+// The chooser while it shows, for the keyboard's rounds (focus.js, menubar.js); null where
+// it has no room.
+export function shownChooser() {
+  const select = chooser();
+  const box = select?.closest('.language-choice');
+  return box && !box.hidden && !box.classList.contains('no-room') ? select : null;
+}
+
 // The direction the page's own boxes run in, for those placed inside the lab.
 export const pageDirection = () => (document.documentElement.dir === 'rtl' ? 'rtl' : 'ltr');
 

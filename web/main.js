@@ -11,12 +11,13 @@ import { FocusRound } from './focus.js';
 import { HelpBooks } from './help.js';
 import { STORAGE_TURNED_OFF, keepingImports, refusal, reloadForNewState } from './keeping.js';
 import { keepOffline } from './offline.js';
-import { handOver, placeChooser, setUpChooser, speak } from './language.js';
+import { handOver, placeChooser, setUpChooser, shownChooser, speak } from './language.js';
 import { ScrollBar } from './scrollbar.js';
 import { Suspender } from './suspend.js';
 import { tableImports } from './table.js';
 import { wasiImports } from './wasi.js';
 import { PageWindow } from './windows.js';
+import { hintHeight, offerTurning } from './turnhint.js';
 
 // The modules have loaded and run: startcheck.js need not say that they did not.
 document.documentElement.setAttribute('data-scripts-ran', '');
@@ -69,7 +70,7 @@ function pageWindow(id) {
   }
   return windows.get(id);
 }
-const focusRound = new FocusRound(() => [...windows.values()]);
+const focusRound = new FocusRound(() => [...windows.values()], shownChooser);
 
 // The smallest lab in which nothing of the scene overlaps: the controls and their labels at
 // the top left, the kinetic-energy panel right of the middle, the vessel on the bottom edge
@@ -86,18 +87,22 @@ const SMALLEST_LAB = Object.freeze(query.has('noshrink') ? { width: 0, height: 0
 function fitLab() {
   const bar = document.getElementById('menubar');
   const room = { width: document.documentElement.clientWidth,
-                 height: document.documentElement.clientHeight - (bar?.offsetHeight ?? 0) };
+                 height: document.documentElement.clientHeight - (bar?.offsetHeight ?? 0) -
+                         hintHeight() };
   const scale = Math.min(1, room.width / SMALLEST_LAB.width, room.height / SMALLEST_LAB.height);
   lab.classList.toggle('shrunk', scale < 1);
   if (scale < 1) {
     // The lab fills the window: one side at the smallest size, the other as long as the
-    // window's shape allows.
+    // window's shape allows. What takes a finger in it grows by as much as the lab shrinks
+    // (molvap.css, --grow).
     Object.assign(lab.style, {
       width: `${Math.max(SMALLEST_LAB.width, Math.floor(room.width / scale))}px`,
       height: `${Math.max(SMALLEST_LAB.height, Math.floor(room.height / scale))}px`,
       transform: `scale(${scale})` });
+    lab.style.setProperty('--grow', String(1 / scale));
   } else {
     Object.assign(lab.style, { width: '', height: '', transform: '' });
+    lab.style.removeProperty('--grow');
   }
 }
 
@@ -120,7 +125,10 @@ let help = null;
 function freshLab() {
   if (!lab.isConnected) {
     lab = firstLab.cloneNode(true);
-    document.body.append(firstMenuBar.cloneNode(true), lab);
+    // Before the language chooser, which stays last (index.html).
+    const chooserBox = document.querySelector('.language-choice');
+    if (chooserBox) chooserBox.before(firstMenuBar.cloneNode(true), lab);
+    else document.body.append(firstMenuBar.cloneNode(true), lab);
   }
   listening?.abort();
   listening = new AbortController();
@@ -129,6 +137,8 @@ function freshLab() {
                           controls: document.getElementById('controls'),
                           menuBar: document.getElementById('menubar') },
                         (commandId) => report('molvap_choose', 0, commandId), listening.signal);
+  // The arrows go on from Help to the language chooser, which stands at the bar's end.
+  main.menuBar.trailer = shownChooser;
   windows.set(0, main);
   bars = new Map();
   statics = new Map();
@@ -341,6 +351,9 @@ const page = {
       return refusal(error);
     }
   },
+  // The look's colours are the stylesheet's (html.contrast); the program decides which.
+  look: (contrast) => document.documentElement.classList.toggle('contrast', contrast !== 0),
+  system_contrast: () => (systemAsksForContrast() ? 1 : 0),
   page_address: (buffer, capacity) =>
     copyText(location.href.split('#')[0], buffer, capacity),
   opened_fragment: (buffer, capacity) => copyText(openedFragment, buffer, capacity),
@@ -356,6 +369,14 @@ const page = {
   ...dataOutImports({ memory, suspender }),
   ...keepingImports({ memory }),
 };
+
+// The system asks for more contrast: the reader's setting (prefers-contrast: more), or
+// colours forced on every page (Windows' contrast themes), where the page's own colours are
+// replaced and only the look with more contrast keeps the bars' thumbs and the grayed items
+// apart by more than colour. The program takes it until the reader chooses in the menu.
+function systemAsksForContrast() {
+  return matchMedia('(prefers-contrast: more)').matches || matchMedia('(forced-colors: active)').matches;
+}
 
 // The pump asks to be called again after `seconds`, or only after input (-1).
 function schedule(seconds) {
@@ -426,6 +447,10 @@ try {
 await run(instance);
 // Once the lab stands: the worker's install fetches only what is not in the browser's cache.
 keepOffline();
+offerTurning(lab, () => {
+  fitLab();
+  report('molvap_resize');
+});
 // The entries' font may come after them.
 document.fonts.ready.then(placeChooser);
 window.addEventListener('resize', () => {
@@ -486,8 +511,7 @@ function keyDown(event) {
   if (event.key === 'Tab' && !event.altKey && !event.ctrlKey && !event.metaKey &&
       focusRound.owns(document.activeElement)) {
     focusRound.activeMenuBar()?.close({ restore: false });
-    focusRound.tab(event.shiftKey);
-    used = true;
+    used = focusRound.tab(event.shiftKey);
   } else if (event.altKey && !event.ctrlKey && !event.metaKey && event.key.length === 1 &&
       !focusRound.activeMenuBar() && acceleratorUsed(event.key.charCodeAt(0))) {
     used = true;

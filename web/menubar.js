@@ -74,6 +74,9 @@ export class MenuBar {
     this.dropping = false;
     this.altAlone = false;  // Alt went down with no other key yet
     this.returnFocus = null;  // what had the focus before the bar became active
+    // An element outside the bar that the arrows reach after its last entry (the page's
+    // language chooser), or null while there is none to reach.
+    this.trailer = () => null;
     element.setAttribute('role', 'menubar');
     document.addEventListener('pointerdown', (event) => {
       if (this.current >= 0 && !element.contains(event.target)) this.close({ restore: false });
@@ -148,6 +151,13 @@ export class MenuBar {
       return;
     }
     const entry = this.entries[entryIndex];
+    if (commandId === 0 && text === '') {
+      const line = document.createElement('div');
+      line.className = 'separator';
+      line.setAttribute('role', 'separator');
+      entry.popup.append(line);
+      return;
+    }
     const element = document.createElement('div');
     element.className = 'item';
     element.setAttribute('role', 'menuitem');
@@ -168,7 +178,7 @@ export class MenuBar {
     }
     element.addEventListener('click', () => this.activate(item));
     element.addEventListener('pointerenter', () => this.highlightItem(entry.items.indexOf(item)));
-    entry.items[itemIndex] = item;
+    entry.items.push(item);
     entry.popup.append(element);
     this.byCommand.set(commandId, item);
   }
@@ -200,14 +210,25 @@ export class MenuBar {
     this.choose(item.commandId);
   }
 
+  // Whether `element` is the bar's: an entry, an item or the trailer.
+  holds(element) {
+    return element !== null && (this.element.contains(element) || element === this.trailer());
+  }
+
+  // The entries, then the trailer where there is one: the arrows' round.
+  roundLength() {
+    return this.entries.length + (this.trailer() ? 1 : 0);
+  }
+
   // `from` had the focus before the bar became active; by default, whatever has it now.
+  // The index after the last entry is the trailer's.
   highlight(index, from = document.activeElement) {
     if (this.current < 0 && index >= 0) {
-      this.returnFocus = from && from !== document.body && !this.element.contains(from) ? from : null;
+      this.returnFocus = from && from !== document.body && !this.holds(from) ? from : null;
     }
     this.current = index;
     this.entries.forEach((entry, i) => entry.element.classList.toggle('active', i === index));
-    if (index >= 0) moveFocus(this.entries[index].element);
+    if (index >= 0) moveFocus(this.entries[index]?.element ?? this.trailer());
   }
 
   openEntry(index, itemIndex) {
@@ -250,7 +271,7 @@ export class MenuBar {
     const wasActive = this.current >= 0;
     this.closePopup();
     this.highlight(-1);
-    if (!wasActive || !restore || !this.element.contains(document.activeElement)) return;
+    if (!wasActive || !restore || !this.holds(document.activeElement)) return;
     // Back to what had it: to the page itself when nothing had, to the window's home when
     // what had it is gone.
     const from = this.returnFocus;
@@ -293,7 +314,12 @@ export class MenuBar {
     }
     if (this.current < 0) return false;
     const entry = this.entries[this.current];
-    const count = this.entries.length;
+    const count = this.roundLength();
+    if (!entry && ['ArrowDown', 'ArrowUp', 'Enter', ' '].includes(event.key)) {
+      // The trailer opens its own list, where the browser can show one.
+      this.trailer()?.showPicker?.();
+      return true;
+    }
     switch (event.key) {
       case 'Escape':
         if (this.open) this.closePopup();
@@ -302,8 +328,12 @@ export class MenuBar {
       case 'ArrowLeft':
       case 'ArrowRight': {
         const next = (this.current + (event.key === 'ArrowLeft' ? count - 1 : 1)) % count;
-        if (this.dropping) this.openEntry(next, 0);
-        else this.highlight(next);
+        if (this.dropping && next < this.entries.length) {
+          this.openEntry(next, 0);
+        } else {
+          this.closePopup();
+          this.highlight(next);
+        }
         return true;
       }
       case 'ArrowDown':

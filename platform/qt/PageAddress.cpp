@@ -7,7 +7,7 @@ std::string LinkWithFragment(std::string_view fragment) {
   return std::string(fragment);
 }
 
-std::string LinkWithParameter(std::string_view, std::string_view, std::string_view fragment) {
+std::string LinkWithParameters(std::initializer_list<QueryParameter>, std::string_view fragment) {
   return std::string(fragment);
 }
 

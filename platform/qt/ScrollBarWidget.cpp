@@ -12,7 +12,10 @@
 #include <cmath>
 #include <limits>
 
+#include "platform/Look.h"
 #include "platform/qt/AccessibleScrollBar.h"
+#include "platform/qt/ContrastColours.h"
+#include "platform/qt/ContrastScrollBar.h"
 
 namespace platform {
 
@@ -198,7 +201,11 @@ void NativeScrollBar::paintEvent(QPaintEvent* event) {
   // The pointer's and a pressed part's looks are known only to Qt's own paint.
   const bool quiet = !underMouse() && buttons_ == Qt::NoButton && !isSliderDown();
   bool painted = false;
-  if (quiet) {
+  if (ActiveLook() == Look::Contrast) {
+    QPainter painter(this);
+    PaintContrastBar(painter, option, style(), this);
+    painted = true;
+  } else if (quiet) {
     QPainter painter(this);
     painted = track_.Paint(painter, option, event->region(), this);
   }
@@ -211,7 +218,9 @@ void NativeScrollBar::paintEvent(QPaintEvent* event) {
   // faint tint: a keyboard user needs to find the focused bar at a glance. A solid frame,
   // two pixels wide, in the selection colour, shown however the focus came.
   QPainter painter(this);
-  const QColor frame = palette().color(QPalette::Active, QPalette::Highlight).darker(120);
+  const QColor frame = ActiveLook() == Look::Contrast
+                           ? contrast::kFocus
+                           : palette().color(QPalette::Active, QPalette::Highlight).darker(120);
   constexpr int kWidth = 2;
   const QRect r = rect();
   painter.fillRect(QRect(r.left(), r.top(), r.width(), kWidth), frame);

@@ -73,22 +73,26 @@ bool Names(std::string_view piece, std::string_view name) {
 
 }  // namespace
 
-std::string LinkWithParameter(std::string_view name, std::string_view value,
-                              std::string_view fragment) {
+std::string LinkWithParameters(std::initializer_list<QueryParameter> parameters,
+                               std::string_view fragment) {
   SplitAddress split = Split(ReadPageText(molvap_page_address));
   std::string link = split.base;
   char joiner = '?';
   for (const std::string& piece : split.parameters) {
-    if (Names(piece, name)) continue;
+    bool replaced = false;
+    for (const QueryParameter& parameter : parameters) replaced |= Names(piece, parameter.name);
+    if (replaced) continue;
     link += joiner;
     link += piece;
     joiner = '&';
   }
-  if (!value.empty()) {
+  for (const QueryParameter& parameter : parameters) {
+    if (parameter.value.empty()) continue;
     link += joiner;
-    link += name;
+    link += parameter.name;
     link += '=';
-    link += value;
+    link += parameter.value;
+    joiner = '&';
   }
   return link + "#" + std::string(fragment);
 }

@@ -156,6 +156,11 @@ MOLVAP_PAGE_IMPORT(preferences_read) int molvap_page_preferences_read(char* buff
 MOLVAP_PAGE_IMPORT(preferences_write)
 int molvap_page_preferences_write(const char* text, int length);
 
+// The look: 1 styles the page's controls with more contrast, 0 plainly. Whether the browser
+// asks for more contrast (prefers-contrast: more, or forced colours): 1 or 0.
+MOLVAP_PAGE_IMPORT(look) void molvap_page_look(int contrast);
+MOLVAP_PAGE_IMPORT(system_contrast) int molvap_page_system_contrast();
+
 // The page's address without its fragment, and the fragment it was opened with (without
 // "#", as the address bar has it): each copies at most `capacity` bytes of UTF-8 into
 // `buffer` and returns the full length.
@@ -169,8 +174,8 @@ MOLVAP_PAGE_IMPORT(opened_fragment) int molvap_page_opened_fragment(char* buffer
 MOLVAP_PAGE_IMPORT(save_text)
 void molvap_page_save_text(const char* name, int nameLength, const char* text, int length);
 MOLVAP_PAGE_IMPORT(save_picture)
-void molvap_page_save_picture(const char* name, int nameLength, const std::uint8_t* rgba,
-                              int width, int height);
+void molvap_page_save_picture(const char* name, int nameLength, const std::uint8_t* rgba, int width,
+                              int height);
 // Puts the text on the clipboard; returns 1 once it is there, 0 when the browser refused.
 // The program waits for the answer with the page as it is, the user's input held back.
 MOLVAP_PAGE_IMPORT_WAITS(clipboard_write)

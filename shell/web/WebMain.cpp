@@ -25,8 +25,9 @@ extern "C" __attribute__((export_name("molvap_start"))) int molvap_start() {
   static char* argv[] = {name, nullptr};
   static auto* settings = new LocalStorageStore;
   // A link's state follows "#" in the page's address.
-  static auto* application = new LabApplication(argc, argv, *settings, platform::OpenedFragment(),
-                                                 platform::PageQueryValue("units"));
+  static auto* application =
+      new LabApplication(argc, argv, *settings, platform::OpenedFragment(),
+                         platform::PageQueryValue("units"), platform::PageQueryValue("look"));
   // The web pump sets the program up and returns at once; the page runs it from here on.
   return application->Run();
 }

@@ -298,6 +298,8 @@ std::map<std::string, std::vector<std::string>> Groups() {
       const platform::MenuItem& item = (*menu)[i];
       groups[std::string(label) + " menu bar"].push_back(item.text);
       for (const platform::MenuItem& inner : item.popup) {
+        // A separator has no text, and takes no letter.
+        if (inner.text.empty() && inner.id == 0) continue;
         groups[std::string(label) + " menu " + std::to_string(i)].push_back(inner.text);
       }
     }

@@ -16,13 +16,15 @@
 #include "platform/Clock.h"
 #include "platform/Controls.h"
 #include "platform/Dialogs.h"
+#include "platform/Look.h"
 #include "platform/Translation.h"
 #include "platform/Types.h"
 #include "resources/Catalogues.h"
-#include "resources/Resources.h"
 #include "resources/CommandIds.h"
+#include "resources/Resources.h"
 #include "shell/LabApplication.h"
 #include "shell/LabWindow.h"
+#include "shell/LookChoice.h"
 #include "tests/common/MemorySettingsStore.h"
 #include "tests/web/DesktopDigest.h"
 
@@ -85,11 +87,21 @@ int main(int argc, char** argv) {
   }
   const std::uint32_t frames = Digest(window);
 
+  // The look with more contrast, as the Data menu's High Contrast gives it, without keeping
+  // it in this folder for the next run.
+  window.OnCommand(CM_PAUSE);
+  ShowLook(window, platform::Look::Contrast, false);
+  window.InvalidateRect(false);
+  application.ProcessPending();
+  const std::uint32_t contrast = Digest(window);
+
   std::printf(
       "{\"width\":%d,\"height\":%d,\"molesPosition\":%d,\"temperaturePosition\":%d,"
-      "\"startUp\":%u,\"moles\":%u,\"variables\":%u,\"temperature\":%u,\"frames\":%u}\n",
+      "\"startUp\":%u,\"moles\":%u,\"variables\":%u,\"temperature\":%u,\"frames\":%u,"
+      "\"contrast\":%u}\n",
       client.right - client.left, client.bottom - client.top, window.MolesBar->GetPosition(),
-      window.TemperatureBar->GetPosition(), startUp, moles, variables, temperature, frames);
+      window.TemperatureBar->GetPosition(), startUp, moles, variables, temperature, frames,
+      contrast);
   platform::SetClock(nullptr);
   return 0;
 }

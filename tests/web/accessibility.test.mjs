@@ -295,12 +295,15 @@ test('the rate window by keyboard alone: opened, changed and returned from', asy
   assert.deepEqual(await words(), START_WORDS, 'Alt+R did not reach the lab\'s bars');
 });
 
-test('Tab walks every bar and menu bar round, each with a visible focus', async () => {
+test('Tab walks every bar and menu bar, each with a visible focus, then leaves the page', async () => {
   await fresh();
   await page.keyboard.press('Alt+r');
+  // The rate window's bar has the focus; its menu bar is the round's last stop.
+  await page.keyboard.press('Tab');
+  assert.equal(nameOf(await focused()), 'Return');
   const walked = [];
-  for (let i = 0; i < 8; ++i) {
-    await page.keyboard.press('Tab');
+  for (let i = 0; i < 7; ++i) {
+    await page.keyboard.press('Shift+Tab');
     const seen = await page.evaluate(() => {
       const element = document.activeElement;
       const style = getComputedStyle(element);
@@ -313,17 +316,17 @@ test('Tab walks every bar and menu bar round, each with a visible focus', async 
     walked.push(seen.name);
     assert.ok(seen.visible, `${seen.name} shows the focus`);
   }
-  // From the rate window's bar: its menu bar, then the lab's bars and menu bar, then back.
-  assert.deepEqual(walked, ['Return', ...BARS, 'Molvap', SPEED, 'Return']);
+  // Back from the rate window's menu bar: its bar, the page's language chooser, the lab's
+  // menu bar and its bars.
+  assert.deepEqual(walked, [SPEED, 'Language', 'Molvap', ...[...BARS].reverse()]);
   await shot('a11y-focus-round');
   // The lab's menu bar entered by Tab takes arrows; Escape goes back where Tab came from.
-  await page.keyboard.press('Shift+Tab');
-  await page.keyboard.press('Shift+Tab');
+  for (let i = 0; i < 4; ++i) await page.keyboard.press('Tab');
   assert.equal(nameOf(await focused()), 'Molvap');
   await page.keyboard.press('ArrowRight');
   assert.equal(nameOf(await focused()), 'Start');
   await page.keyboard.press('Escape');
-  assert.equal(nameOf(await focused()), SPEED);
+  assert.equal(nameOf(await focused()), BARS[3]);
 });
 
 test('the description is read out once for Start, not for every frame of the animation', async () => {

@@ -176,8 +176,9 @@ describe('the table window', () => {
       assert.deepEqual(grid, { rowCount: '31', name: 'Recorded states', headers: HEADERS });
 
       // The window took the focus on its grid's active cell; Tab goes on to its menu bar,
-      // Shift+Tab comes back, and Tab from the menu bar goes round the lab's stops (four bars
-      // and its menu bar) to the grid again.
+      // Shift+Tab comes back, and Shift+Tab from the grid goes back through the lab's stops
+      // (the language chooser, the menu bar and four bars), from where Tab comes to the
+      // grid again.
       const home = { role: 'gridcell', tabIndex: 0, row: 2, column: 1 };
       assert.deepEqual(await focusedCell(page), home);
       await page.keyboard.press('Tab');
@@ -185,7 +186,9 @@ describe('the table window', () => {
                    true, 'Tab reaches the table window\'s menu bar');
       await page.keyboard.press('Shift+Tab');
       assert.deepEqual(await focusedCell(page), home);
-      await page.keyboard.press('Tab');
+      for (let i = 0; i < 6; ++i) await page.keyboard.press('Shift+Tab');
+      assert.equal(await page.evaluate(() => document.activeElement.getAttribute('aria-label')),
+                   'Volume in litres');
       for (let i = 0; i < 6; ++i) await page.keyboard.press('Tab');
       assert.deepEqual(await focusedCell(page), home);
       // key, then the active cell's aria-rowindex and aria-colindex

@@ -82,7 +82,11 @@ test('Help Index opens the program\'s book at its contents while the molecules g
 
 test('the contents links move within the book, and Alt+Left and Alt+Right go back and forth', async () => {
   const address = page.url();
-  await page.getByRole('link', { name: 'The guided tour' }).click();
+  // The contents are taller than the book's view: the link is brought into it first.
+  const link = page.getByRole('link', { name: 'The guided tour' });
+  await link.scrollIntoViewIfNeeded();
+  const from = (await books())[0].scrollTop;
+  await link.click();
   const at = await headingOffset('12. The guided tour');
   assert.ok(at >= 0 && at < 12, `the section's heading at the top of the view: ${at} px`);
   assert.equal(page.url(), address, 'the page stays where it is');
@@ -91,9 +95,9 @@ test('the contents links move within the book, and Alt+Left and Alt+Right go bac
   assert.equal(reached.focused, true);
   await shot('help-link');
 
-  // Back to the contents, and forward to the section again.
+  // Back to the contents where they were, and forward to the section again.
   await page.keyboard.press('Alt+ArrowLeft');
-  assert.equal((await books())[0].scrollTop, 0);
+  assert.equal((await books())[0].scrollTop, from);
   await page.keyboard.press('Alt+ArrowRight');
   assert.equal((await books())[0].scrollTop, reached.scrollTop);
   assert.equal(page.url(), address);

@@ -23,6 +23,9 @@ export function hitArea({ selector, index = 0, link, margin, tappable }) {
     target = document.querySelectorAll(selector)[index];
   }
   if (!target) return null;
+  // A finger scrolls a dialog taller than the window (on a turned phone) to bring a target
+  // and what lies round it into sight; nothing else on the page scrolls.
+  if (target.closest('dialog')) target.scrollIntoView({ block: 'center', inline: 'nearest' });
   const root = target.getRootNode();
   const box = target.getBoundingClientRect();
   const left = Math.max(0, Math.floor(box.left - margin));

@@ -122,5 +122,13 @@ for (const ratio of RATIOS) {
       await page.evaluate(() => window.molvap.exports.molvap_run_frames(100));
       await assertShows(desktop.frames);
     });
+
+    test('the same pixels in the look with more contrast', async () => {
+      await page.keyboard.press('Alt+p');
+      await page.click('#menubar .entry[aria-label="Data"]');
+      await page.click('#menubar [aria-label="High Contrast"]');
+      await page.waitForFunction(() => document.documentElement.classList.contains('contrast'));
+      await assertShows(desktop.contrast);
+    });
   });
 }

@@ -12,7 +12,7 @@ import { mkdtempSync, readdirSync, readFileSync, rmSync, writeFileSync } from 'n
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { OFFLINE, SITE } from './browser.mjs';
-import { withoutComments } from '../../scripts/bundle-modules.mjs';
+import { styleWithoutComments, withoutComments } from '../../scripts/bundle-modules.mjs';
 import { answer } from '../../scripts/serve-site.mjs';
 
 test('comments go, and nothing that only looks like one', () => {
@@ -31,6 +31,18 @@ test('comments go, and nothing that only looks like one', () => {
     ["const o = { a: '}' }; // gone", "const o = { a: '}' };\n"],
   ];
   assert.deepEqual(cases.map(([source]) => withoutComments(source)), cases.map(([, expected]) => expected));
+});
+
+test('the single file\'s stylesheet loses its comments and keeps its strings', () => {
+  const cases = [
+    ['a { b: 1; } /* gone */\n', 'a { b: 1; } \n'],
+    ['/* gone,\n   all of it */\na { b: 1; }\n', 'a { b: 1; }\n'],
+    ['a::before { content: "/* kept */\\2713"; }', 'a::before { content: "/* kept */\\2713"; }'],
+    ["a { background: url('x/*y*/z.png'); }", "a { background: url('x/*y*/z.png'); }"],
+    ['a { content: "\\"/*"; } /* gone */', 'a { content: "\\"/*"; } '],
+  ];
+  assert.deepEqual(cases.map(([source]) => styleWithoutComments(source)), cases.map(([, expected]) => expected));
+  assert.throws(() => styleWithoutComments('a { } /* never ends'), /does not end/);
 });
 
 test('the site\'s server sends the compressed file the browser takes, with its headers', () => {

@@ -52,6 +52,14 @@ const OPENED = [
   { open: (page) => page.click('#menubar .entry[aria-label="Mode"]'),
     targets: [['Mode\'s Manual', item('Manual')], ['Mode\'s Automatic', item('Automatic')]],
     close: (page) => page.keyboard.press('Escape').then(() => page.keyboard.press('Escape')) },
+  { open: async (page) => {
+    await page.click('#menubar .entry[aria-label="Data"]');
+    // The menu's last item, where a short window's menu scrolls.
+    await page.evaluate(() => document.querySelector('#menubar .item[aria-label="High Contrast"]')
+      .scrollIntoView({ block: 'nearest' }));
+  },
+  targets: [['Data\'s High Contrast', item('High Contrast')]],
+  close: (page) => page.keyboard.press('Escape').then(() => page.keyboard.press('Escape')) },
   { open: (page) => page.click('#menubar .entry[aria-label="Molvap"]'),
     targets: [['Molvap\'s Exit', item('Exit')]],
     close: (page) => page.keyboard.press('Escape').then(() => page.keyboard.press('Escape')) },
@@ -164,6 +172,63 @@ test('with a mouse the targets take the mouse only where they are drawn', async 
     await lab.close();
   }
 });
+
+// The devices a class has, touch screens all (the projector is worked with a mouse): below
+// the lab's smallest layout the lab is drawn shrunk, and its targets grow against the
+// shrink. The bars' rows stand 50 of the lab's pixels apart, which a phone shows as fewer
+// CSS px than a fingertip: there a bar's parts take the whole row, from half way to the
+// bar above to half way to the bar below, and as wide a square as the row is high. The
+// rate window's bar is alone, but short on a phone: its thumb and two arrows share its length.
+// Every other target takes 44 px.
+const DEVICES = [
+  { name: 'a phone', width: 390, height: 844, deviceScaleFactor: 3 },
+  { name: 'a phone turned', width: 844, height: 390, deviceScaleFactor: 3 },
+  { name: 'a tablet upright', width: 810, height: 1080, deviceScaleFactor: 2 },
+  { name: 'a tablet', width: 1024, height: 768, deviceScaleFactor: 2 },
+];
+const BAR_ROWS = 50;
+
+for (const device of DEVICES) {
+  test(`on ${device.name}, ${device.width}x${device.height}, every target takes a fingertip`, async () => {
+    const { name, ...size } = device;
+    const context = await shared.browser.newContext({ viewport: { width: size.width, height: size.height },
+                                               deviceScaleFactor: size.deviceScaleFactor,
+                                               hasTouch: true, isMobile: true });
+    const page = await context.newPage();
+    const problems = [];
+    page.on('pageerror', (error) => problems.push(error.message));
+    try {
+      await load(page, shared.server.url);
+      const scale = await page.evaluate(() => {
+        const lab = document.getElementById('lab');
+        return lab.getBoundingClientRect().width / lab.offsetWidth;
+      });
+      // The row's height, to a pixel of rounding where two bars' margins meet.
+      const row = Math.floor(BAR_ROWS * scale) - 1;
+      await choose(page, 'Change Rate');
+      // The rate window's thumb takes a fingertip in the middle of its short bar, and each
+      // arrow what is left of the bar beside it (two pixels of rounding where they meet).
+      const share = await page.evaluate((finger) => Math.floor((document.querySelector(
+        '.owned-window .scroll-bar').getBoundingClientRect().width - finger) / 2) - 2, FINGER);
+      await page.click('.owned-window .menubar .entry[aria-label="Return"]');
+      const found = await measureAll(page, `touch-${size.width}x${size.height}`);
+      const lines = [...found].map(([target, { side, box }]) =>
+        `${target.padEnd(34)} ${String(side).padStart(3)} px (drawn ${box.width} x ${box.height})`);
+      console.log(`${name}, ${size.width}x${size.height}, the lab at ${scale.toFixed(2)}:\n${lines.join('\n')}`);
+      const least = (target) => {
+        if (/^(volume|moles|temperature|pressure) bar's /.test(target)) return Math.min(FINGER, row);
+        if (/^the rate window's right arrow/.test(target)) return Math.min(FINGER, share);
+        return FINGER;
+      };
+      const small = [...found].filter(([target, { side }]) => side < least(target))
+        .map(([target, { side }]) => `${target}: ${side} px`);
+      assert.deepEqual(small, []);
+      assert.deepEqual(problems, []);
+    } finally {
+      await context.close();
+    }
+  });
+}
 
 // A tap in a margin must reach the control: the page's handlers see the target itself.
 test('a tap in the margin round an arrow, a thumb or a check-box row is a tap on it', async () => {
