@@ -11,7 +11,7 @@ import { FocusRound } from './focus.js';
 import { HelpBooks } from './help.js';
 import { STORAGE_TURNED_OFF, keepingImports, refusal, reloadForNewState } from './keeping.js';
 import { keepOffline } from './offline.js';
-import { handOver, placeChooser, setUpChooser, speak } from './language.js';
+import { handOver, handOverBooks, placeChooser, setUpChooser, speak } from './language.js';
 import { ScrollBar } from './scrollbar.js';
 import { Suspender } from './suspend.js';
 import { tableImports } from './table.js';
@@ -83,8 +83,14 @@ const focusRound = new FocusRound(() => [...windows.values()]);
 const SMALLEST_LAB = Object.freeze(query.has('noshrink') ? { width: 0, height: 0 }
                                                         : { width: 648, height: 439 });
 
+// The menu bar's size (offsetWidth x offsetHeight) when the lab was last fitted under it and
+// the chooser placed in it.
+let fittedUnder = '';
+const barSize = (bar) => (bar ? `${bar.offsetWidth}x${bar.offsetHeight}` : '');
+
 function fitLab() {
   const bar = document.getElementById('menubar');
+  fittedUnder = barSize(bar);
   const room = { width: document.documentElement.clientWidth,
                  height: document.documentElement.clientHeight - (bar?.offsetHeight ?? 0) };
   const scale = Math.min(1, room.width / SMALLEST_LAB.width, room.height / SMALLEST_LAB.height);
@@ -102,8 +108,10 @@ function fitLab() {
 }
 
 // The menu bar takes a second row when the window narrows or the reader's font grows, and
-// then the lab has that much less room.
+// then the lab has that much less room. A bar the lab was already fitted under changes
+// nothing: the observer's first call, in the lab's first frame, is mostly one.
 const menuBarWatcher = new ResizeObserver(() => {
+  if (barSize(document.getElementById('menubar')) === fittedUnder) return;
   placeChooser();
   fitLab();
   if (window.molvap?.ready) report('molvap_resize');
@@ -181,7 +189,34 @@ function report(name, ...args) {
     else if (name !== 'molvap_pump') held.push(() => report(name, ...args));
     return;
   }
+  if (awaitingBooks && name !== 'molvap_pump' && name !== 'molvap_resize') {
+    held.push(() => report(name, ...args));
+    return;
+  }
   settle(suspender.call(name, ...args), schedule);
+}
+
+// The reader's help books reach the program once they have come, mostly just after the lab's
+// first frame (language.js asks for them after what that frame needs). Until then the user's
+// input waits, as during a tour tick, so that Help never opens the English book for want of
+// the reader's; on a network that does not bring them, for BOOKS_WAIT_MS at most.
+const BOOKS_WAIT_MS = 2000;
+let awaitingBooks = false;
+function giveBooks(books) {
+  const given = exports;
+  awaitingBooks = true;
+  const release = () => {
+    if (!awaitingBooks || exports !== given) return;
+    awaitingBooks = false;
+    releaseHeld();
+  };
+  const timer = setTimeout(release, BOOKS_WAIT_MS);
+  books.then((found) => {
+    // A book late for its wait is still the reader's the next time Help opens.
+    if (exports === given && !ended) handOverBooks(given, found);
+    clearTimeout(timer);
+    release();
+  });
 }
 
 // The held input in its order, until a piece of it makes the program wait again.
@@ -382,6 +417,7 @@ async function run(instance, { resetSetting = false } = {}) {
   // Each start is a fresh program, told its language again.
   const speaking = handOver(exports, language);
   speak(speaking ? language : null);
+  awaitingBooks = false;
   if (resetSetting) exports.molvap_reset_setting();
   // A start-up error box (an unreadable setting) waits here until it is closed; after a
   // fatal error the module stops itself, and the page already says so.
@@ -395,9 +431,18 @@ async function run(instance, { resetSetting = false } = {}) {
   }
   if (ended) return;
   window.molvap = { exports, ready: true, storeDigest, waiting: () => suspender.waiting };
-  // The menu bar has its entries now.
-  placeChooser();
-  report('molvap_pump');
+  if (speaking) giveBooks(language.books);
+  // The menu bar has its entries now: the chooser takes its place among them, and where
+  // they took a second row, the lab the program was laid out in is fitted again.
+  const bar = document.getElementById('menubar');
+  if (barSize(bar) !== fittedUnder) {
+    fitLab();
+    placeChooser();
+    report('molvap_resize');
+  } else {
+    placeChooser();
+    report('molvap_pump');
+  }
 }
 
 // The page's button after the program ended (ended.js).
@@ -424,10 +469,12 @@ try {
   throw error;
 }
 await run(instance);
-// Once the lab stands: the worker's install fetches only what is not in the browser's cache.
-keepOffline();
-// The entries' font may come after them.
-document.fonts.ready.then(placeChooser);
+// Once the lab's first frame is on the screen: the worker's install fetches only what is not
+// in the browser's cache, and its registration (which asks the server for sw.js) and start
+// would otherwise share that frame's time.
+requestAnimationFrame(() => setTimeout(keepOffline));
+// The entries' font may come after them (start.js asked for it early, and it is mostly there).
+if (document.fonts.status !== 'loaded') document.fonts.ready.then(placeChooser);
 window.addEventListener('resize', () => {
   placeChooser();
   fitLab();
@@ -510,7 +557,7 @@ function keptKey(event) {
 
 function keyEvent(event, handle) {
   if (ended) return;
-  if (suspender.holding) {
+  if (suspender.holding || awaitingBooks) {
     const kept = keptKey(event);
     held.push(() => handle(kept));
     event.preventDefault();

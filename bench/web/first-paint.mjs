@@ -15,7 +15,7 @@ export const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(v
 // Moments of a load, in the page's own clock (ms from the navigation's start), taken by
 // wrapping what both pages call: the program's compilation and instantiation, and the
 // moment each says it is ready (main.js sets window.molvap, bare.js window.bare).
-function watchStart() {
+export function watchStart() {
   const moments = {};
   window.startMoments = moments;
   const mark = (name) => { moments[name] ??= performance.now(); };
@@ -42,15 +42,23 @@ function watchStart() {
     Object.defineProperty(window, name, {
       configurable: true,
       get: () => value,
-      set: (given) => { mark('ready'); value = given; },
+      set: (given) => {
+        mark('ready');
+        if (given?.ready) requestAnimationFrame(() => mark('readyFrame'));
+        value = given;
+      },
     });
   }
   document.fonts?.addEventListener('loadingdone', () => mark('fontLoaded'));
+  // main.js marks the page as its first deed: the moment the rest of the page's script runs.
+  new MutationObserver(() => {
+    if (document.documentElement.hasAttribute('data-scripts-ran')) mark('mainRan');
+  }).observe(document, { attributes: true, subtree: true, attributeFilter: ['data-scripts-ran'] });
 }
 
 // One load: from the navigation's start to the first frame after the page said it is ready,
 // with the moments on the way.
-async function load(page, url, ready) {
+export async function load(page, url, ready) {
   await page.goto(url);
   await page.waitForFunction(ready, null, { timeout: 60000 });
   return page.evaluate(() => new Promise((done) => requestAnimationFrame(() => {
@@ -60,13 +68,15 @@ async function load(page, url, ready) {
                          return file.endsWith(name); })?.responseEnd;
     const [navigation] = performance.getEntriesByType('navigation');
     done({ ...window.startMoments, firstPaint: performance.now(),
-           domContentLoaded: navigation.domContentLoadedEventEnd,
+           domContentLoaded: navigation.domContentLoadedEventEnd, loadEvent: navigation.loadEventStart,
            wasmArrived: resource('molvap.wasm'), fontArrived: resource('DejaVuSans.woff2') ?? resource('DejaVuSans.ttf'),
            mainArrived: resource('main.js'), startArrived: resource('start.js'),
            styleArrived: resource('molvap.css'),
            // A page in another language waits for these too (only the files' transfer, the
            // start's share of it being to ask for them first thing).
-           catalogueArrived: resource('.mo'), stampsArrived: resource('.stamps') });
+           catalogueArrived: resource('.mo'), stampsArrived: resource('.stamps'),
+           helpArrived: Math.max(...performance.getEntriesByType('resource')
+             .filter((entry) => new URL(entry.name).pathname.includes('/help/')).map((entry) => entry.responseEnd)) });
   })));
 }
 
