@@ -107,6 +107,10 @@ function fitLab() {
   }
 }
 
+function fitUnderMenuBar() {
+  if (barSize(document.getElementById('menubar')) !== fittedUnder) fitLab();
+}
+
 // The menu bar takes a second row when the window narrows or the reader's font grows, and
 // then the lab has that much less room. A bar the lab was already fitted under changes
 // nothing: the observer's first call, in the lab's first frame, is mostly one.
@@ -294,8 +298,16 @@ function fatalError(text, caption, code) {
 const page = {
   clock_ms: () => (fixedSeed === null ? performance.now() : fixedNow),
   time_of_day_ms: () => fixedSeed ?? Date.now(),
-  client_width: () => lab.clientWidth,
-  client_height: () => lab.clientHeight,
+  // The program asks once its menus stand: where they took the bar another row, the lab is
+  // fitted under it first, so that the first picture is painted at the size it keeps.
+  client_width: () => {
+    fitUnderMenuBar();
+    return lab.clientWidth;
+  },
+  client_height: () => {
+    fitUnderMenuBar();
+    return lab.clientHeight;
+  },
   device_pixel_ratio: () => window.devicePixelRatio,
   window_state: (id, pointer, length, x, y, visible) =>
     pageWindow(id).setFrame(text(pointer, length), x, y, visible !== 0),
@@ -432,17 +444,10 @@ async function run(instance, { resetSetting = false } = {}) {
   if (ended) return;
   window.molvap = { exports, ready: true, storeDigest, waiting: () => suspender.waiting };
   if (speaking) giveBooks(language.books);
-  // The menu bar has its entries now: the chooser takes its place among them, and where
-  // they took a second row, the lab the program was laid out in is fitted again.
-  const bar = document.getElementById('menubar');
-  if (barSize(bar) !== fittedUnder) {
-    fitLab();
-    placeChooser();
-    report('molvap_resize');
-  } else {
-    placeChooser();
-    report('molvap_pump');
-  }
+  // The menu bar has its entries now, and the chooser takes its place among them. The lab
+  // was fitted under them when the program asked its size (client_width).
+  placeChooser();
+  report('molvap_pump');
 }
 
 // The page's button after the program ended (ended.js).
