@@ -434,6 +434,7 @@ async function run(instance, { resetSetting = false } = {}) {
   // A start-up error box (an unreadable setting) waits here until it is closed; after a
   // fatal error the module stops itself, and the page already says so.
   starting = true;
+  document.documentElement.classList.add('lab-started');
   try {
     await suspender.call('molvap_start');
   } catch (error) {
