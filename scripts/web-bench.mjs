@@ -257,8 +257,9 @@ if (scores instanceof Error) {
   console.log(`| Lighthouse | not measured: ${scores.message.split('\n')[0]} |`);
 } else {
   for (const [form, categories] of Object.entries(scores)) {
-    const { metrics, ...rest } = categories;
-    console.log(`| Lighthouse, ${form === 'phone' ? 'mobile (a simulated phone and network)' : 'desktop'}: ` +
+    const { metrics, runs, ...rest } = categories;
+    console.log(`| Lighthouse, ${form === 'phone' ? 'mobile (a simulated phone and network)' : 'desktop'}, ` +
+                `the median of ${runs.length} runs (performance ${runs.join(', ')}): ` +
                 `performance / accessibility / best practices | ${Object.values(rest).map(({ score }) => score).join(' / ')}` +
                 `${Object.values(rest).some(({ short }) => short.length > 0) ? ` (short of full marks: ${Object.values(rest).flatMap(({ short }) => short).join(', ')})` : ''}; ` +
                 `${Object.entries(metrics).map(([id, value]) => `${id} ${value}`).join(', ')} |`);
