@@ -235,8 +235,13 @@ console.log(`| Navigation to first paint, headless chromium (median of 5) | ${me
 for (const [what, result] of [['', againstBare], [', German (?lang=de)', againstBareGerman],
                               [', a repeat visit from the service worker\'s cache', fromWorker],
                               [', German, a repeat visit from the service worker\'s cache', fromWorkerGerman]]) {
-  console.log(`| First paint${what}: the page against a bare page with the same program (median of 8 each, alternating) | ` +
-              `${result.page.toFixed(0)} ms against ${result.bare.toFixed(0)} ms: ${result.ratio.toFixed(2)} times |`);
+  const range = ([low, high]) => `${low.toFixed(0)}-${high.toFixed(0)}`;
+  console.log(`| First paint${what}: the page against a bare page with the same program (median of 8 each, alternating; quartiles) | ` +
+              `${result.page.toFixed(0)} ms (${range(result.spreads.page)}) against ${result.bare.toFixed(0)} ms ` +
+              `(${range(result.spreads.bare)}): ${result.ratio.toFixed(2)} times |`);
+  console.log(`| The same, the first frame after ready by the page's own clock (no driver round trips) | ` +
+              `${result.pageFrame.toFixed(0)} ms (${range(result.spreads.pageFrame)}) against ${result.bareFrame.toFixed(0)} ms ` +
+              `(${range(result.spreads.bareFrame)}): ${result.frameRatio.toFixed(2)} times |`);
   console.log(`| The page's moments${what} (median, ms from the navigation) | ${phaseLines(result.pagePhases).join(', ')} |`);
 }
 console.log(`| The bare page's moments (median, ms from the navigation) | ${phaseLines(againstBare.barePhases).join(', ')} |`);
@@ -252,8 +257,9 @@ if (scores instanceof Error) {
   console.log(`| Lighthouse | not measured: ${scores.message.split('\n')[0]} |`);
 } else {
   for (const [form, categories] of Object.entries(scores)) {
-    const { metrics, ...rest } = categories;
-    console.log(`| Lighthouse, ${form === 'phone' ? 'mobile (a simulated phone and network)' : 'desktop'}: ` +
+    const { metrics, runs, ...rest } = categories;
+    console.log(`| Lighthouse, ${form === 'phone' ? 'mobile (a simulated phone and network)' : 'desktop'}, ` +
+                `the median of ${runs.length} runs (performance ${runs.join(', ')}): ` +
                 `performance / accessibility / best practices | ${Object.values(rest).map(({ score }) => score).join(' / ')}` +
                 `${Object.values(rest).some(({ short }) => short.length > 0) ? ` (short of full marks: ${Object.values(rest).flatMap(({ short }) => short).join(', ')})` : ''}; ` +
                 `${Object.entries(metrics).map(([id, value]) => `${id} ${value}`).join(', ')} |`);

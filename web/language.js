@@ -79,31 +79,35 @@ export function chosenCode() {
   return 'en';
 }
 
-async function bytesOf(path) {
-  const response = await fetchSiteFile(path);
+async function bytesOf(path, options = undefined) {
+  const response = await fetchSiteFile(path, options);
   if (!response.ok) throw new Error(`${path}: ${response.status} ${response.statusText}`);
   return new Uint8Array(await response.arrayBuffer());
 }
 
 // The language `code` with everything the program needs of it; null for English, or when
-// its catalogue cannot be had (said in the console). The painted texts and the books may
-// be missing: what the program then does about them is decided in handOver.
+// its catalogue cannot be had (said in the console). The painted texts may be missing:
+// what the program then does about them is decided in handOver. The help books are not
+// waited for: the lab's first frame needs only the catalogue and the painted texts, so
+// `books` is a promise, and the books are asked for at a low priority, after those two.
 export async function loadLanguage(code) {
   if (code === 'en') return null;
   const site = siteLanguages().find((language) => language.code === code);
   const dir = site?.dir ?? (code === 'ar_XB' ? 'rtl' : 'ltr');
-  const books = (site?.books ?? []).map(async (book) => {
+  const stamps = bytesOf(`lang/${code}.stamps`).catch((error) => error);
+  const catalogue = bytesOf(`lang/${code}.mo`);
+  catalogue.catch(() => {});
+  const books = Promise.all((site?.books ?? []).map(async (book) => {
     try {
-      return { name: BOOKS[book], html: await bytesOf(`help/${code}/${book}.html`) };
+      return { name: BOOKS[book], html: await bytesOf(`help/${code}/${book}.html`, { priority: 'low' }) };
     } catch (error) {
       console.warn(`Molvap shows the English help for ${book}: ${error.message}`);
       return null;
     }
-  });
-  const stamps = bytesOf(`lang/${code}.stamps`).catch((error) => error);
+  })).then((found) => found.filter(Boolean));
   let mo;
   try {
-    mo = await bytesOf(`lang/${code}.mo`);
+    mo = await catalogue;
   } catch (error) {
     console.warn(`Molvap stays in English: the ${code} catalogue did not load (${error.message})`);
     return null;
@@ -113,8 +117,7 @@ export async function loadLanguage(code) {
     console.warn(`Molvap stays in English: lang/${code}.mo is not a catalogue`);
     return null;
   }
-  return { code, dir, mo, entries, stamps: await stamps,
-           books: (await Promise.all(books)).filter(Boolean) };
+  return { code, dir, mo, entries, stamps: await stamps, books };
 }
 
 // Copies `bytes` into memory the program keeps for ever; the pointer, or 0.
@@ -125,10 +128,10 @@ function copyIn(exports, bytes) {
 }
 
 // Gives the freshly initialized program `language` before it starts; false when it stays
-// in English (the reason is in the console).
+// in English (the reason is in the console). Its help books follow with handOverBooks.
 export function handOver(exports, language) {
   if (!language) return false;
-  const { code, mo, stamps, books } = language;
+  const { code, mo, stamps } = language;
   const codeBytes = new TextEncoder().encode(code);
   // The program stamps its painted texts from a table: with the export there, a language
   // without its table would stop the program at the first label it paints.
@@ -147,12 +150,17 @@ export function handOver(exports, language) {
     console.warn(`Molvap stays in English: the program refused lang/${code}.mo`);
     return false;
   }
+  return true;
+}
+
+// The help books of the language the program took (handOver), `books` as they came; the
+// program looks a book up when it opens it, so they may come after the start.
+export function handOverBooks(exports, books) {
   for (const { name, html } of books) {
     const nameBytes = new TextEncoder().encode(name);
     exports.molvap_register_help(copyIn(exports, nameBytes), nameBytes.length,
                                  copyIn(exports, html), html.length);
   }
-  return true;
 }
 
 // "pt_BR" as a page's lang attribute has it: "pt-BR".

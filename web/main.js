@@ -11,7 +11,7 @@ import { FocusRound } from './focus.js';
 import { HelpBooks } from './help.js';
 import { STORAGE_TURNED_OFF, keepingImports, refusal, reloadForNewState } from './keeping.js';
 import { keepOffline } from './offline.js';
-import { handOver, placeChooser, setUpChooser, shownChooser, speak } from './language.js';
+import { handOver, handOverBooks, placeChooser, setUpChooser, shownChooser, speak } from './language.js';
 import { ScrollBar } from './scrollbar.js';
 import { Suspender } from './suspend.js';
 import { tableImports } from './table.js';
@@ -84,8 +84,14 @@ const focusRound = new FocusRound(() => [...windows.values()], shownChooser);
 const SMALLEST_LAB = Object.freeze(query.has('noshrink') ? { width: 0, height: 0 }
                                                         : { width: 648, height: 439 });
 
+// The menu bar's size (offsetWidth x offsetHeight) when the lab was last fitted under it and
+// the chooser placed in it.
+let fittedUnder = '';
+const barSize = (bar) => (bar ? `${bar.offsetWidth}x${bar.offsetHeight}` : '');
+
 function fitLab() {
   const bar = document.getElementById('menubar');
+  fittedUnder = barSize(bar);
   const room = { width: document.documentElement.clientWidth,
                  height: document.documentElement.clientHeight - (bar?.offsetHeight ?? 0) -
                          hintHeight() };
@@ -106,9 +112,15 @@ function fitLab() {
   }
 }
 
+function fitUnderMenuBar() {
+  if (barSize(document.getElementById('menubar')) !== fittedUnder) fitLab();
+}
+
 // The menu bar takes a second row when the window narrows or the reader's font grows, and
-// then the lab has that much less room.
+// then the lab has that much less room. A bar the lab was already fitted under changes
+// nothing: the observer's first call, in the lab's first frame, is mostly one.
 const menuBarWatcher = new ResizeObserver(() => {
+  if (barSize(document.getElementById('menubar')) === fittedUnder) return;
   placeChooser();
   fitLab();
   if (window.molvap?.ready) report('molvap_resize');
@@ -191,7 +203,34 @@ function report(name, ...args) {
     else if (name !== 'molvap_pump') held.push(() => report(name, ...args));
     return;
   }
+  if (awaitingBooks && name !== 'molvap_pump' && name !== 'molvap_resize') {
+    held.push(() => report(name, ...args));
+    return;
+  }
   settle(suspender.call(name, ...args), schedule);
+}
+
+// The reader's help books reach the program once they have come, mostly just after the lab's
+// first frame (language.js asks for them after what that frame needs). Until then the user's
+// input waits, as during a tour tick, so that Help never opens the English book for want of
+// the reader's; on a network that does not bring them, for BOOKS_WAIT_MS at most.
+const BOOKS_WAIT_MS = 2000;
+let awaitingBooks = false;
+function giveBooks(books) {
+  const given = exports;
+  awaitingBooks = true;
+  const release = () => {
+    if (!awaitingBooks || exports !== given) return;
+    awaitingBooks = false;
+    releaseHeld();
+  };
+  const timer = setTimeout(release, BOOKS_WAIT_MS);
+  books.then((found) => {
+    // A book late for its wait is still the reader's the next time Help opens.
+    if (exports === given && !ended) handOverBooks(given, found);
+    clearTimeout(timer);
+    release();
+  });
 }
 
 // The held input in its order, until a piece of it makes the program wait again.
@@ -269,8 +308,16 @@ function fatalError(text, caption, code) {
 const page = {
   clock_ms: () => (fixedSeed === null ? performance.now() : fixedNow),
   time_of_day_ms: () => fixedSeed ?? Date.now(),
-  client_width: () => lab.clientWidth,
-  client_height: () => lab.clientHeight,
+  // The program asks once its menus stand: where they took the bar another row, the lab is
+  // fitted under it first, so that the first picture is painted at the size it keeps.
+  client_width: () => {
+    fitUnderMenuBar();
+    return lab.clientWidth;
+  },
+  client_height: () => {
+    fitUnderMenuBar();
+    return lab.clientHeight;
+  },
   device_pixel_ratio: () => window.devicePixelRatio,
   window_state: (id, pointer, length, x, y, visible) =>
     pageWindow(id).setFrame(text(pointer, length), x, y, visible !== 0),
@@ -403,10 +450,12 @@ async function run(instance, { resetSetting = false } = {}) {
   // Each start is a fresh program, told its language again.
   const speaking = handOver(exports, language);
   speak(speaking ? language : null);
+  awaitingBooks = false;
   if (resetSetting) exports.molvap_reset_setting();
   // A start-up error box (an unreadable setting) waits here until it is closed; after a
   // fatal error the module stops itself, and the page already says so.
   starting = true;
+  document.documentElement.classList.add('lab-started');
   try {
     await suspender.call('molvap_start');
   } catch (error) {
@@ -416,7 +465,9 @@ async function run(instance, { resetSetting = false } = {}) {
   }
   if (ended) return;
   window.molvap = { exports, ready: true, storeDigest, waiting: () => suspender.waiting };
-  // The menu bar has its entries now.
+  if (speaking) giveBooks(language.books);
+  // The menu bar has its entries now, and the chooser takes its place among them. The lab
+  // was fitted under them when the program asked its size (client_width).
   placeChooser();
   report('molvap_pump');
 }
@@ -445,14 +496,16 @@ try {
   throw error;
 }
 await run(instance);
-// Once the lab stands: the worker's install fetches only what is not in the browser's cache.
-keepOffline();
+// Once the lab's first frame is on the screen: the worker's install fetches only what is not
+// in the browser's cache, and its registration (which asks the server for sw.js) and start
+// would otherwise share that frame's time.
+requestAnimationFrame(() => setTimeout(keepOffline));
 offerTurning(lab, () => {
   fitLab();
   report('molvap_resize');
 });
-// The entries' font may come after them.
-document.fonts.ready.then(placeChooser);
+// The entries' font may come after them (start.js asked for it early, and it is mostly there).
+if (document.fonts.status !== 'loaded') document.fonts.ready.then(placeChooser);
 window.addEventListener('resize', () => {
   placeChooser();
   fitLab();
@@ -536,7 +589,8 @@ function keyEvent(event, handle) {
   if (ended) return;
   // A box that has just closed hands its answer over a moment later; a key pressed in that
   // moment is the lab's, once the program has the answer, not the box's.
-  if (suspender.holding || (suspender.waiting && !document.querySelector('dialog.modal[open]'))) {
+  if (suspender.holding || awaitingBooks ||
+      (suspender.waiting && !document.querySelector('dialog.modal[open]'))) {
     const kept = keptKey(event);
     held.push(() => handle(kept));
     event.preventDefault();

@@ -8,6 +8,7 @@ export function fetchProgram() {
   return fetch(siteFile('molvap.wasm'));
 }
 
-export function fetchSiteFile(path) {
-  return fetch(siteFile(path));
+// `options` as fetch takes them: the help books ask for a low priority.
+export function fetchSiteFile(path, options = undefined) {
+  return fetch(siteFile(path), options);
 }

@@ -11,6 +11,12 @@ import { fetchProgram } from './program.js';
 export const compiling = (async () => WebAssembly.compileStreaming(fetchProgram()))();
 compiling.catch(() => {});
 
+// The page's font is on its way (a preload), but a browser decodes it only once a text asks
+// for it: left to the lab's first frame, that frame would show the texts in a fallback face
+// and lay out and paint them all again a few ms later. Asked for now, it is ready before the
+// program has compiled.
+document.fonts?.load('0.75rem "Molvap DejaVu Sans"').catch(() => {});
+
 // The language is chosen from the page's chooser, so once the page has been read: that is
 // before the page's deferred scripts run, main.js among them. English asks for nothing.
 const pageRead = document.readyState !== 'loading' ? Promise.resolve()

@@ -15,7 +15,7 @@ export const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(v
 // Moments of a load, in the page's own clock (ms from the navigation's start), taken by
 // wrapping what both pages call: the program's compilation and instantiation, and the
 // moment each says it is ready (main.js sets window.molvap, bare.js window.bare).
-function watchStart() {
+export function watchStart() {
   const moments = {};
   window.startMoments = moments;
   const mark = (name) => { moments[name] ??= performance.now(); };
@@ -42,15 +42,23 @@ function watchStart() {
     Object.defineProperty(window, name, {
       configurable: true,
       get: () => value,
-      set: (given) => { mark('ready'); value = given; },
+      set: (given) => {
+        mark('ready');
+        if (given?.ready) requestAnimationFrame(() => mark('readyFrame'));
+        value = given;
+      },
     });
   }
   document.fonts?.addEventListener('loadingdone', () => mark('fontLoaded'));
+  // main.js marks the page as its first deed: the moment the rest of the page's script runs.
+  new MutationObserver(() => {
+    if (document.documentElement.hasAttribute('data-scripts-ran')) mark('mainRan');
+  }).observe(document, { attributes: true, subtree: true, attributeFilter: ['data-scripts-ran'] });
 }
 
 // One load: from the navigation's start to the first frame after the page said it is ready,
 // with the moments on the way.
-async function load(page, url, ready) {
+export async function load(page, url, ready) {
   await page.goto(url);
   await page.waitForFunction(ready, null, { timeout: 60000 });
   return page.evaluate(() => new Promise((done) => requestAnimationFrame(() => {
@@ -60,13 +68,16 @@ async function load(page, url, ready) {
                          return file.endsWith(name); })?.responseEnd;
     const [navigation] = performance.getEntriesByType('navigation');
     done({ ...window.startMoments, firstPaint: performance.now(),
-           domContentLoaded: navigation.domContentLoadedEventEnd,
+           domContentLoaded: navigation.domContentLoadedEventEnd, loadEvent: navigation.loadEventStart,
            wasmArrived: resource('molvap.wasm'), fontArrived: resource('DejaVuSans.woff2') ?? resource('DejaVuSans.ttf'),
            mainArrived: resource('main.js'), startArrived: resource('start.js'),
            styleArrived: resource('molvap.css'),
            // A page in another language waits for these too (only the files' transfer, the
            // start's share of it being to ask for them first thing).
-           catalogueArrived: resource('.mo'), stampsArrived: resource('.stamps') });
+           catalogueArrived: resource('.mo'), stampsArrived: resource('.stamps'),
+           helpArrived: performance.getEntriesByType('resource')
+             .filter((entry) => new URL(entry.name).pathname.includes('/help/'))
+             .reduce((last, entry) => Math.max(last ?? 0, entry.responseEnd), undefined) });
   })));
 }
 
@@ -118,10 +129,22 @@ export async function compareFirstPaint(site, runs = 8, query = '', { fromWorker
     }
     const page = median(pageLoads.map((moments) => moments.firstPaint));
     const bare = median(bareLoads.map((moments) => moments.firstPaint));
+    // The same moment by the page's own clock: the first frame after it said it is ready,
+    // without the driver's polling and round trips, which the page pays more of than the
+    // bare page (its load event comes after its start, so the driver begins to poll later).
+    const pageFrame = median(pageLoads.map((moments) => moments.readyFrame));
+    const bareFrame = median(bareLoads.map((moments) => moments.readyFrame));
+    const spread = (loads, key) => {
+      const sorted = loads.map((moments) => moments[key]).sort((a, b) => a - b);
+      return [sorted[Math.floor(sorted.length / 4)], sorted[Math.floor((3 * sorted.length) / 4)]];
+    };
     const phases = (loads) => Object.fromEntries(Object.keys(loads[0])
       .filter((key) => loads.every((moments) => typeof moments[key] === 'number'))
       .map((key) => [key, median(loads.map((moments) => moments[key]))]));
-    return { page, bare, ratio: page / bare, pageLoads, bareLoads,
+    return { page, bare, ratio: page / bare, pageFrame, bareFrame, frameRatio: pageFrame / bareFrame,
+             spreads: { page: spread(pageLoads, 'firstPaint'), bare: spread(bareLoads, 'firstPaint'),
+                        pageFrame: spread(pageLoads, 'readyFrame'), bareFrame: spread(bareLoads, 'readyFrame') },
+             pageLoads, bareLoads,
              pagePhases: phases(pageLoads), barePhases: phases(bareLoads) };
   } finally {
     await browser.close();
@@ -140,7 +163,8 @@ if (process.argv[1] === fileURLToPath(import.meta.url)) {
   const site = process.argv[2] ?? 'build/web/site';
   const result = await compareFirstPaint(site, Number(process.argv[3] ?? 8), process.argv[4] ?? '');
   console.log(`page ${result.page.toFixed(1)} ms, bare ${result.bare.toFixed(1)} ms, ` +
-              `ratio ${result.ratio.toFixed(2)}`);
+              `ratio ${result.ratio.toFixed(2)}; in the page's clock ${result.pageFrame.toFixed(1)} ms ` +
+              `against ${result.bareFrame.toFixed(1)} ms, ratio ${result.frameRatio.toFixed(2)}`);
   console.log(`page: ${phaseLines(result.pagePhases).join(', ')}`);
   console.log(`bare: ${phaseLines(result.barePhases).join(', ')}`);
   console.log(`page loads: ${result.pageLoads.map((m) => m.firstPaint.toFixed(0)).join(' ')}`);

@@ -11,7 +11,7 @@
 // Run by scripts/web-test.sh.
 import { after, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
-import { SITE, keepShot, openLab } from './browser.mjs';
+import { SITE, keepShot, launch, openLab, serve } from './browser.mjs';
 import { closeBox, load } from './lab-actions.mjs';
 
 // Each part's anchor in a lab `width` x `height`: the controls and labels at the top left,
@@ -414,4 +414,49 @@ describe('the controls of a shrunk lab', () => {
       .getAttribute('aria-valuenow') !== String(was), [moles, before.position]);
     assert.equal((await barState()).position, before.position + 1);
   });
+});
+
+// The lab's first picture is painted once, at the size the lab keeps: a phone's menu bar takes
+// more rows once the program has made its entries, and the lab is fitted under them before
+// the program lays out. And nothing on the page moves as the lab comes: the empty page's
+// frame has no canvas in it yet.
+test('the lab is painted once at the start, at its size, and nothing on the page moves', async () => {
+  const server = await serve(SITE);
+  try {
+    for (const device of [{ viewport: { width: 390, height: 844 }, deviceScaleFactor: 3, hasTouch: true, isMobile: true },
+                          { viewport: { width: 1024, height: 768 } }]) {
+      const browser = await launch(device);
+      try {
+        await browser.context.addInitScript(() => {
+          window.storesMade = [];
+          window.shifts = [];
+          new PerformanceObserver((list) => window.shifts.push(...list.getEntries().map((entry) => entry.value)))
+            .observe({ type: 'layout-shift', buffered: true });
+          const { instantiate } = WebAssembly;
+          WebAssembly.instantiate = function (program, imports) {
+            const made = imports.molvap.store_changed;
+            imports.molvap.store_changed = (id, pointer, width, height, ...rest) => {
+              if (id === 0) window.storesMade.push(`${width}x${height}`);
+              return made(id, pointer, width, height, ...rest);
+            };
+            return instantiate.call(this, program, imports);
+          };
+        });
+        const page = browser.context.pages()[0];
+        await load(page, server.url);
+        await page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve, 300))));
+        const seen = await page.evaluate(() => {
+          const canvas = document.getElementById('scene');
+          return { stores: window.storesMade, shifts: window.shifts, canvas: `${canvas.width}x${canvas.height}` };
+        });
+        const size = `${device.viewport.width}x${device.viewport.height}`;
+        assert.deepEqual(seen.stores, [seen.canvas], `${size}: the stores made at the start`);
+        assert.deepEqual(seen.shifts, [], `${size}: layout shifts`);
+      } finally {
+        await browser.close();
+      }
+    }
+  } finally {
+    server.close();
+  }
 });

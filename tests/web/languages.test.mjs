@@ -138,6 +138,46 @@ describe('the language a page speaks', () => {
     }
   });
 
+  // The lab's first frame does not wait for the help books; the user's input waits for them
+  // instead (2 s at most), so that Help opens the reader's book, not the English one.
+  test('a help book late for the first frame: Help waits for it, and for 2 s at most', async () => {
+    const bookPath = siteFile('help/de/molvap.html');
+    const germanTitle = readFileSync(join(SITE, bookPath), 'utf8').match(/<title>([^<]*)<\/title>/)[1].trim();
+    const englishTitle = readFileSync(new URL('../../resources/help/molvap.html', import.meta.url), 'utf8')
+      .match(/<title>([^<]*)<\/title>/)[1].trim();
+    for (const { comes, title } of [{ comes: true, title: germanTitle }, { comes: false, title: englishTitle }]) {
+      const context = await shared.browser.newContext({ viewport: { width: 1024, height: 768 } });
+      const page = await context.newPage();
+      let release;
+      const held = new Promise((resolve) => { release = resolve; });
+      await page.route(`**/${bookPath}`, async (route) => {
+        await held;
+        if (comes) await route.fulfill({ path: join(SITE, bookPath), contentType: 'text/html' });
+        else await route.abort().catch(() => {});
+      });
+      try {
+        await page.goto(`${shared.server.url}?lang=de`);
+        await started(page);
+        assert.equal((await spoken(page)).lang, 'de', 'the lab stands in German before its book came');
+        const help = `#menubar > .entry:nth-child(${ENTRY.help + 1})`;
+        const chosenAt = Date.now();
+        await page.click(help);
+        await page.click(`${help} .item:nth-child(1)`);
+        if (comes) {
+          await page.waitForTimeout(300);
+          assert.equal(await page.$('.help-book'), null, 'Help opened before its book had come');
+          release();
+        }
+        const shown = await page.waitForSelector('.help-book .title').then((element) => element.textContent());
+        assert.equal(shown, title);
+        if (!comes) assert.ok(Date.now() - chosenAt < 4000, 'the input waited for a book that did not come');
+      } finally {
+        release();
+        await context.close();
+      }
+    }
+  });
+
   test('the offline file carries the languages: German and Arabic, right to left', async () => {
     const context = await shared.browser.newContext({ viewport: { width: 1024, height: 768 } });
     const page = await context.newPage();
