@@ -443,6 +443,8 @@ async function instantiate() {
 
 // Runs `instance` from its start: with `resetSetting` the stored speed is first set back
 // to the first one (ended.js offers it when that speed stopped the program).
+let turningOffered = false;
+
 async function run(instance, { resetSetting = false } = {}) {
   exports = instance.exports;
   suspender.attach(exports);
@@ -451,6 +453,15 @@ async function run(instance, { resetSetting = false } = {}) {
   const speaking = handOver(exports, language);
   speak(speaking ? language : null);
   awaitingBooks = false;
+  // The hint to turn an upright phone stands before the program first asks its size, so that
+  // the lab is fitted under it once and its first picture painted once.
+  if (!turningOffered) {
+    turningOffered = true;
+    offerTurning(lab, () => {
+      fitLab();
+      if (window.molvap?.ready) report('molvap_resize');
+    });
+  }
   if (resetSetting) exports.molvap_reset_setting();
   // A start-up error box (an unreadable setting) waits here until it is closed; after a
   // fatal error the module stops itself, and the page already says so.
@@ -500,10 +511,6 @@ await run(instance);
 // in the browser's cache, and its registration (which asks the server for sw.js) and start
 // would otherwise share that frame's time.
 requestAnimationFrame(() => setTimeout(keepOffline));
-offerTurning(lab, () => {
-  fitLab();
-  report('molvap_resize');
-});
 // The entries' font may come after them (start.js asked for it early, and it is mostly there).
 if (document.fonts.status !== 'loaded') document.fonts.ready.then(placeChooser);
 window.addEventListener('resize', () => {

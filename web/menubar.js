@@ -46,13 +46,17 @@ function keepInWindow(popup) {
   Object.assign(popup.style, { left: '', maxHeight: '', overflowY: '' });
   const room = document.documentElement;
   const box = popup.getBoundingClientRect();
+  // The screen's pixels per pixel of the pop-up's own: less than 1 in an owned window of a
+  // shrunk lab, whose styles are in the lab's pixels.
+  const scale = popup.offsetHeight > 0 ? box.height / popup.offsetHeight : 1;
   if (box.right > room.clientWidth) {
-    popup.style.left = `${Math.max(-box.left, room.clientWidth - box.right)}px`;
+    popup.style.left = `${Math.max(-box.left, room.clientWidth - box.right) / scale}px`;
   }
   if (box.bottom > room.clientHeight) {
-    const frame = box.height - parseFloat(getComputedStyle(popup).height);
+    const frame = popup.offsetHeight - parseFloat(getComputedStyle(popup).height);
     Object.assign(popup.style, {
-      maxHeight: `${Math.max(room.clientHeight - box.top - frame, 0)}px`, overflowY: 'auto' });
+      maxHeight: `${Math.max((room.clientHeight - box.top) / scale - frame, 0)}px`,
+      overflowY: 'auto' });
   }
 }
 

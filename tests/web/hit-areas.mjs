@@ -24,8 +24,10 @@ export function hitArea({ selector, index = 0, link, margin, tappable }) {
   }
   if (!target) return null;
   // A finger scrolls a dialog taller than the window (on a turned phone) to bring a target
-  // and what lies round it into sight; nothing else on the page scrolls.
+  // and what lies round it into sight; nothing else on the page scrolls but a menu.
   if (target.closest('dialog')) target.scrollIntoView({ block: 'center', inline: 'nearest' });
+  // So does a menu taller than the room under its bar, to bring an item into sight.
+  if (target.closest('.popup')) target.scrollIntoView({ block: 'nearest', inline: 'nearest' });
   const root = target.getRootNode();
   const box = target.getBoundingClientRect();
   const left = Math.max(0, Math.floor(box.left - margin));
