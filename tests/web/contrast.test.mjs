@@ -9,7 +9,7 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { keepShot, sharedChromium } from './browser.mjs';
-import { choose, closeBox, menuState } from './lab-actions.mjs';
+import { choose, closeBox, menuState, openPage } from './lab-actions.mjs';
 import { decodePng } from './png.mjs';
 
 const shared = sharedChromium();
@@ -112,15 +112,7 @@ const LEAST = {
   'a grayed item on the menu bar (text)': 4.5, 'the focus frame': 3,
 };
 
-async function open(context, address) {
-  const page = await context.newPage();
-  const problems = [];
-  page.on('pageerror', (error) => problems.push(error.message));
-  await page.goto(`${shared.server.url}${address}`);
-  await page.waitForFunction(() =>
-    window.molvap?.ready === true || document.querySelector('dialog.message-box[open]') !== null);
-  return { page, problems };
-}
+const open = (context, address) => openPage(context, `${shared.server.url}${address}`);
 
 const contrastShown = (page) => page.evaluate(() => document.documentElement.classList.contains('contrast'));
 

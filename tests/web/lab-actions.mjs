@@ -156,3 +156,15 @@ export const markers = (page) => page.evaluate(() => {
     return green > 20 && red === 0 ? 'variable' : red > 20 && green === 0 ? 'constant' : '?';
   });
 });
+
+// A new page of `context` at `url`, once the lab is ready or a box is open, and the page's
+// errors as they come.
+export async function openPage(context, url) {
+  const page = await context.newPage();
+  const problems = [];
+  page.on('pageerror', (error) => problems.push(error.message));
+  await page.goto(url);
+  await page.waitForFunction(() =>
+    window.molvap?.ready === true || document.querySelector('dialog.message-box[open]') !== null);
+  return { page, problems };
+}

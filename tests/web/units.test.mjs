@@ -5,20 +5,12 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { sharedChromium } from './browser.mjs';
-import { barTexts, choose, closeBox } from './lab-actions.mjs';
+import { barTexts, choose, closeBox, openPage } from './lab-actions.mjs';
 
 const shared = sharedChromium();
 const STATE = '#V=0.50&n=0.100&T=298&vars=nP';
 
-async function open(context, address) {
-  const page = await context.newPage();
-  const problems = [];
-  page.on('pageerror', (error) => problems.push(error.message));
-  await page.goto(`${shared.server.url}${address}`);
-  await page.waitForFunction(() =>
-    window.molvap?.ready === true || document.querySelector('dialog.message-box[open]') !== null);
-  return { page, problems };
-}
+const open = (context, address) => openPage(context, `${shared.server.url}${address}`);
 
 const newContext = () => shared.browser.newContext({ viewport: { width: 1024, height: 768 } });
 
