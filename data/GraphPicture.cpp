@@ -8,6 +8,7 @@
 
 #include "data/GraphText.h"
 #include "gas/Rounding.h"
+#include "platform/Look.h"
 #include "platform/Translation.h"
 #include "resources/PaintedTexts.h"
 
@@ -23,6 +24,13 @@ namespace {
 constexpr ColorRef kKindColors[7] = {
     RGB(0, 0, 0),     RGB(230, 159, 0), RGB(86, 180, 233),  RGB(0, 158, 115),
     RGB(0, 114, 178), RGB(213, 94, 0),  RGB(204, 121, 167),
+};
+// The same in the look with more contrast: each darkened along its own hue until it stands at
+// 3.6:1 or more against white, as the guidelines ask of a graphic's parts; those at 3.6:1
+// already stay.
+constexpr ColorRef kKindColorsContrast[7] = {
+    RGB(0, 0, 0),     RGB(179, 124, 0), RGB(68, 142, 184),  RGB(0, 153, 112),
+    RGB(0, 114, 178), RGB(213, 94, 0),  RGB(186, 110, 152),
 };
 constexpr ColorRef kGridColor = RGB(225, 225, 225);
 constexpr ColorRef kOriginLineColor = RGB(64, 64, 64);
@@ -172,7 +180,9 @@ int NumberWidth(const DeviceContext& dc, const std::string& number) {
 }
 
 ColorRef MarkerColor(int step) {
-  return kKindColors[std::clamp(step, 0, 6)];
+  const ColorRef(&colors)[7] =
+      platform::ActiveLook() == platform::Look::Contrast ? kKindColorsContrast : kKindColors;
+  return colors[std::clamp(step, 0, 6)];
 }
 
 void DrawMarker(DeviceContext& dc, int step, int x, int y) {

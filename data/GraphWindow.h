@@ -30,6 +30,8 @@ class GraphWindow : public platform::Window {
   void RowsRecorded();
   // The Data menu chose another pressure unit: the axes, points and sentences follow it.
   void UnitsChanged() { Show(); }
+  // The look changed: the markers are drawn in its colours.
+  void LookChanged() { Show(); }
   // The view follows the last row when that calls for another than it last did (a new tour
   // step, other variables), and the points, lines and texts are worked out again and drawn.
   void Refresh();

@@ -191,6 +191,7 @@ void LabWindow::OnCommand(int commandId) {
       // The other look, kept; the markers are drawn over what they replace.
       ShowLook(*this, ActiveLook() == Look::Contrast ? Look::Plain : Look::Contrast, true);
       InvalidateRect(false);
+      if (GraphWin) GraphWin->LookChanged();
       break;
     default:
       break;

@@ -23,6 +23,7 @@
 #include "data/TableText.h"
 #include "lab/TourDrivers.h"
 #include "platform/BackingStore.h"
+#include "platform/Look.h"
 #include "platform/PixelImage.h"
 #include "platform/Translation.h"
 #include "resources/Catalogues.h"
@@ -526,39 +527,62 @@ TEST(GraphPicture, AScaleReachesTheMostInRoundStepsThatLeaveRoomForTheirNumbers)
 
 namespace {
 
-TEST(GraphPicture, EachKindOfRowHasAShapeAndAColourOfItsOwn) {
-  // Each marker drawn alone on white: its inked pixels relative to the point, and its ink.
-  std::vector<std::vector<int>> shapes;
-  std::vector<platform::ColorRef> colors;
-  for (int step = 0; step <= 6; ++step) {
-    auto store = std::make_shared<platform::BackingStore>();
-    store->Resize(11, 11, 1);
-    platform::DeviceContext dc(store);
-    DrawMarker(dc, step, 5, 5);
-    std::vector<int> inked;
-    for (int y = 0; y < 11; ++y) {
-      for (int x = 0; x < 11; ++x) {
-        const platform::Pixel pixel = store->Pixels().Row(y)[x];
-        if (pixel == platform::kWhitePixel) continue;
-        inked.push_back(y * 11 + x);
-        EXPECT_EQ(platform::ColorOf(pixel), MarkerColor(step)) << "step " << step;
+// WCAG's contrast ratio of `color` against white.
+double ContrastOnWhite(platform::ColorRef color) {
+  const auto linear = [](int channel) {
+    const double c = channel / 255.0;
+    return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+  };
+  const double luminance = 0.2126 * linear(platform::GetRValue(color)) +
+                           0.7152 * linear(platform::GetGValue(color)) +
+                           0.0722 * linear(platform::GetBValue(color));
+  return 1.05 / (luminance + 0.05);
+}
+
+TEST(GraphPicture, EachKindOfRowHasAShapeAndAColourOfItsOwnInEitherLook) {
+  for (platform::Look look : {platform::Look::Plain, platform::Look::Contrast}) {
+    platform::UseLook(look);
+    SCOPED_TRACE(look == platform::Look::Contrast ? "contrast" : "plain");
+    // Each marker drawn alone on white: its inked pixels relative to the point, and its ink.
+    std::vector<std::vector<int>> shapes;
+    std::vector<platform::ColorRef> colors;
+    for (int step = 0; step <= 6; ++step) {
+      auto store = std::make_shared<platform::BackingStore>();
+      store->Resize(11, 11, 1);
+      platform::DeviceContext dc(store);
+      DrawMarker(dc, step, 5, 5);
+      std::vector<int> inked;
+      for (int y = 0; y < 11; ++y) {
+        for (int x = 0; x < 11; ++x) {
+          const platform::Pixel pixel = store->Pixels().Row(y)[x];
+          if (pixel == platform::kWhitePixel) continue;
+          inked.push_back(y * 11 + x);
+          EXPECT_EQ(platform::ColorOf(pixel), MarkerColor(step)) << "step " << step;
+        }
+      }
+      // Every marker covers its point and stays within three pixels of it.
+      EXPECT_NE(std::find(inked.begin(), inked.end(), 5 * 11 + 5), inked.end()) << "step " << step;
+      for (int at : inked) {
+        EXPECT_LE(std::abs(at % 11 - 5), 3);
+        EXPECT_LE(std::abs(at / 11 - 5), 3);
+      }
+      shapes.push_back(inked);
+      colors.push_back(MarkerColor(step));
+    }
+    for (std::size_t a = 0; a < shapes.size(); ++a) {
+      for (std::size_t b = a + 1; b < shapes.size(); ++b) {
+        EXPECT_NE(shapes[a], shapes[b]) << a << " and " << b << " share a shape";
+        EXPECT_NE(colors[a], colors[b]) << a << " and " << b << " share a colour";
       }
     }
-    // Every marker covers its point and stays within three pixels of it.
-    EXPECT_NE(std::find(inked.begin(), inked.end(), 5 * 11 + 5), inked.end()) << "step " << step;
-    for (int at : inked) {
-      EXPECT_LE(std::abs(at % 11 - 5), 3);
-      EXPECT_LE(std::abs(at / 11 - 5), 3);
-    }
-    shapes.push_back(inked);
-    colors.push_back(MarkerColor(step));
-  }
-  for (std::size_t a = 0; a < shapes.size(); ++a) {
-    for (std::size_t b = a + 1; b < shapes.size(); ++b) {
-      EXPECT_NE(shapes[a], shapes[b]) << a << " and " << b << " share a shape";
-      EXPECT_NE(colors[a], colors[b]) << a << " and " << b << " share a colour";
+    // With more contrast every marker stands out from the white as a graphic must: 3:1.
+    if (look == platform::Look::Contrast) {
+      for (std::size_t i = 0; i < colors.size(); ++i) {
+        EXPECT_GE(ContrastOnWhite(colors[i]), 3.0) << "step " << i;
+      }
     }
   }
+  platform::UseLook(platform::Look::Plain);
 }
 
 }  // namespace
