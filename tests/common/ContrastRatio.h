@@ -1,7 +1,7 @@
 #pragma once
 // The contrast ratio of two colours by the guidelines' formula: relative luminance from the
 // sRGB components, then (lighter + 0.05) / (darker + 0.05), from 1 (the same) to 21 (black
-// on white). Text needs 4.5:1, graphics and a control's parts 3:1.
+// on white). Text needs 4.5:1, graphics and the pieces of a control 3:1.
 #include <algorithm>
 #include <cmath>
 

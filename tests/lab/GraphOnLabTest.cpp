@@ -27,6 +27,7 @@
 #include "platform/PixelImage.h"
 #include "platform/Translation.h"
 #include "resources/Catalogues.h"
+#include "tests/common/ContrastRatio.h"
 #include "tests/lab/TestHost.h"
 
 namespace {
@@ -527,18 +528,6 @@ TEST(GraphPicture, AScaleReachesTheMostInRoundStepsThatLeaveRoomForTheirNumbers)
 
 namespace {
 
-// WCAG's contrast ratio of `color` against white.
-double ContrastOnWhite(platform::ColorRef color) {
-  const auto linear = [](int channel) {
-    const double c = channel / 255.0;
-    return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-  };
-  const double luminance = 0.2126 * linear(platform::GetRValue(color)) +
-                           0.7152 * linear(platform::GetGValue(color)) +
-                           0.0722 * linear(platform::GetBValue(color));
-  return 1.05 / (luminance + 0.05);
-}
-
 TEST(GraphPicture, EachKindOfRowHasAShapeAndAColourOfItsOwnInEitherLook) {
   for (platform::Look look : {platform::Look::Plain, platform::Look::Contrast}) {
     platform::UseLook(look);
@@ -578,7 +567,10 @@ TEST(GraphPicture, EachKindOfRowHasAShapeAndAColourOfItsOwnInEitherLook) {
     // With more contrast every marker stands out from the white as a graphic must: 3:1.
     if (look == platform::Look::Contrast) {
       for (std::size_t i = 0; i < colors.size(); ++i) {
-        EXPECT_GE(ContrastOnWhite(colors[i]), 3.0) << "step " << i;
+        EXPECT_GE(ContrastRatio(platform::GetRValue(colors[i]), platform::GetGValue(colors[i]),
+                                platform::GetBValue(colors[i]), 255, 255, 255),
+                  3.0)
+            << "step " << i;
       }
     }
   }

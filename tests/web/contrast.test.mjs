@@ -1,5 +1,5 @@
 // The look with more contrast in the real page, in Debian's headless chromium: every ratio
-// the guidelines ask for (text 4.5:1, graphics and a control's parts 3:1), measured from
+// the guidelines ask for (text 4.5:1, graphics and the pieces of a control 3:1), measured from
 // the pixels of a screenshot with the guidelines' formula; the Data menu's High Contrast
 // and a link's ?look= choose it, the system's wish for more contrast (prefers-contrast:
 // more, forced colours) takes it until the reader chooses otherwise, the choice is kept
