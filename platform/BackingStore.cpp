@@ -15,6 +15,9 @@ void BackingStore::Resize(int width, int height, double dpr) {
   // pixel on the same square of device pixels.
   scale_ = dpr >= 1.5 ? static_cast<int>(std::lround(std::min(dpr, 8.0))) : 1;
   pixels_ = PixelImage();
+  // Nothing known of the old pixels holds for the new ones.
+  filled_.Clear();
+  copied_.Clear();
   const std::int64_t deviceWidth = std::int64_t{width_} * scale_;
   const std::int64_t deviceHeight = std::int64_t{height_} * scale_;
   // Rows a power of two apart (a 1024-pixel window) all fall into the same cache sets, and
@@ -34,11 +37,15 @@ void BackingStore::Resize(int width, int height, double dpr) {
 
 void BackingStore::Erase() {
   if (pixels_.IsNull()) return;
-  pixels_.Fill(kWhitePixel);
+  const Rect whole{0, 0, width_, height_};
+  // A resize erases the new image, and the paint that follows erases it again before a
+  // thing is drawn: filling a whole window twice cost a first frame more than its scene.
+  if (!filled_.Known(whole, kWhitePixel)) pixels_.Fill(kWhitePixel);
   filled_.Clear();
   copied_.Clear();
   dirty_.Take();
-  dirty_.Add(Rect{0, 0, width_, height_});
+  dirty_.Add(whole);
+  filled_.Note(whole, kWhitePixel);
 }
 
 }  // namespace platform

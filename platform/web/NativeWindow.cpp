@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <memory>
 
 #include "platform/Controls.h"
 #include "platform/DeviceContext.h"
@@ -113,22 +114,30 @@ void NativeWindow::ShowDrawn() {
   const PixelImage& pixels = store->Pixels();
   const int scale = store->Scale();
   // One buffer for every rectangle shown, kept for the program's life: a frame's areas are
-  // small, and the first one the whole client area.
-  static auto* rgba = new std::vector<std::uint32_t>;
+  // small, and the first one the whole client area. Not cleared when it grows: every word
+  // shown is written first.
+  static std::unique_ptr<std::uint32_t[]> rgba;
+  static std::size_t capacity = 0;
   for (const Rect& area : drawn) {
     const int left = std::max(area.left, 0) * scale;
     const int top = std::max(area.top, 0) * scale;
     const int right = std::min(area.right * scale, pixels.Width());
     const int bottom = std::min(area.bottom * scale, pixels.Height());
     if (right <= left || bottom <= top) continue;
-    rgba->resize(static_cast<std::size_t>(right - left) * static_cast<std::size_t>(bottom - top));
-    std::uint32_t* out = rgba->data();
+    const std::size_t words =
+        static_cast<std::size_t>(right - left) * static_cast<std::size_t>(bottom - top);
+    if (words > capacity) {
+      rgba.reset();
+      rgba = std::make_unique_for_overwrite<std::uint32_t[]>(words);
+      capacity = words;
+    }
+    std::uint32_t* out = rgba.get();
     for (int y = top; y < bottom; ++y) {
       const Pixel* row = pixels.Row(y);
       for (int x = left; x < right; ++x) *out++ = CanvasWord(row[x]);
     }
     molvap_page_show(pageId, left / scale, top / scale, right / scale, bottom / scale,
-                     reinterpret_cast<const std::uint8_t*>(rgba->data()));
+                     reinterpret_cast<const std::uint8_t*>(rgba.get()));
   }
 }
 

@@ -1,9 +1,12 @@
 // What a window's picture keeps known of its filled areas, and when it forgets.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
 #include <utility>
 
 #include "platform/BackingStore.h"
+#include "platform/DeviceContext.h"
 #include "platform/FilledAreas.h"
 
 using namespace platform;
@@ -85,6 +88,61 @@ TEST(FilledAreas, TheStoreForgetsOnDrawingErasingAndAnyWriteItCannotSee) {
   ASSERT_TRUE(noted());
   store.Resize(100, 100, 2.0);
   EXPECT_FALSE(store.KnownFilled(wall, kBlack));
+}
+
+// Every device pixel of the store white.
+bool AllWhite(const BackingStore& store) {
+  const PixelImage& pixels = store.Pixels();
+  for (int y = 0; y < pixels.Height(); ++y) {
+    for (int x = 0; x < pixels.Width(); ++x) {
+      if (pixels.At(x, y) != kWhite) return false;
+    }
+  }
+  return true;
+}
+
+// An erase finds the store white without filling it when nothing was drawn since the last
+// one; whatever a drawing context did in between, or a new size, must still end in white.
+TEST(FilledAreas, ErasingAfterAnyDrawingOrNewSizeLeavesTheStoreWhite) {
+  const std::vector<std::pair<const char*, std::function<void(DeviceContext&)>>> drawings = {
+      {"a small fill",
+       [](DeviceContext& dc) {
+         dc.FillSolidRect({3, 4, 6, 7}, RGB(0, 0, 0));
+       }},
+      {"a one-pixel wall",
+       [](DeviceContext& dc) {
+         dc.FillSolidRect({20, 0, 21, 40}, RGB(0, 0, 0));
+       }},
+      {"a line",
+       [](DeviceContext& dc) {
+         dc.MoveTo(0, 0);
+         dc.LineTo(30, 20);
+       }},
+      {"an ellipse", [](DeviceContext& dc) { dc.Ellipse(5, 5, 15, 12); }},
+      {"a text", [](DeviceContext& dc) { dc.TextOut(2, 2, "PV = nRT"); }},
+  };
+  for (const double dpr : {1.0, 2.0}) {
+    for (const auto& [name, draw] : drawings) {
+      SCOPED_TRACE(testing::Message() << name << " at ratio " << dpr);
+      auto store = std::make_shared<BackingStore>();
+      store->Resize(40, 40, dpr);
+      ASSERT_TRUE(AllWhite(*store));
+      store->Erase();
+      ASSERT_TRUE(AllWhite(*store));
+      {
+        DeviceContext dc(store);
+        draw(dc);
+      }
+      ASSERT_FALSE(AllWhite(*store)) << "the drawing left no mark to erase";
+      store->Erase();
+      EXPECT_TRUE(AllWhite(*store));
+      // Erased and untouched, then given a new image: the new one is white too.
+      store->Resize(40, 40, dpr + 1.0);
+      EXPECT_TRUE(AllWhite(*store));
+      store->Resize(57, 31, dpr + 1.0);
+      EXPECT_TRUE(AllWhite(*store));
+    }
+  }
 }
 
 }  // namespace
