@@ -88,8 +88,10 @@ async function bytesOf(path, options = undefined) {
 // The language `code` with everything the program needs of it; null for English, or when
 // its catalogue cannot be had (said in the console). The painted texts may be missing:
 // what the program then does about them is decided in handOver. The help books are not
-// waited for: the lab's first frame needs only the catalogue and the painted texts, so
-// `books` is a promise, and the books are asked for at a low priority, after those two.
+// waited for: the lab's first frame needs only the catalogue and the painted texts, and the
+// books' transfers and reading beside those held that frame back. `fetchBooks` asks for
+// them, at a low priority, when it is first called (main.js, once that frame is on the
+// screen), and gives the same promise at every call.
 export async function loadLanguage(code) {
   if (code === 'en') return null;
   const site = siteLanguages().find((language) => language.code === code);
@@ -97,14 +99,15 @@ export async function loadLanguage(code) {
   const stamps = bytesOf(`lang/${code}.stamps`).catch((error) => error);
   const catalogue = bytesOf(`lang/${code}.mo`);
   catalogue.catch(() => {});
-  const books = Promise.all((site?.books ?? []).map(async (book) => {
+  let books = null;
+  const fetchBooks = () => (books ??= Promise.all((site?.books ?? []).map(async (book) => {
     try {
       return { name: BOOKS[book], html: await bytesOf(`help/${code}/${book}.html`, { priority: 'low' }) };
     } catch (error) {
       console.warn(`Molvap shows the English help for ${book}: ${error.message}`);
       return null;
     }
-  })).then((found) => found.filter(Boolean));
+  })).then((found) => found.filter(Boolean)));
   let mo;
   try {
     mo = await catalogue;
@@ -117,7 +120,7 @@ export async function loadLanguage(code) {
     console.warn(`Molvap stays in English: lang/${code}.mo is not a catalogue`);
     return null;
   }
-  return { code, dir, mo, entries, stamps: await stamps, books };
+  return { code, dir, mo, entries, stamps: await stamps, fetchBooks };
 }
 
 // Copies `bytes` into memory the program keeps for ever; the pointer, or 0.

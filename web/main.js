@@ -210,13 +210,13 @@ function report(name, ...args) {
   settle(suspender.call(name, ...args), schedule);
 }
 
-// The reader's help books reach the program once they have come, mostly just after the lab's
-// first frame (language.js asks for them after what that frame needs). Until then the user's
-// input waits, as during a tour tick, so that Help never opens the English book for want of
-// the reader's; on a network that does not bring them, for BOOKS_WAIT_MS at most.
+// The reader's help books are asked for once the lab's first frame is on the screen, and
+// reach the program once they have come. Until then the user's input waits, as during a tour
+// tick, so that Help never opens the English book for want of the reader's; on a network that
+// does not bring them, for BOOKS_WAIT_MS at most.
 const BOOKS_WAIT_MS = 2000;
 let awaitingBooks = false;
-function giveBooks(books) {
+function giveBooks(fetchBooks) {
   const given = exports;
   awaitingBooks = true;
   const release = () => {
@@ -225,12 +225,12 @@ function giveBooks(books) {
     releaseHeld();
   };
   const timer = setTimeout(release, BOOKS_WAIT_MS);
-  books.then((found) => {
+  requestAnimationFrame(() => setTimeout(() => fetchBooks().then((found) => {
     // A book late for its wait is still the reader's the next time Help opens.
     if (exports === given && !ended) handOverBooks(given, found);
     clearTimeout(timer);
     release();
-  });
+  })));
 }
 
 // The held input in its order, until a piece of it makes the program wait again.
@@ -476,7 +476,7 @@ async function run(instance, { resetSetting = false } = {}) {
   }
   if (ended) return;
   window.molvap = { exports, ready: true, storeDigest, waiting: () => suspender.waiting };
-  if (speaking) giveBooks(language.books);
+  if (speaking) giveBooks(language.fetchBooks);
   // The menu bar has its entries now, and the chooser takes its place among them. The lab
   // was fitted under them when the program asked its size (client_width).
   placeChooser();

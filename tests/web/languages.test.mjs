@@ -101,9 +101,14 @@ describe('the language a page speaks', () => {
       assert.equal(said.dir, '');
       assert.equal(said.title, 'Molvap');
       assert.equal((await barTexts(opened.page))[0].trim(), '0,50');
+      const wanted = ['help/de/molvap.html', 'help/de/winhelp.html', 'lang/de.mo',
+                      'lang/de.stamps'].map((plain) => `/${siteFile(plain)}`).sort();
+      // The books are asked for once the first frame is shown, a moment after the start.
+      for (let waited = 0; waited < 5000 && !wanted.every((path) => opened.requests.includes(path)); waited += 20) {
+        await opened.page.waitForTimeout(20);
+      }
       const fetched = opened.requests.filter((path) => /^\/(lang|help)\//.test(path)).sort();
-      assert.deepEqual(fetched, ['help/de/molvap.html', 'help/de/winhelp.html', 'lang/de.mo',
-                                 'lang/de.stamps'].map((plain) => `/${siteFile(plain)}`).sort());
+      assert.deepEqual(fetched, wanted);
     } finally {
       await opened.close();
     }
@@ -135,6 +140,41 @@ describe('the language a page speaks', () => {
       assert.equal(title, book.match(/<title>([^<]*)<\/title>/)[1].trim());
     } finally {
       await opened.close();
+    }
+  });
+
+  // Asked for beside the catalogue and the painted texts, the books held the first frame back.
+  test("the help books are asked for once the lab's first frame is on the screen", async () => {
+    const context = await shared.browser.newContext({ viewport: { width: 1024, height: 768 } });
+    await context.addInitScript(() => {
+      window.asked = [];
+      let framed = false;
+      let value;
+      Object.defineProperty(window, 'molvap', {
+        configurable: true,
+        get: () => value,
+        set: (given) => {
+          if (given?.ready) requestAnimationFrame(() => { framed = true; });
+          value = given;
+        },
+      });
+      const { fetch } = window;
+      window.fetch = function (resource, ...rest) {
+        window.asked.push({ path: new URL(String(resource?.url ?? resource), location.href).pathname, framed });
+        return fetch.call(this, resource, ...rest);
+      };
+    });
+    const page = await context.newPage();
+    try {
+      await page.goto(`${shared.server.url}?lang=de`);
+      await started(page);
+      await page.waitForFunction(() => window.asked.filter(({ path }) => path.includes('/help/')).length === 2);
+      const asked = await page.evaluate(() => window.asked);
+      const framedAt = (plain) => asked.find(({ path }) => path === `/${siteFile(plain)}`)?.framed;
+      assert.deepEqual(['lang/de.mo', 'lang/de.stamps', 'help/de/molvap.html', 'help/de/winhelp.html'].map(framedAt),
+                       [false, false, true, true]);
+    } finally {
+      await context.close();
     }
   });
 
