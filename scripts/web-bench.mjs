@@ -1,7 +1,8 @@
 // The browser edition's figures: the size of the wasm and of the site (raw and gzip) against
 // the size budget (scripts/size-budget.mjs: the bench fails, naming what grew, when one is
 // over), the time to first paint in headless chromium against a bare page's, in English and
-// German, from the server and again from the service worker's cache, one animation frame's
+// German, from the test's plain server, from the service worker's cache, and from a server
+// that compresses and lets the browser keep the files as a school's does, one animation frame's
 // cost in the page, and the page's processor share while stopped and while animating at
 // rate 50 (the renderer process's processor time from /proc), the pace of the tour's ticks,
 // and Lighthouse's scores (bench/web/lighthouse.mjs; its packages are installed from
@@ -183,6 +184,11 @@ const againstBareGerman = await compareFirstPaint(SITE, 8, '?lang=de');
 // A repeat visit, answered by the site's service worker from its cache.
 const fromWorker = await compareFirstPaint(SITE, 8, '', { fromWorker: true });
 const fromWorkerGerman = await compareFirstPaint(SITE, 8, '?lang=de', { fromWorker: true });
+// Both pages again from the site's own server, which sends what a school's server sends
+// (compressed files, hashed names kept for a year): the browser's cache holds the program
+// and the page's files for both alike, as at the next lesson.
+const fromSchool = await compareFirstPaint(SITE, 8, '', { school: true });
+const fromSchoolGerman = await compareFirstPaint(SITE, 8, '?lang=de', { school: true });
 
 // Lighthouse over the site as scripts/web.sh serves it (compressed, hashed names kept).
 let scores = null;
@@ -234,7 +240,9 @@ console.log(`| Navigation to first paint, headless chromium (median of 5) | ${me
             `(${Math.min(...paints).toFixed(0)}-${Math.max(...paints).toFixed(0)}) |`);
 for (const [what, result] of [['', againstBare], [', German (?lang=de)', againstBareGerman],
                               [', a repeat visit from the service worker\'s cache', fromWorker],
-                              [', German, a repeat visit from the service worker\'s cache', fromWorkerGerman]]) {
+                              [', German, a repeat visit from the service worker\'s cache', fromWorkerGerman],
+                              [', from a server set up as docs/browser.md says (compressed, kept a year)', fromSchool],
+                              [', German, from a server set up as docs/browser.md says', fromSchoolGerman]]) {
   const range = ([low, high]) => `${low.toFixed(0)}-${high.toFixed(0)}`;
   console.log(`| First paint${what}: the page against a bare page with the same program (median of 8 each, alternating; quartiles) | ` +
               `${result.page.toFixed(0)} ms (${range(result.spreads.page)}) against ${result.bare.toFixed(0)} ms ` +

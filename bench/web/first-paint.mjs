@@ -2,12 +2,13 @@
 // and compiled, one rectangle filled), loaded in turn from the same server in the same
 // headless chromium, and where the page's time goes. scripts/web-bench.mjs reports it; on
 // its own it prints the figures:
-//   node bench/web/first-paint.mjs [site] [runs] [query, e.g. ?lang=de]
+//   node bench/web/first-paint.mjs [site] [runs] [query, e.g. ?lang=de] [--school]
 import { mkdtempSync, readdirSync, rmSync, symlinkSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { dirname, join, resolve } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { launch, serve } from '../../tests/web/browser.mjs';
+import { serveSite } from '../../scripts/serve-site.mjs';
 
 const HERE = dirname(fileURLToPath(import.meta.url));
 export const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
@@ -81,31 +82,47 @@ export async function load(page, url, ready) {
   })));
 }
 
-// The site's files and the bare page side by side in one folder, served as one site.
+// The site's files and the bare page side by side in one folder, served as one site; the
+// program's name as the site names it.
 function bothPages(site) {
   const folder = mkdtempSync(join(tmpdir(), 'molvap-bare-'));
   for (const name of readdirSync(site)) symlinkSync(join(site, name), join(folder, name));
   for (const name of ['bare.html', 'bare.js']) symlinkSync(join(HERE, name), join(folder, name));
-  // The bare page asks for the program by its plain name.
+  // The bare page asks for the program by its plain name, unless told the site's.
   const program = readdirSync(site).find((name) => /^molvap\.[0-9a-f]{12}\.wasm$/.test(name));
   if (program) symlinkSync(join(site, program), join(folder, 'molvap.wasm'));
-  return folder;
+  return { folder, program };
 }
 
-// `runs` loads of each, alternating which goes first, after one of each unmeasured (the
-// browser's caches then hold the program for both alike).
+// The test's plain server (every file sent whole, nothing said of keeping it: the browser
+// fetches everything again at every load), or with `school` the site's own server, which
+// sends what a school's server sends as docs/browser.md sets it up: the compressed files, and
+// the files whose names carry their content's hash kept for a year, which the browser then
+// takes from its cache (and the compiled program with them) for the page and the bare page
+// alike.
+async function servePages(folder, school) {
+  if (!school) return serve(folder);
+  const server = await serveSite(folder, 0);
+  return { url: `http://127.0.0.1:${server.address().port}/`,
+           close: () => { server.close(); server.closeAllConnections?.(); } };
+}
+
+// `runs` loads of each, alternating which goes first, after one of each unmeasured (from the
+// plain server both fetch every file again at each load; from the school's, the browser's
+// cache then holds the program for both alike).
 // With `fromWorker`, the page's loads after the first are a repeat visit answered by the
 // site's service worker from its cache; without it, workers are kept off and every load
-// comes from the server (through the browser's own cache).
-export async function compareFirstPaint(site, runs = 8, query = '', { fromWorker = false } = {}) {
-  const folder = bothPages(resolve(site));
-  const server = await serve(folder);
+// comes from the server (through the browser's own cache, where the server lets it keep).
+export async function compareFirstPaint(site, runs = 8, query = '', { fromWorker = false, school = false } = {}) {
+  const { folder, program } = bothPages(resolve(site));
+  const server = await servePages(folder, school);
   const browser = await launch({ serviceWorkers: fromWorker ? 'allow' : 'block' });
   try {
     await browser.context.addInitScript(watchStart);
     const tab = browser.context.pages()[0] ?? await browser.context.newPage();
     const loadPage = () => load(tab, `${server.url}${query}`, () => window.molvap?.ready === true);
-    const loadBare = () => load(tab, `${server.url}bare.html`, () => window.bare?.ready === true);
+    const bareUrl = school && program ? `bare.html?program=${program}` : 'bare.html';
+    const loadBare = () => load(tab, `${server.url}${bareUrl}`, () => window.bare?.ready === true);
     await loadPage();
     if (fromWorker) {
       // Until the worker answers the page: installed, active and in control.
@@ -160,8 +177,8 @@ export function phaseLines(phases) {
 }
 
 if (process.argv[1] === fileURLToPath(import.meta.url)) {
-  const site = process.argv[2] ?? 'build/web/site';
-  const result = await compareFirstPaint(site, Number(process.argv[3] ?? 8), process.argv[4] ?? '');
+  const [site = 'build/web/site', runs = '8', query = ''] = process.argv.slice(2).filter((arg) => arg !== '--school');
+  const result = await compareFirstPaint(site, Number(runs), query, { school: process.argv.includes('--school') });
   console.log(`page ${result.page.toFixed(1)} ms, bare ${result.bare.toFixed(1)} ms, ` +
               `ratio ${result.ratio.toFixed(2)}; in the page's clock ${result.pageFrame.toFixed(1)} ms ` +
               `against ${result.bareFrame.toFixed(1)} ms, ratio ${result.frameRatio.toFixed(2)}`);
