@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstddef>
 #include <memory>
+#include <utility>
 
 #include "platform/Controls.h"
 #include "platform/DeviceContext.h"
@@ -75,12 +76,15 @@ void NativeWindow::Destroy() {
 
 void NativeWindow::Resize(int width, int height) {
   const int scale = StoreScale(molvap_page_device_pixel_ratio());
-  if (width == store->Width() && height == store->Height() && scale == store->Scale() &&
-      !store->Pixels().IsNull()) {
+  // The pixels are only looked at here and in ShowDrawn: read through the store's const side,
+  // which leaves what it knows of its picture (a wall's fill, a fresh erase) as it is.
+  const BackingStore& shown = *store;
+  if (width == shown.Width() && height == shown.Height() && scale == shown.Scale() &&
+      !shown.Pixels().IsNull()) {
     return;
   }
   store->Resize(width, height, scale);
-  const PixelImage& pixels = store->Pixels();
+  const PixelImage& pixels = shown.Pixels();
   molvap_page_store_changed(pageId, pixels.IsNull() ? nullptr : pixels.Row(0), pixels.Width(),
                             pixels.Height(), static_cast<int>(pixels.RowPixels()), store->Scale());
   // The window class redraws on every resize: the new area starts white and is painted
@@ -111,7 +115,7 @@ void NativeWindow::PaintIfDue() {
 void NativeWindow::ShowDrawn() {
   const DrawnAreas drawn = store->TakeDirty();
   if (!visible) return;
-  const PixelImage& pixels = store->Pixels();
+  const PixelImage& pixels = std::as_const(*store).Pixels();
   const int scale = store->Scale();
   // One buffer for every rectangle shown, kept for the program's life: a frame's areas are
   // small, and the first one the whole client area. Not cleared when it grows: every word
