@@ -1,13 +1,23 @@
 #pragma once
-// What the desktop halves of the page's picture checks share: the digest of a window's
-// picture that the page computes the same way over its copy of the store, and a key pressed
-// on a bar as the bar's own key handling presses it.
+// What the desktop halves of the page's picture checks share: the offscreen screen they run
+// on, the digest of a window's picture that the page computes the same way over its copy of
+// the store, and a key pressed on a bar as the bar's own key handling presses it.
 #include <cstdint>
+#include <cstdlib>
+#include <string>
 
 #include "platform/Application.h"
 #include "platform/Controls.h"
 #include "platform/Types.h"
 #include "platform/Window.h"
+
+// The desktop on the offscreen screen that `config` describes (the desktop tests' own when
+// null), set before the application is made.
+inline void UseOffscreenScreen(const char* config = nullptr) {
+  const std::string screen =
+      std::string("offscreen:configfile=") + (config ? config : MOLVAP_TEST_SCREEN_CONFIG);
+  setenv("QT_QPA_PLATFORM", screen.c_str(), 1);
+}
 
 // FNV-1a over the red, green and blue bytes of the client area, row by row.
 inline std::uint32_t Digest(const platform::Window& window) {

@@ -1,8 +1,8 @@
 // The desktop half of the graph window's equal-pixels check: in the desktop edition on the
 // offscreen screen, with a fixed seed and a fake clock, the tour's first step, Graph…, and
 // each further step, the second with its across axis turned over by the key I, and at the
-// end every row, and the pressure up in kPa; after each, a digest of the graph window's backing store, as
-// tests/web/StoreDigest.cpp takes the lab's. Prints one line of JSON. The browser half is
+// end every row, and the pressure up in kPa; after each, a digest of the graph window's backing
+// store, as tests/web/StoreDigest.cpp takes the lab's. Prints one line of JSON. The browser half is
 // tests/web/graph-pixels.test.mjs.
 //
 //   molvap_graph_digest SEED [SCREEN_CONFIG] [--pictures DIR] [--lang CODE]
@@ -47,9 +47,7 @@ int main(int argc, char** argv) {
       positional.push_back(argv[i]);
     }
   }
-  const std::string screen = std::string("offscreen:configfile=") +
-                             (positional.size() > 1 ? positional[1] : MOLVAP_TEST_SCREEN_CONFIG);
-  setenv("QT_QPA_PLATFORM", screen.c_str(), 1);
+  UseOffscreenScreen(positional.size() > 1 ? positional[1] : nullptr);
   const std::uint64_t seed = positional.empty() ? 7 : std::strtoull(positional[0], nullptr, 10);
   platform::FakeClock clock(seed, 1000.0);
   platform::SetClock(&clock);

@@ -41,9 +41,7 @@ int main(int argc, char** argv) {
       return 2;
     }
   }
-  const std::string screen = std::string("offscreen:configfile=") +
-                             (positional.size() > 1 ? positional[1] : MOLVAP_TEST_SCREEN_CONFIG);
-  setenv("QT_QPA_PLATFORM", screen.c_str(), 1);
+  UseOffscreenScreen(positional.size() > 1 ? positional[1] : nullptr);
   const std::uint64_t seed = positional.empty() ? 7 : std::strtoull(positional[0], nullptr, 10);
   // The page's fake clock starts where this one does.
   platform::FakeClock clock(seed, 1000.0);

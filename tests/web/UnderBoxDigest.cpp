@@ -26,8 +26,8 @@
 #include "platform/Controls.h"
 #include "platform/Dialogs.h"
 #include "platform/Types.h"
-#include "resources/Resources.h"
 #include "resources/CommandIds.h"
+#include "resources/Resources.h"
 #include "shell/LabApplication.h"
 #include "shell/LabWindow.h"
 #include "tests/common/MemorySettingsStore.h"
@@ -70,8 +70,7 @@ void ReadUnderEveryBox(const LabWindow& window, std::vector<UnderBox>& read) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  const std::string screen = std::string("offscreen:configfile=") + MOLVAP_TEST_SCREEN_CONFIG;
-  setenv("QT_QPA_PLATFORM", screen.c_str(), 1);
+  UseOffscreenScreen();
   const std::uint64_t seed = argc > 1 ? std::strtoull(argv[1], nullptr, 10) : 7;
   std::vector<long> passes;
   for (int i = 2; i < argc; ++i) passes.push_back(std::strtol(argv[i], nullptr, 10));

@@ -104,9 +104,8 @@ describe('the language a page speaks', () => {
       const wanted = ['help/de/molvap.html', 'help/de/winhelp.html', 'lang/de.mo',
                       'lang/de.stamps'].map((plain) => `/${siteFile(plain)}`).sort();
       // The books are asked for once the first frame is shown, a moment after the start.
-      for (let waited = 0; waited < 5000 && !wanted.every((path) => opened.requests.includes(path)); waited += 20) {
-        await opened.page.waitForTimeout(20);
-      }
+      await opened.page.waitForFunction(() => performance.getEntriesByType('resource')
+        .filter(({ name }) => new URL(name).pathname.startsWith('/help/')).length === 2);
       const fetched = opened.requests.filter((path) => /^\/(lang|help)\//.test(path)).sort();
       assert.deepEqual(fetched, wanted);
     } finally {
